@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtintwork_cairo.a"
+)

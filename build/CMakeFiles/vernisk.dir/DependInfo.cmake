@@ -1,0 +1,23 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/src/engine/exports.cpp" "CMakeFiles/vernisk.dir/src/engine/exports.cpp.o" "gcc" "CMakeFiles/vernisk.dir/src/engine/exports.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build/CMakeFiles/vernisk_style.dir/DependInfo.cmake"
+  "/work/main/build/CMakeFiles/vernisk_paint.dir/DependInfo.cmake"
+  "/work/main/build/CMakeFiles/tintwork_cairo.dir/DependInfo.cmake"
+  "/work/main/build/CMakeFiles/vernisk_support.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

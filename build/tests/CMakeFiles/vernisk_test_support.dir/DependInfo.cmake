@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/tests/support/gtk_test.cpp" "tests/CMakeFiles/vernisk_test_support.dir/support/gtk_test.cpp.o" "gcc" "tests/CMakeFiles/vernisk_test_support.dir/support/gtk_test.cpp.o.d"
+  "/work/main/tests/support/gtk_test_main.cpp" "tests/CMakeFiles/vernisk_test_support.dir/support/gtk_test_main.cpp.o" "gcc" "tests/CMakeFiles/vernisk_test_support.dir/support/gtk_test_main.cpp.o.d"
+  "/work/main/tests/support/trace.cpp" "tests/CMakeFiles/vernisk_test_support.dir/support/trace.cpp.o" "gcc" "tests/CMakeFiles/vernisk_test_support.dir/support/trace.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,382 @@
+// The cairo implementation of the drawing layer; the pixel rules are in
+// tintwork.h.
+#include "drawing/tintwork.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kHalfPi = M_PI / 2.0;
+
+double clamp_radius(double radius, double width, double height) {
+  if (radius <= 0.0) return 0.0;
+  return std::min(radius, std::min(width, height) / 2.0);
+}
+
+// A rounded rectangle path; a zero radius becomes a plain corner so that
+// square shapes stay rectilinear for cairo's fast paths.
+void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
+                          double bl, double br) {
+  tl = clamp_radius(tl, w, h);
+  tr = clamp_radius(tr, w, h);
+  bl = clamp_radius(bl, w, h);
+  br = clamp_radius(br, w, h);
+  if (tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0) {
+    cairo_rectangle(cr, x, y, w, h);
+    return;
+  }
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x + tl, y);
+  if (tr > 0.0)
+    cairo_arc(cr, x + w - tr, y + tr, tr, -kHalfPi, 0.0);
+  else
+    cairo_line_to(cr, x + w, y);
+  if (br > 0.0)
+    cairo_arc(cr, x + w - br, y + h - br, br, 0.0, kHalfPi);
+  else
+    cairo_line_to(cr, x + w, y + h);
+  if (bl > 0.0)
+    cairo_arc(cr, x + bl, y + h - bl, bl, kHalfPi, M_PI);
+  else
+    cairo_line_to(cr, x, y + h);
+  if (tl > 0.0)
+    cairo_arc(cr, x + tl, y + tl, tl, M_PI, 3.0 * kHalfPi);
+  else
+    cairo_line_to(cr, x, y);
+  cairo_close_path(cr);
+}
+
+bool odd_width(double width) { return std::lround(width) % 2 != 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- TwCairo
+
+TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
+  if (drawable_ != nullptr && GDK_IS_DRAWABLE(drawable_)) cr_ = gdk_cairo_create(drawable_);
+}
+
+TwCairo::~TwCairo() {
+  if (cr_ != nullptr) cairo_destroy(cr_);
+}
+
+// ---------------------------------------------------------------- TwCairoPaths
+
+TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                           const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+
+TwCairoPaths::TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue,
+                           double alpha, const char* dash)
+    : owner_(context), cr_(context != nullptr ? context->context() : nullptr), width_(line_width) {
+  SetPathRgba(red, green, blue, alpha);
+  SetPathDash(dash);
+}
+
+TwCairoPaths::~TwCairoPaths() { ClearPattern(); }
+
+void TwCairoPaths::ClearPattern() {
+  if (pattern_ != nullptr) {
+    cairo_pattern_destroy(pattern_);
+    pattern_ = nullptr;
+  }
+}
+
+void TwCairoPaths::SetPathWidth(double width) { width_ = width; }
+
+void TwCairoPaths::SetPathRgb(int red, int green, int blue) { SetPathRgba(red, green, blue, 1.0); }
+
+void TwCairoPaths::SetPathRgba(int red, int green, int blue, double alpha) {
+  ClearPattern();
+  rgba_[0] = red / 255.0;
+  rgba_[1] = green / 255.0;
+  rgba_[2] = blue / 255.0;
+  rgba_[3] = alpha;
+}
+
+void TwCairoPaths::SetPathDash(const char* dash) {
+  dash_count_ = 0;
+  if (dash == nullptr) return;
+  for (const char* p = dash; *p != '\0' && dash_count_ < 8; ++p)
+    dash_[dash_count_++] = static_cast<unsigned char>(*p);
+}
+
+static void add_stops(cairo_pattern_t* pattern, TwStops stops) {
+  for (const TwStop& stop : stops)
+    cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.colour.red / 255.0, stop.colour.green / 255.0,
+                                      stop.colour.blue / 255.0, stop.alpha);
+}
+
+void TwCairoPaths::SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops) {
+  if (cr_ == nullptr) return;
+  ClearPattern();
+  pattern_ = cairo_pattern_create_linear(x0, y0, x1, y1);
+  add_stops(pattern_, stops);
+}
+
+void TwCairoPaths::SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1,
+                                  double radius1, TwStops stops) {
+  if (cr_ == nullptr) return;
+  ClearPattern();
+  pattern_ = cairo_pattern_create_radial(cx0, cy0, radius0, cx1, cy1, radius1);
+  add_stops(pattern_, stops);
+}
+
+bool TwCairoPaths::Apply() {
+  if (cr_ == nullptr) return false;
+  if (pattern_ != nullptr)
+    cairo_set_source(cr_, pattern_);
+  else
+    cairo_set_source_rgba(cr_, rgba_[0], rgba_[1], rgba_[2], rgba_[3]);
+  cairo_set_line_width(cr_, width_);
+  cairo_set_dash(cr_, dash_, dash_count_, 0.0);
+  return true;
+}
+
+void TwCairoPaths::MoveTo(double x, double y) {
+  if (cr_ != nullptr) cairo_move_to(cr_, x, y);
+}
+
+void TwCairoPaths::LineTo(double x, double y) {
+  if (cr_ != nullptr) cairo_line_to(cr_, x, y);
+}
+
+void TwCairoPaths::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+  if (cr_ != nullptr) cairo_curve_to(cr_, x1, y1, x2, y2, x3, y3);
+}
+
+void TwCairoPaths::Stroke(int flag) {
+  if (!Apply()) return;
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  if (flag == 0)
+    cairo_stroke(cr_);
+  else
+    cairo_stroke_preserve(cr_);
+}
+
+// ---------------------------------------------------------------- shapes
+
+TwDrawLine::TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                       const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwDrawLine::~TwDrawLine() = default;
+
+void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
+  if (!Apply()) return;
+  if (y0 == y1 && x0 != x1) {
+    if (odd_width(width_)) y0 = y1 = y0 + 0.5;
+  } else if (x0 == x1 && y0 != y1) {
+    if (odd_width(width_)) x0 = x1 = x0 + 0.5;
+  } else {
+    x0 += 0.5;
+    y0 += 0.5;
+    x1 += 0.5;
+    y1 += 0.5;
+  }
+  cairo_new_path(cr_);
+  cairo_set_line_cap(cr_, cap);
+  cairo_move_to(cr_, x0, y0);
+  cairo_line_to(cr_, x1, y1);
+  cairo_stroke(cr_);
+}
+
+TwDrawRectangle::TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                                 const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwDrawRectangle::~TwDrawRectangle() = default;
+
+void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode,
+                                    cairo_line_join_t join) {
+  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+  cairo_new_path(cr_);
+  if (mode == TW_FILL) {
+    cairo_rectangle(cr_, x, y, width, height);
+    cairo_fill(cr_);
+    return;
+  }
+  const double inset = width_ / 2.0;
+  if (width <= width_ || height <= width_) {
+    // Too small for an outline inside it: the outline is the whole rectangle.
+    cairo_rectangle(cr_, x, y, width, height);
+    cairo_fill(cr_);
+    return;
+  }
+  cairo_set_line_join(cr_, join);
+  cairo_rectangle(cr_, x + inset, y + inset, width - width_, height - width_);
+  cairo_stroke(cr_);
+}
+
+TwDrawRoundRectangle::TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                                           const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwDrawRoundRectangle::~TwDrawRoundRectangle() = default;
+
+void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height,
+                                              double radius_tl, double radius_tr, double radius_bl,
+                                              double radius_br, int mode) {
+  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+  cairo_new_path(cr_);
+  if (mode == TW_FILL) {
+    round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
+    cairo_fill(cr_);
+    return;
+  }
+  const double inset = width_ / 2.0;
+  if (width <= width_ || height <= width_) {
+    round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
+    cairo_fill(cr_);
+    return;
+  }
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset,
+                       radius_tr - inset, radius_bl - inset, radius_br - inset);
+  cairo_stroke(cr_);
+}
+
+void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width, double height,
+                                               double radius_tl, double radius_tr, double radius_bl,
+                                               double radius_br, int open_sides) {
+  // Sides clockwise from the top; corner k joins side k to side k + 1.
+  const bool drawn[4] = {(open_sides & TW_OPEN_TOP) == 0, (open_sides & TW_OPEN_RIGHT) == 0,
+                         (open_sides & TW_OPEN_BOTTOM) == 0, (open_sides & TW_OPEN_LEFT) == 0};
+  if (drawn[0] && drawn[1] && drawn[2] && drawn[3]) {
+    DrawRoundRectangle(x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br, TW_STROKE);
+    return;
+  }
+  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+
+  const double i = width_ / 2.0;
+  const double left = x + i, right = x + width - i, top = y + i, bottom = y + height - i;
+  const double inner_w = std::max(0.0, width - width_), inner_h = std::max(0.0, height - width_);
+  const double radius[4] = {clamp_radius(radius_tr - i, inner_w, inner_h),
+                            clamp_radius(radius_br - i, inner_w, inner_h),
+                            clamp_radius(radius_bl - i, inner_w, inner_h),
+                            clamp_radius(radius_tl - i, inner_w, inner_h)};
+  // Start and end of each side, reaching the outer edge next to an open side.
+  auto start_of = [&](int s, double* px, double* py) {
+    const bool open_before = !drawn[(s + 3) % 4];
+    switch (s) {
+      case 0: *px = open_before ? x : left; *py = top; break;
+      case 1: *px = right; *py = open_before ? y : top; break;
+      case 2: *px = open_before ? x + width : right; *py = bottom; break;
+      default: *px = left; *py = open_before ? y + height : bottom; break;
+    }
+  };
+  auto end_of = [&](int s, double* px, double* py) {
+    const bool open_after = !drawn[(s + 1) % 4];
+    const double r = open_after ? 0.0 : radius[s];
+    switch (s) {
+      case 0: *px = open_after ? x + width : right - r; *py = top; break;
+      case 1: *px = right; *py = open_after ? y + height : bottom - r; break;
+      case 2: *px = open_after ? x : left + r; *py = bottom; break;
+      default: *px = left; *py = open_after ? y : top + r; break;
+    }
+  };
+  // Centres of the corner arcs and their start angles.
+  const double centre[4][2] = {{right - radius[0], top + radius[0]},
+                               {right - radius[1], bottom - radius[1]},
+                               {left + radius[2], bottom - radius[2]},
+                               {left + radius[3], top + radius[3]}};
+
+  cairo_new_path(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  for (int s = 0; s < 4; ++s) {
+    if (!drawn[s] || drawn[(s + 3) % 4]) continue;  // runs start after an open side
+    double px, py;
+    start_of(s, &px, &py);
+    cairo_move_to(cr_, px, py);
+    for (int k = s; drawn[k % 4]; ++k) {
+      const int side = k % 4;
+      end_of(side, &px, &py);
+      cairo_line_to(cr_, px, py);
+      if (!drawn[(side + 1) % 4]) break;
+      if (radius[side] > 0.0)
+        cairo_arc(cr_, centre[side][0], centre[side][1], radius[side], (side - 1) * kHalfPi, side * kHalfPi);
+    }
+  }
+  cairo_stroke(cr_);
+}
+
+TwDrawCircle::TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                           const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwDrawCircle::~TwDrawCircle() = default;
+
+void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode) {
+  const double r = mode == TW_FILL ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
+  if (radius <= 0.0 || r <= 0.0 || !Apply()) return;
+  cairo_new_path(cr_);
+  cairo_arc(cr_, cx + 0.5, cy + 0.5, r, angle1, angle2);
+  if (mode == TW_FILL)
+    cairo_fill(cr_);
+  else
+    cairo_stroke(cr_);
+}
+
+TwDrawTriangle::TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                               const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwDrawTriangle::~TwDrawTriangle() = default;
+
+void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode) {
+  if (!Apply()) return;
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, x1, y1);
+  cairo_line_to(cr_, x2, y2);
+  cairo_line_to(cr_, x3, y3);
+  cairo_close_path(cr_);
+  if (mode == TW_FILL)
+    cairo_fill(cr_);
+  else
+    cairo_stroke(cr_);
+}
+
+TwCairoFont::TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                         const char* dash)
+    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwCairoFont::~TwCairoFont() = default;
+
+void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
+                                      int extra1, int extra2, double extra3) {
+  if (text == nullptr || font == nullptr || !Apply()) return;
+
+  int left = x;
+  int avail = -1;
+  GtkWidget* box = nullptr;
+  if (widget != nullptr && GTK_IS_WIDGET(widget))
+    box = (widget->parent != nullptr) ? widget->parent : widget;
+  cairo_save(cr_);
+  if (box != nullptr) {
+    const GtkAllocation& a = box->allocation;
+    const int box_left = a.x + extra1, box_right = a.x + a.width - extra1;
+    left = std::max(x, box_left);
+    avail = box_right - left;
+    if (avail <= 0 || a.height - 2 * extra2 <= 0) {
+      cairo_restore(cr_);
+      return;
+    }
+    cairo_rectangle(cr_, box_left, a.y + extra2, box_right - box_left, a.height - 2 * extra2);
+    cairo_clip(cr_);
+  }
+  if (extra3 > 0.0) avail = avail < 0 ? static_cast<int>(extra3) : std::min(avail, static_cast<int>(extra3));
+
+  PangoLayout* layout = pango_cairo_create_layout(cr_);
+  PangoFontDescription* desc = pango_font_description_from_string(font);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  pango_layout_set_text(layout, text, -1);
+  if (avail > 0) {
+    pango_layout_set_width(layout, avail * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  }
+  cairo_move_to(cr_, left, y);
+  pango_cairo_show_layout(cr_, layout);
+  g_object_unref(layout);
+  cairo_restore(cr_);
+}

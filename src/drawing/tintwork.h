@@ -1,0 +1,183 @@
+// Tintwork: the engine's drawing layer, a thin set of shape objects over cairo.
+//
+// A painter makes one TwCairo on the draw call's drawable, the shapes it needs
+// on that context, sets colour, gradient, width or dash on a shape, draws, and
+// lets scope destroy the shapes and then the context. Every object is
+// non-copyable and owns nothing beyond its call.
+//
+// Coordinates are window pixels as doubles; colours are 0-255 ints, alphas 0-1.
+//
+// Pixel alignment, chosen so that integer geometry gives crisp edges:
+// - Fills (mode 0) cover exactly the rectangle, circle or triangle given.
+// - Outlines (mode 1) are stroked inside the shape they are given: the path is
+//   inset by half the line width (radii shrink by the same amount). A 1-pixel
+//   border on integer coordinates covers exactly one row of pixels along each
+//   edge, and a 2-pixel halo stroked on the same rectangle under it shows as
+//   one pixel just inside the border.
+// - Lines of odd integer width lie on pixel centres: a horizontal line at y
+//   covers pixel row y, a vertical line at x covers pixel column x, with butt
+//   caps ending exactly at the given x or y. Slanted lines go through pixel
+//   centres at both ends. Lines of even width lie on pixel edges.
+// - Circles are centred on the centre of pixel (cx, cy); a fill of radius r
+//   spans 2r + 1 pixels, an outline lies inside that disc.
+// - Paths (MoveTo/LineTo/CurveTo) use their coordinates as given: a caller
+//   that wants a crisp 1-pixel path passes .5 coordinates.
+// - Gradients use their coordinates as given.
+// - A rectangle with no area, a negative radius or a circle of radius <= 0
+//   draws nothing.
+#ifndef VERNISK_TINTWORK_H
+#define VERNISK_TINTWORK_H
+
+#include <cairo.h>
+#include <gtk/gtk.h>
+
+#include <initializer_list>
+
+// An opaque colour, 0-255 per channel. A default Rgb is black.
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+
+// One gradient stop.
+struct TwStop {
+  double offset;
+  Rgb colour;
+  double alpha = 1.0;
+};
+using TwStops = std::initializer_list<TwStop>;
+
+// open_sides values of DrawUnFullRectangle: a bit per side left out. 32
+// (TW_OPEN_NONE) leaves out none. A corner next to an open side is square.
+enum : int {
+  TW_OPEN_TOP = 2,
+  TW_OPEN_RIGHT = 4,
+  TW_OPEN_BOTTOM = 8,
+  TW_OPEN_LEFT = 16,
+  TW_OPEN_NONE = 32,
+};
+
+// Shape modes.
+enum : int { TW_FILL = 0, TW_STROKE = 1 };
+
+class TwCairo {
+ public:
+  // A cairo context on the drawable, without clip. A NULL drawable gives a
+  // context on which every drawing call does nothing.
+  explicit TwCairo(GdkDrawable* drawable);
+  virtual ~TwCairo();
+  TwCairo(const TwCairo&) = delete;
+  TwCairo& operator=(const TwCairo&) = delete;
+
+  cairo_t* context() const { return cr_; }
+  GdkDrawable* drawable() const { return drawable_; }
+
+ private:
+  GdkDrawable* drawable_;
+  cairo_t* cr_ = nullptr;
+};
+
+class TwCairoPaths {
+ public:
+  // dash: NULL or "" for solid, else bytes of on/off lengths ("\1\2").
+  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+               const char* dash);
+  virtual ~TwCairoPaths();
+  TwCairoPaths(const TwCairoPaths&) = delete;
+  TwCairoPaths& operator=(const TwCairoPaths&) = delete;
+
+  void SetPathWidth(double width);
+  void SetPathRgb(int red, int green, int blue);
+  void SetPathRgba(int red, int green, int blue, double alpha);
+  void SetPathDash(const char* dash);
+  // Two or three stops in rising offset; the gradient replaces the colour.
+  void SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops);
+  void SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1,
+                      TwStops stops);
+
+  void MoveTo(double x, double y);
+  void LineTo(double x, double y);
+  void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+  // Strokes the path built so far. Flag 0 clears the path afterwards; any
+  // other flag keeps it for a further stroke.
+  void Stroke(int flag);
+
+ protected:
+  // The constructor the shapes chain to (the recording layer tells a bare
+  // path object from a shape by it).
+  struct ShapeTag {};
+  TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+               const char* dash);
+
+  // Puts this shape's source, width and dash on the context; false when there
+  // is nothing to draw on.
+  bool Apply();
+  void ClearPattern();
+
+  TwCairo* owner_;
+  cairo_t* cr_;
+  double width_;
+  double rgba_[4];
+  cairo_pattern_t* pattern_ = nullptr;
+  double dash_[8];
+  int dash_count_ = 0;
+};
+
+class TwDrawLine : public TwCairoPaths {
+ public:
+  TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwDrawLine() override;
+  void DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap);
+};
+
+class TwDrawRectangle : public TwCairoPaths {
+ public:
+  TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwDrawRectangle() override;
+  void DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join);
+};
+
+class TwDrawRoundRectangle : public TwCairoPaths {
+ public:
+  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwDrawRoundRectangle() override;
+  // Radii in the order top-left, top-right, bottom-left, bottom-right.
+  void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
+                          double radius_tr, double radius_bl, double radius_br, int mode);
+  // The outline without the sides named by open_sides (TW_OPEN_*). The drawn
+  // sides run to the rectangle's edge where they meet an open side, so that
+  // neighbouring open outlines join without a seam.
+  void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl,
+                           double radius_tr, double radius_bl, double radius_br, int open_sides);
+};
+
+class TwDrawCircle : public TwCairoPaths {
+ public:
+  TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwDrawCircle() override;
+  void DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode);
+};
+
+class TwDrawTriangle : public TwCairoPaths {
+ public:
+  TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwDrawTriangle() override;
+  void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode);
+};
+
+class TwCairoFont : public TwCairoPaths {
+ public:
+  TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwCairoFont() override;
+  // Draws text (plain, not markup) in the shape's colour with the Pango font
+  // description font, its top-left corner at (x, y). The text is clipped to
+  // and ellipsized at the end within the widget it belongs to: the allocation
+  // of widget's parent, or of widget itself when it has none. extra1 and extra2
+  // are a horizontal and vertical padding kept free inside that box; extra3,
+  // when positive, is a further limit on the text's width in pixels.
+  void DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font, int extra1,
+                           int extra2, double extra3);
+};
+
+#endif  // VERNISK_TINTWORK_H

@@ -1,0 +1,417 @@
+// ThemeStyle's draw methods. Each one checks its arguments, tries its tests
+// in a fixed order and then calls one painter, draws nothing, or hands the
+// call with every argument unchanged to GtkStyle's stock method.
+#include "theme_style.h"
+
+#include <cstdio>
+
+#include "theme_paint.h"
+#include "theme_support.h"
+
+GtkStyleClass* style_parent_class = nullptr;
+
+namespace {
+
+#define THEME_STYLE(object) G_TYPE_CHECK_INSTANCE_CAST((object), theme_style_type, GtkStyle)
+#define THEME_RC_STYLE(object) G_TYPE_CHECK_INSTANCE_CAST((object), theme_rc_style_type, GtkRcStyle)
+
+// The frame of the checking methods: true when the call ends here, either
+// because widget or window is missing (logged with the method's line number)
+// or because there is no detail (silent).
+bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, int line) {
+  if (widget == nullptr || window == nullptr) {
+    theme_log_assertion(kStyleSource, line, "NULL != widget && NULL != window");
+    return true;
+  }
+  return detail == nullptr;
+}
+
+// First exact match of detail in a table of literals, or nullptr.
+template <typename Entry, size_t N>
+const Entry* find_detail(const Entry (&table)[N], const gchar* detail) {
+  for (const Entry& entry : table)
+    if (detail_is(detail, entry.detail)) return &entry;
+  return nullptr;
+}
+
+bool is_scrollbar(GtkWidget* widget) {
+  return widget_is_a(widget, GTK_TYPE_HSCROLLBAR) || widget_is_a(widget, GTK_TYPE_VSCROLLBAR);
+}
+
+// ------------------------------------------------------------------ draw_box
+
+void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                    GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                    gint height) {
+  if (frame_ends_call(widget, window, detail, 27)) return;
+
+  if (detail_is(detail, "spinbutton")) {
+    paint_spin_button_frame(window, x, y, width, height);
+    return;
+  }
+  // The spin button's two arrow boxes sit a little lower and narrower than
+  // GTK asks for, inside the panel's outline.
+  if (detail_is(detail, "spinbutton_up")) {
+    paint_spin_button_stepper(state_type, window, x, y + 2, width - 2, height - 2);
+    return;
+  }
+  if (detail_is(detail, "spinbutton_down")) {
+    paint_spin_button_stepper(state_type, window, x, y + 1, width - 2, height - 3);
+    return;
+  }
+  if (detail_is(detail, "button")) {
+    if (parent_is_a(widget, GTK_TYPE_COMBO_BOX)) {
+      paint_combo_box_button(window, state_type, x, y, width, height);
+      return;
+    }
+    if (parent_is_a(widget, GTK_TYPE_TREE_VIEW) || parent_is_a(widget, GTK_TYPE_CLIST)) {
+      paint_list_header_button(state_type, window, x, y, width, height);
+      return;
+    }
+    if (has_marker(widget, VERNISK_ROUND_GREY_BUTTON))
+      paint_round_grey_button(state_type, widget, window, x, y);
+    else if (has_marker(widget, VERNISK_ROUND_BLUE_BUTTON))
+      paint_round_blue_button(state_type, widget, window, x, y);
+    else if (has_marker(widget, VERNISK_TSR_GREEN_BUTTON))
+      paint_tsr_green_button(state_type, window, x, y, width, height);
+    else if (has_marker(widget, VERNISK_TSR_GREY_BUTTON))
+      paint_tsr_grey_button(state_type, window, x, y, width, height);
+    else if (has_marker(widget, VERNISK_TSR_ORANGE_BUTTON))
+      paint_tsr_orange_button(state_type, window, x, y, width, height);
+    else
+      paint_push_button(state_type, widget, window, x, y);
+    return;
+  }
+  const bool stepper = detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar");
+  if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
+    if (stepper && state_type == GTK_STATE_INSENSITIVE) return;
+    paint_scrollbar_slider(widget, window, state_type, detail, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "trough") && is_scrollbar(widget)) {
+    paint_scrollbar_trough(widget, window, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "entry-progress")) {
+    g_print("%s\n", detail);
+    return;
+  }
+  if (detail_is(detail, "menuitem")) {
+    paint_menu_item(widget, window, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "menu")) {
+    paint_menu(widget, window, x, y, width, height);
+    return;
+  }
+  style_parent_class->draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+// ------------------------------------------------------------- draw_flat_box
+
+void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                         GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                         gint height) {
+  if (frame_ends_call(widget, window, detail, 226)) return;
+
+  if (detail_is(detail, "checkbutton") || detail_is(detail, "base")) return;
+  if (detail_is(detail, "entry_bg")) {
+    paint_entry_background(window, state_type, x, y, width, height);
+    return;
+  }
+  // Tree views add words and a row-position suffix to these; the painter
+  // reads the suffix.
+  if (detail_has(detail, "cell_even") || detail_has(detail, "cell_odd")) {
+    paint_tree_row(widget, window, state_type, detail, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "tooltip")) {
+    if (style != nullptr) paint_tooltip(window, widget, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "viewportbin")) return;
+  style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                    height);
+}
+
+// ---------------------------------------------------------------- draw_focus
+
+struct SuppressedDetail {
+  const char* detail;
+};
+// Focus indicators the engine leaves out: notebook tabs and tree-view rows.
+constexpr SuppressedDetail kNoFocusDetails[] = {{"tab"}, {"treeview-middle"}, {"treeview"}, {"treeview-right"}};
+
+void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                      GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
+  if (frame_ends_call(widget, window, detail, 268)) return;
+
+  if (detail_is(detail, "button") && !parent_is_a(widget, GTK_TYPE_COMBO_BOX) &&
+      !parent_is_a(widget, GTK_TYPE_TREE_VIEW) && !parent_is_a(widget, GTK_TYPE_CLIST)) {
+    // Pills are redrawn whole in their highlight colours from just outside
+    // the focus rectangle; the coloured buttons over their allocation.
+    if (has_marker(widget, VERNISK_ROUND_GREY_BUTTON))
+      paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2);
+    else if (has_marker(widget, VERNISK_ROUND_BLUE_BUTTON))
+      paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2);
+    else if (has_marker(widget, VERNISK_TSR_GREEN_BUTTON))
+      paint_tsr_green_focus(widget, window);
+    else if (has_marker(widget, VERNISK_TSR_GREY_BUTTON))
+      paint_tsr_grey_focus(widget, window);
+    else if (has_marker(widget, VERNISK_TSR_ORANGE_BUTTON))
+      paint_tsr_orange_focus(widget, window);
+    else
+      paint_focus_ring(window, x, y, width, height);
+    return;
+  }
+  if (find_detail(kNoFocusDetails, detail) != nullptr) return;
+  if ((detail_is(detail, "checkbutton") || detail_is(detail, "radiobutton")) &&
+      marker_value(widget, VERNISK_NO_FOCUS_CHECK_RADIO) == 1)
+    return;
+  style_parent_class->draw_focus(style, window, state_type, area, widget, detail, x, y, width, height);
+}
+
+// ------------------------------------------------------ draw_check, draw_option
+
+void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                      GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                      gint height) {
+  if (frame_ends_call(widget, window, detail, 333)) return;
+  // Check buttons, check menu items and toggle cells all say "check".
+  if (detail_has(detail, "check")) {
+    paint_check_box(widget, window, state_type, shadow_type, x, y, width, height);
+    return;
+  }
+  style_parent_class->draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height) {
+  if (frame_ends_call(widget, window, detail, 363)) return;
+  if (detail_is(detail, "radiobutton")) {
+    paint_radio_button(widget, window, state_type, shadow_type, x, y, width, height);
+    return;
+  }
+  style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                  height);
+}
+
+// --------------------------------------------------- draw_shadow, draw_shadow_gap
+
+enum class ShadowAction { kComboBoxFrame, kEntryFrame, kViewportFrame, kNothing };
+struct ShadowEntry {
+  const char* detail;
+  ShadowAction action;
+};
+// The bevels the engine replaces with its own thin outlines or leaves out.
+// "vscollbar" and "hscollbar" are spelled as the engine has always matched
+// them.
+constexpr ShadowEntry kShadowTable[] = {
+    {"frame", ShadowAction::kComboBoxFrame}, {"spinbutton", ShadowAction::kNothing},
+    {"scrolled_window", ShadowAction::kNothing}, {"button", ShadowAction::kNothing},
+    {"combobox", ShadowAction::kNothing}, {"entry", ShadowAction::kEntryFrame},
+    {"vscollbar", ShadowAction::kNothing}, {"hscollbar", ShadowAction::kNothing},
+    {"viewport", ShadowAction::kViewportFrame},
+};
+
+void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height) {
+  if (frame_ends_call(widget, window, detail, 396)) return;
+  const ShadowEntry* entry = find_detail(kShadowTable, detail);
+  if (entry == nullptr) {
+    style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                    height);
+    return;
+  }
+  switch (entry->action) {
+    case ShadowAction::kComboBoxFrame:
+      paint_combo_box_frame(widget, window, state_type, x, y, width, height);
+      break;
+    case ShadowAction::kEntryFrame:
+      paint_entry_frame(widget, window, state_type, x, y, width, height);
+      break;
+    case ShadowAction::kViewportFrame:
+      paint_viewport_frame(widget, window, x, y, width, height);
+      break;
+    case ShadowAction::kNothing:
+      break;
+  }
+}
+
+void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                           GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                           gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  if (frame_ends_call(widget, window, detail, 510)) return;
+  if (detail_is(detail, "frame")) {
+    paint_frame_gap(gap_side, window, gap_x, gap_width, x, y, width, height);
+    return;
+  }
+  style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                      height, gap_side, gap_x, gap_width);
+}
+
+// --------------------------------------------------- draw_box_gap, draw_extension
+
+// A notebook's page frame and tabs are left unpainted.
+void theme_draw_box_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                        gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  if (frame_ends_call(widget, window, detail, 130)) return;
+  if (detail_is(detail, "notebook")) return;
+  style_parent_class->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                   gap_side, gap_x, gap_width);
+}
+
+void theme_draw_extension(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                          gint height, GtkPositionType gap_side) {
+  if (frame_ends_call(widget, window, detail, 453)) return;
+  if (detail_is(detail, "tab")) return;
+  style_parent_class->draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                     height, gap_side);
+}
+
+// ---------------------------------------------------------------- draw_arrow
+
+void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                      GdkRectangle* area, GtkWidget* widget, const gchar* detail, GtkArrowType arrow_type,
+                      gboolean fill, gint x, gint y, gint width, gint height) {
+  if (frame_ends_call(widget, window, detail, 184)) return;
+  if (detail_is(detail, "arrow") && parent_is_a(widget, GTK_TYPE_TOGGLE_BUTTON)) {
+    paint_toggle_arrow(window, state_type, arrow_type, x, y, width, height);
+    return;
+  }
+  if (detail_is(detail, "spinbutton")) {
+    paint_spin_arrow(window, state_type, arrow_type, x, y);
+    return;
+  }
+  if (detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar")) {
+    paint_scrollbar_arrow(state_type, widget, window, arrow_type, x, y, width, height);
+    return;
+  }
+  style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x,
+                                 y, width, height);
+}
+
+// ------------------------------------------------------- the small methods
+
+void theme_draw_hline(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                      GtkWidget* widget, const gchar* detail, gint x1, gint x2, gint y) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
+}
+
+void theme_draw_expander(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                         GtkWidget* widget, const gchar* detail, gint x, gint y, GtkExpanderStyle expander_style) {
+  if (frame_ends_call(widget, window, detail, 483)) return;
+  style_parent_class->draw_expander(style, window, state_type, area, widget, detail, x, y, expander_style);
+}
+
+void theme_draw_tab(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                    GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                    gint height) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_tab(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+void theme_draw_slider(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height, GtkOrientation orientation) {
+  if (detail == nullptr) return;
+  // The stock slider paints through draw_box with the same detail, which is
+  // where a scrollbar's slider gets its look.
+  style_parent_class->draw_slider(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                  orientation);
+}
+
+void theme_draw_handle(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height, GtkOrientation orientation) {
+  if (frame_ends_call(widget, window, detail, 583)) return;
+  if (detail_is(detail, "paned")) return;
+  style_parent_class->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                  orientation);
+}
+
+void theme_draw_resize_grip(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                            GtkWidget* widget, const gchar* detail, GdkWindowEdge edge, gint x, gint y, gint width,
+                            gint height) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_resize_grip(style, window, state_type, area, widget, detail, edge, x, y, width, height);
+}
+
+// --------------------------------------------------------------- draw_layout
+
+void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y,
+                       PangoLayout* layout) {
+  if (detail == nullptr) return;
+  if (detail_is(detail, "label")) {
+    // Check and radio buttons are buttons too, so they are tested first:
+    // their labels keep the plain look whatever markers they carry.
+    if (parent_is_a(widget, GTK_TYPE_RADIO_BUTTON) || parent_is_a(widget, GTK_TYPE_CHECK_BUTTON)) {
+      paint_check_label(style, window, state_type, use_text, area, x, y, layout);
+      return;
+    }
+    if (parent_is_a(widget, GTK_TYPE_BUTTON)) {
+      GtkWidget* button = widget->parent;
+      if (has_marker(button, VERNISK_ROUND_GREY_BUTTON))
+        paint_round_grey_label(widget, style, window, state_type, use_text, area, x, y, layout);
+      else if (has_marker(button, VERNISK_ROUND_BLUE_BUTTON))
+        paint_round_blue_label(widget, style, window, state_type, use_text, area, x, y, layout);
+      else if (has_marker(button, VERNISK_TSR_GREEN_BUTTON))
+        paint_tsr_green_label(style, window, state_type, use_text, area, x, y, layout);
+      else if (has_marker(button, VERNISK_TSR_GREY_BUTTON))
+        paint_tsr_grey_label(style, window, state_type, use_text, area, x, y, layout);
+      else if (has_marker(button, VERNISK_TSR_ORANGE_BUTTON))
+        paint_tsr_orange_label(style, window, state_type, use_text, area, x, y, layout);
+      else
+        paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
+      return;
+    }
+  }
+  style_parent_class->draw_layout(style, window, state_type, use_text, area, widget, detail, x, y, layout);
+}
+
+// ------------------------------------------------------------- copy, init_from_rc
+
+void theme_style_copy(GtkStyle* style, GtkStyle* src) {
+  (void)THEME_STYLE(style);
+  (void)THEME_STYLE(src);
+  style_parent_class->copy(style, src);
+}
+
+void theme_style_init_from_rc(GtkStyle* style, GtkRcStyle* rc_style) {
+  (void)THEME_STYLE(style);
+  (void)THEME_RC_STYLE(rc_style);
+  style_parent_class->init_from_rc(style, rc_style);
+}
+
+}  // namespace
+
+void theme_style_class_init(GtkStyleClass* klass) {
+  style_parent_class = GTK_STYLE_CLASS(g_type_class_peek_parent(klass));
+
+  klass->copy = theme_style_copy;
+  klass->init_from_rc = theme_style_init_from_rc;
+
+  klass->draw_hline = theme_draw_hline;
+  klass->draw_shadow = theme_draw_shadow;
+  klass->draw_arrow = theme_draw_arrow;
+  klass->draw_box = theme_draw_box;
+  klass->draw_flat_box = theme_draw_flat_box;
+  klass->draw_check = theme_draw_check;
+  klass->draw_option = theme_draw_option;
+  klass->draw_tab = theme_draw_tab;
+  klass->draw_shadow_gap = theme_draw_shadow_gap;
+  klass->draw_box_gap = theme_draw_box_gap;
+  klass->draw_extension = theme_draw_extension;
+  klass->draw_focus = theme_draw_focus;
+  klass->draw_slider = theme_draw_slider;
+  klass->draw_handle = theme_draw_handle;
+  klass->draw_expander = theme_draw_expander;
+  klass->draw_layout = theme_draw_layout;
+  klass->draw_resize_grip = theme_draw_resize_grip;
+}

@@ -1,0 +1,65 @@
+// Helpers shared by the draw methods and the painters: marker lookup, the
+// type tests, the assertion log line, colour rows by state and the tree-model
+// test of the tree-row painter.
+#ifndef VERNISK_THEME_SUPPORT_H
+#define VERNISK_THEME_SUPPORT_H
+
+#include <gtk/gtk.h>
+
+#include <array>
+#include <cstring>
+
+#include "vernisk/markers.h"
+
+// Source names that the engine's assertion messages carry. They are the
+// engine's fixed log texts, not file names of this tree.
+inline constexpr const char kStyleSource[] = "theme_style";
+inline constexpr const char kPaintSource[] = "theme_paint";
+inline constexpr const char kSupportSource[] = "theme_surpport";
+
+// Logs "file %s: line %d: assertion `%s' failed" at CRITICAL, domain NULL.
+void theme_log_assertion(const char* source, int line, const char* expression);
+
+// The object data stored under key on a non-NULL widget.
+gpointer widget_get_data(GtkWidget* widget, const gchar* key);
+
+// A marker that counts by presence.
+inline bool has_marker(GtkWidget* widget, const gchar* key) { return widget_get_data(widget, key) != nullptr; }
+
+// A marker that carries a number (GINT_TO_POINTER).
+inline int marker_value(GtkWidget* widget, const gchar* key) {
+  return GPOINTER_TO_INT(widget_get_data(widget, key));
+}
+
+// Instance type tests; a NULL widget or parent matches nothing.
+inline bool widget_is_a(GtkWidget* widget, GType type) {
+  return widget != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(widget), type);
+}
+inline bool parent_is_a(GtkWidget* widget, GType type) {
+  return widget != nullptr && widget_is_a(widget->parent, type);
+}
+
+// Exact, case-sensitive detail test; detail may be NULL.
+inline bool detail_is(const gchar* detail, const char* literal) {
+  return detail != nullptr && std::strcmp(detail, literal) == 0;
+}
+// Substring detail test; detail may be NULL.
+inline bool detail_has(const gchar* detail, const char* literal) {
+  return detail != nullptr && std::strstr(detail, literal) != nullptr;
+}
+
+// The row of a colour table for a GtkStateType; a state outside the five
+// gets the all-black row (a value-initialised Row).
+template <typename Row>
+const Row& row_for_state(const std::array<Row, 5>& table, GtkStateType state) {
+  static const Row black{};
+  const auto index = static_cast<unsigned>(state);
+  return index < table.size() ? table[index] : black;
+}
+
+// The tree-row painter's model test: the widget is a tree view whose model's
+// flags are exactly GTK_TREE_MODEL_ITERS_PERSIST (a tree, not a list). A NULL
+// widget logs "NULL != pWidget" and fails.
+bool theme_tree_model_is_tree(GtkWidget* widget);
+
+#endif  // VERNISK_THEME_SUPPORT_H

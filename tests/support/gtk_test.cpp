@@ -1,0 +1,88 @@
+#include "gtk_test.h"
+
+#include <cstdio>
+
+namespace {
+const char* level_name(GLogLevelFlags level) {
+  switch (level & G_LOG_LEVEL_MASK) {
+    case G_LOG_LEVEL_ERROR: return "ERROR";
+    case G_LOG_LEVEL_CRITICAL: return "CRITICAL";
+    case G_LOG_LEVEL_WARNING: return "WARNING";
+    case G_LOG_LEVEL_MESSAGE: return "MESSAGE";
+    case G_LOG_LEVEL_INFO: return "INFO";
+    default: return "DEBUG";
+  }
+}
+}  // namespace
+
+LogCapture::LogCapture() { old_handler_ = g_log_set_default_handler(handler, this); old_data_ = nullptr; }
+
+LogCapture::~LogCapture() { g_log_set_default_handler(old_handler_, old_data_); }
+
+std::vector<std::string> LogCapture::take() {
+  std::vector<std::string> out;
+  out.swap(messages_);
+  return out;
+}
+
+void LogCapture::handler(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
+  if ((level & G_LOG_LEVEL_MASK) == G_LOG_LEVEL_DEBUG || (level & G_LOG_LEVEL_MASK) == G_LOG_LEVEL_INFO) return;
+  static_cast<LogCapture*>(self)->messages_.push_back(std::string(level_name(level)) + " " +
+                                                       (domain != nullptr ? domain : "-") + ": " + message);
+}
+
+std::string assertion_line(const char* source, int line, const char* expression) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "CRITICAL -: file %s: line %d: assertion `%s' failed", source, line,
+                expression);
+  return buffer;
+}
+
+GtkWidget* new_window(int width, int height) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), width, height);
+  gtk_widget_show(window);
+  run_pending_events();
+  return window;
+}
+
+GdkPixmap* new_pixmap(GtkWidget* realized, int width, int height, unsigned colour) {
+  GdkPixmap* pixmap = gdk_pixmap_new(realized->window, width, height, -1);
+  fill_drawable(pixmap, colour);
+  return pixmap;
+}
+
+void fill_drawable(GdkDrawable* drawable, unsigned colour) {
+  cairo_t* cr = gdk_cairo_create(drawable);
+  cairo_set_source_rgb(cr, ((colour >> 16) & 0xff) / 255.0, ((colour >> 8) & 0xff) / 255.0, (colour & 0xff) / 255.0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
+unsigned pixel_at(GdkDrawable* drawable, int x, int y) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, x, y, 0, 0, 1, 1);
+  if (pixbuf == nullptr) return 0xdeadbeef;
+  const guchar* p = gdk_pixbuf_get_pixels(pixbuf);
+  const unsigned value = (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
+  g_object_unref(pixbuf);
+  return value;
+}
+
+void run_pending_events() {
+  gdk_flush();
+  for (int round = 0; round < 3; ++round) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    gdk_window_process_all_updates();
+    gdk_flush();
+    g_usleep(2000);
+  }
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+void save_png(GdkDrawable* drawable, int width, int height, const std::string& path) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, 0, 0, 0, 0, width, height);
+  if (pixbuf == nullptr) return;
+  gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(pixbuf);
+}

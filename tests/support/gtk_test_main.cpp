@@ -1,0 +1,14 @@
+// GoogleTest main for every suite: GTK on the test's X display.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "cannot open the X display; run the tests under Xvfb (make test does)\n");
+    return 1;
+  }
+  return RUN_ALL_TESTS();
+}
