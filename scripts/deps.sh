@@ -1,0 +1,37 @@
+#!/bin/sh
+# Installs what building, running and testing Vernisk needs on Debian 12:
+# with apt-get when run as root, otherwise it names the one command to run.
+set -e
+
+PACKAGES="
+  build-essential cmake pkg-config
+  libgtk2.0-dev libgtest-dev libbenchmark-dev
+  xvfb xauth x11-utils
+  fonts-liberation gettext
+  gtk2-engines gtk2-engines-murrine gtk2.0-examples
+  valgrind binutils
+"
+
+missing=""
+for package in $PACKAGES; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  case "$status" in
+    *"install ok installed"*) ;;
+    *) missing="$missing $package" ;;
+  esac
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+else
+  echo "Vernisk needs these Debian packages:$missing" >&2
+  echo "Install them with:" >&2
+  echo "  sudo apt-get install -y$missing" >&2
+  exit 1
+fi
