@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <dlfcn.h>
 
 #include "gtk_test.h"
 
@@ -77,6 +78,36 @@ TEST(EngineLoading, TheEngineBlockTakesOnlyAnEmptyBody) {
   const std::string error = parse_rc("style \"bad\" { engine \"vernisk\" { shade = 1.0 } }\n");
   EXPECT_NE(error.find("expected character '}'"), std::string::npos) << error;
   EXPECT_NE(error.find("shade"), std::string::npos) << error;
+}
+
+TEST(EngineLoading, MergingKeepsWhatPlainRcStylesSet) {
+  // A plain style and an engine style on the same widget merge into one
+  // ThemeStyle that keeps the plain style's colours.
+  EXPECT_EQ(parse_rc("style \"merge-plain\" { bg[NORMAL] = \"#102030\" }\n"
+                     "style \"merge-engine\" { engine \"vernisk\" { } }\n"
+                     "widget \"*.merged\" style \"merge-plain\"\n"
+                     "widget \"*.merged\" style \"merge-engine\"\n"),
+            "");
+  GtkWidget* window = new_window();
+  GtkWidget* button = gtk_button_new();
+  gtk_widget_set_name(button, "merged");
+  gtk_container_add(GTK_CONTAINER(window), button);
+  gtk_widget_show_all(window);
+  GtkStyle* style = gtk_widget_get_style(button);
+  EXPECT_STREQ(G_OBJECT_TYPE_NAME(style), "ThemeStyle");
+  EXPECT_EQ(style->bg[GTK_STATE_NORMAL].red >> 8, 0x10);
+  EXPECT_EQ(style->bg[GTK_STATE_NORMAL].green >> 8, 0x20);
+  EXPECT_EQ(style->bg[GTK_STATE_NORMAL].blue >> 8, 0x30);
+  gtk_widget_destroy(window);
+}
+
+TEST(EngineLoading, AcceptsTheRunningGtk) {
+  void* module = dlopen(VERNISK_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr);
+  void* check = dlsym(module, "g_module_check_init");
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(reinterpret_cast<const gchar* (*)(void*)>(check)(nullptr), nullptr);
+  dlclose(module);
 }
 
 TEST(EngineLoading, ExportsExactlyTheFourEntryPoints) {
