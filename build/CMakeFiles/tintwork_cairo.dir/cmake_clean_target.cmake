@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtintwork_cairo.a"
-)

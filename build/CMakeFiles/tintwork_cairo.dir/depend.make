@@ -1,2 +1,0 @@
-# Empty dependencies file for tintwork_cairo.
-# This may be replaced when dependencies are built.
