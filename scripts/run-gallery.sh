@@ -9,3 +9,4 @@ if [ -n "$DISPLAY" ]; then
 fi
 shot="$build/gallery.png"
 xvfb-run -a -s "-screen 0 1600x1200x24" "$gallery" --shot "$shot"
+echo "Gallery screenshot: $shot"
