@@ -1,13 +1,203 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include "theme_paint.h"
+// The text of labels that sit directly inside buttons, check buttons and
+// radio buttons. Three ways of drawing it:
+// - plain: the label's own layout in a fixed dark grey (the style's
+//   insensitive text colour when insensitive);
+// - markup: the layout's text re-set as colour markup in the catalogue's bold
+//   face, for the coloured buttons;
+// - library: the drawing layer's text object, centred in the pill buttons and
+//   ellipsized so that a long label stays inside its button.
+// The font descriptions come from the message catalogue, so that a
+// translation can change face and size for its language.
+#include <libintl.h>
 
-void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y, PangoLayout* layout, const gchar* colour_text) {}
-void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* text, Rgb colour) {}
-void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
-void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {}
+#include <array>
+
+#include "theme_paint.h"
+#include "theme_support.h"
+
+namespace {
+
+constexpr const char kCatalogue[] = "TessarootUI";
+// The coloured buttons' label face, and the family of the pill labels.
+constexpr const char kMarkupFont[] = "Arial bold 12px";
+constexpr const char kPillFamily[] = "Arial";
+
+// Line numbers of the painters' assertion messages: fixed log texts.
+constexpr int kCheckLabelStyleLine = 2267;
+constexpr int kCheckLabelWindowLine = 2268;
+constexpr int kPlainLabelStyleLine = 2298;
+constexpr int kPlainLabelWindowLine = 2299;
+constexpr int kMarkupLabelStyleLine = 2331;
+
+// Dark grey of plain labels, whatever the style says.
+const GdkColor kPlainLabelColour = {0, 0x2200, 0x2200, 0x2200};
+
+// A colour as label markup takes it: six lower-case hex digits, no "#". An
+// empty (or missing) text means the state has no colour of its own.
+struct MarkupColour {
+  const char* text = nullptr;
+};
+using MarkupTable = std::array<MarkupColour, 5>;
+
+//                                NORMAL      ACTIVE      PRELIGHT    SELECTED  INSENSITIVE
+constexpr MarkupTable kTsrGreenText{{{"1b5d07"}, {"1b5d07"}, {"1b5d07"}, {""}, {"b7b7b7"}}};
+constexpr MarkupTable kTsrGreyText{{{"363636"}, {"363636"}, {"000000"}, {""}, {"b7b7b7"}}};
+constexpr MarkupTable kTsrOrangeText{{{"724301"}, {"5b3501"}, {"4c2d01"}, {""}, {"b7b7b7"}}};
+
+using RgbTable = std::array<Rgb, 5>;
+constexpr RgbTable kRoundGreyText{{{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}};
+constexpr RgbTable kRoundBlueText{{{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}};
+
+bool is_style(GtkStyle* style) {
+  return style != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(style), GTK_TYPE_STYLE);
+}
+
+bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <= GTK_STATE_INSENSITIVE; }
+
+// The check and plain label painters share this body; only the line numbers
+// of their assertion messages differ.
+void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area, gint x,
+                       gint y, PangoLayout* layout, int style_line, int window_line) {
+  if (!is_style(style)) {
+    theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
+    return;
+  }
+  if (window == nullptr) {
+    theme_log_assertion(kPaintSource, window_line, "window != NULL");
+    return;
+  }
+  if (!state_in_range(state_type)) return;
+
+  // The clip goes on the GC the text is drawn with, so that the text stays
+  // inside the expose area whichever GC use_text would select. The style's
+  // GCs are shared: the clip is taken off again before returning.
+  GdkGC* gc = style->text_gc[state_type];
+  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, area);
+  if (state_type == GTK_STATE_INSENSITIVE)
+    gdk_draw_layout(window, gc, x, y, layout);
+  else
+    gdk_draw_layout_with_colors(window, gc, x, y, layout, &kPlainLabelColour, nullptr);
+  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+}
+
+bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
+
+void paint_tsr_label(const MarkupTable& colours, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
+                     gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  if (!layout_has_text(layout)) {
+    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
+    return;
+  }
+  const char* colour = row_for_state(colours, state_type).text;
+  paint_markup_label(style, window, state_type, use_text, x, y, layout, colour != nullptr ? colour : "");
+}
+
+void paint_round_label(const RgbTable& colours, GtkWidget* label, GtkStyle* style, GdkWindow* window,
+                       GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y,
+                       PangoLayout* layout) {
+  if (!layout_has_text(layout)) {
+    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
+    return;
+  }
+  paint_ellipsized_label(label, window, pango_layout_get_text(layout), row_for_state(colours, state_type));
+}
+
+}  // namespace
+
+void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
+                       gint x, gint y, PangoLayout* layout) {
+  draw_plain_layout(style, window, state_type, area, x, y, layout, kCheckLabelStyleLine, kCheckLabelWindowLine);
+}
+
+void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
+                       gint x, gint y, PangoLayout* layout) {
+  draw_plain_layout(style, window, state_type, area, x, y, layout, kPlainLabelStyleLine, kPlainLabelWindowLine);
+}
+
+void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x,
+                        gint y, PangoLayout* layout, const gchar* colour_text) {
+  if (!is_style(style)) {
+    theme_log_assertion(kPaintSource, kMarkupLabelStyleLine, "GTK_IS_STYLE (style)");
+    return;
+  }
+  if (!state_in_range(state_type)) return;
+
+  // A style not attached to a window has no GCs yet: draw with one of our
+  // own for this call.
+  GdkGC* gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
+  GdkGC* own_gc = nullptr;
+  if (gc == nullptr) gc = own_gc = gdk_gc_new(window);
+
+  // A state without a colour of its own keeps the layout as it is: markup
+  // with an empty foreground would not parse.
+  if (colour_text != nullptr && *colour_text != '\0') {
+    const char* font = dgettext(kCatalogue, kMarkupFont);
+    gchar* markup = g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text,
+                                            font, pango_layout_get_text(layout));
+    if (markup != nullptr) {
+      // The label keeps this markup in its layout until it rebuilds it.
+      pango_layout_set_markup(layout, markup, -1);
+      g_free(markup);
+    }
+  }
+
+  if (gc != nullptr) gdk_draw_layout(window, gc, x, y, layout);
+  if (own_gc != nullptr) g_object_unref(own_gc);
+}
+
+void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* text, Rgb colour) {
+  // The text is centred in the button that holds the label.
+  if (label == nullptr || label->parent == nullptr || text == nullptr) return;
+  const GtkAllocation& button = label->parent->allocation;
+
+  TwCairo context(window);
+  TwCairoFont font(&context, 1.0, colour.red, colour.green, colour.blue, 1.0, nullptr);
+
+  const int size = static_cast<int>(label->allocation.height * 0.7);
+  gchar* size_text = g_strdup_printf(" %d", size);
+  gchar* description = g_strconcat(dgettext(kCatalogue, kPillFamily), size_text, "px", nullptr);
+  g_free(size_text);
+
+  // Measure in the toolkit's own font context. The label text is escaped:
+  // an "&" or "<" must neither break the measuring markup nor add markup.
+  int text_width = 0, text_height = 0;
+  GtkWidget* measure = gtk_label_new(text);
+  g_object_ref_sink(measure);
+  PangoLayout* layout = gtk_widget_create_pango_layout(measure, nullptr);
+  gchar* markup = g_markup_printf_escaped("<span font_desc='%s'>%s</span>", description, text);
+  pango_layout_set_markup(layout, markup, -1);
+  pango_layout_get_pixel_size(layout, &text_width, &text_height);
+  g_object_unref(layout);
+  g_free(markup);
+  g_object_unref(measure);
+
+  const int x = button.width / 2 + button.x - text_width / 2;
+  const int y = button.height / 2 + button.y - text_height / 2;
+  font.DrawEllipsizeFontEx(label, text, x, y, description, 0, 0, -1.0);
+  g_free(description);
+}
+
+void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                           GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_tsr_label(kTsrGreenText, style, window, state_type, use_text, area, x, y, layout);
+}
+
+void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                          GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_tsr_label(kTsrGreyText, style, window, state_type, use_text, area, x, y, layout);
+}
+
+void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                            GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_tsr_label(kTsrOrangeText, style, window, state_type, use_text, area, x, y, layout);
+}
+
+void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
+                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_round_label(kRoundGreyText, label, style, window, state_type, use_text, area, x, y, layout);
+}
+
+void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
+                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_round_label(kRoundBlueText, label, style, window, state_type, use_text, area, x, y, layout);
+}
