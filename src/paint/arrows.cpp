@@ -1,7 +1,94 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include "theme_paint.h"
+// Arrows, each one filled triangle: the fixed-size arrows of toggle buttons
+// and spin buttons, and the gradient stepper arrows of scrollbars, scaled to
+// the stepper.
+#include <array>
 
-void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y, gint width, gint height) {}
-void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y) {}
-void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* window, GtkArrowType arrow_type, gint x, gint y, gint width, gint height) {}
+#include "theme_paint.h"
+#include "theme_support.h"
+
+namespace {
+
+struct Point {
+  int x, y;
+};
+struct Triangle {
+  Point a, b, c;
+};
+
+void fill_triangle(TwDrawTriangle& shape, const Triangle& t) {
+  shape.DrawTriangle(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, TW_FILL);
+}
+
+constexpr Rgb kInsensitiveArrow{175, 175, 175};
+constexpr Rgb kSpinArrow{112, 133, 209};
+
+struct StepperColours {
+  Rgb dark, light;
+};
+// By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
+constexpr std::array<StepperColours, 5> kStepperColours{{
+    {{45, 45, 45}, {191, 191, 191}},
+    {{13, 31, 41}, {143, 184, 206}},
+    {{12, 38, 52}, {141, 198, 229}},
+    {},
+    {{45, 45, 45}, {191, 191, 191}},
+}};
+
+}  // namespace
+
+void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y, gint width,
+                        gint height) {
+  TwCairo cr(window);
+  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  // Sensitive arrows keep the shape's own black.
+  if (state == GTK_STATE_INSENSITIVE) shape.SetPathRgb(kInsensitiveArrow.red, kInsensitiveArrow.green,
+                                                       kInsensitiveArrow.blue);
+  const int cx = x + width / 2, cy = y + height / 2;
+  switch (arrow_type) {
+    case GTK_ARROW_UP: fill_triangle(shape, {{x + 5, cy + 3}, {x + 9, cy + 7}, {x + 1, cy + 7}}); break;
+    case GTK_ARROW_DOWN: fill_triangle(shape, {{x + 1, cy - 1}, {x + 9, cy - 1}, {x + 5, cy + 3}}); break;
+    case GTK_ARROW_LEFT: fill_triangle(shape, {{cx - 1, y + 5}, {cx + 3, y + 1}, {cx + 3, y + 9}}); break;
+    case GTK_ARROW_RIGHT: fill_triangle(shape, {{cx - 1, y + 1}, {cx + 3, y + 5}, {cx - 1, y + 9}}); break;
+    default: break;
+  }
+}
+
+void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y) {
+  TwCairo cr(window);
+  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  const Rgb& colour = state == GTK_STATE_INSENSITIVE ? kInsensitiveArrow : kSpinArrow;
+  shape.SetPathRgb(colour.red, colour.green, colour.blue);
+  switch (arrow_type) {
+    case GTK_ARROW_UP: fill_triangle(shape, {{x + 2, y}, {x + 5, y + 3}, {x - 1, y + 3}}); break;
+    case GTK_ARROW_DOWN: fill_triangle(shape, {{x - 1, y + 1}, {x + 5, y + 1}, {x + 2, y + 4}}); break;
+    default: break;  // a spin button only steps up and down
+  }
+}
+
+void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* window, GtkArrowType arrow_type, gint x,
+                           gint y, gint width, gint height) {
+  TwCairo cr(window);
+  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  // Thin scrollbars have no steppers to point from.
+  if (has_marker(widget, VERNISK_THIN_SCROLLBAR)) return;
+
+  const StepperColours& c = row_for_state(kStepperColours, state);
+  int a = x, b = y;
+  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) {
+    a = x + 1;
+    b = y + 3;
+  } else if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) {
+    a = x + 3;
+    b = y + 1;
+  }
+  const int w = width, h = height;
+  const int cx = a + w / 2, cy = b + h / 2;
+  shape.SetLinearShade(a, b, cx, cy, {{0.0, c.dark}, {1.0, c.light}});
+  switch (arrow_type) {
+    case GTK_ARROW_UP: fill_triangle(shape, {{cx, b}, {a + w, cy}, {a, cy}}); break;
+    case GTK_ARROW_DOWN: fill_triangle(shape, {{a, b}, {a + w, b}, {cx, cy}}); break;
+    case GTK_ARROW_LEFT: fill_triangle(shape, {{a, cy}, {cx, b}, {cx, b + h}}); break;
+    case GTK_ARROW_RIGHT: fill_triangle(shape, {{a, b}, {cx, cy}, {a, b + h}}); break;
+    default: break;
+  }
+}

@@ -1,6 +1,170 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include "theme_paint.h"
+// The indicators of check and radio buttons: the gradient check box with its
+// tick or filled square, the shaded radio disc with its dot, and the flat
+// page-indicator dot.
+#include <algorithm>
+#include <array>
 
-void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {}
-void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {}
+#include "theme_paint.h"
+#include "theme_support.h"
+
+namespace {
+
+constexpr double kFullCircle = 6.283185307179586;
+
+// The odd-sided square an indicator is drawn in, centred (rounding up and to
+// the left) in the rectangle GTK gives: an odd side keeps the tick, the dot
+// and the circles on whole pixels around one centre pixel.
+struct IndicatorSquare {
+  int x, y, side;
+};
+
+IndicatorSquare fit_square(int x, int y, int width, int height) {
+  int side = std::min(width, height);
+  if (side % 2 == 0) side -= 1;
+  return {x + (width - side - 1) / 2, y + (height - side - 1) / 2, side};
+}
+
+struct CheckColours {
+  Rgb box_fill, box_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end, mark;
+};
+
+constexpr CheckColours kCheckNormal{{244, 244, 244}, {143, 143, 143}, {203, 207, 213}, {246, 246, 246},
+                                    {174, 179, 185}, {233, 233, 233}, {76, 97, 152}};
+// By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
+constexpr std::array<CheckColours, 5> kCheckColours{{
+    kCheckNormal,
+    kCheckNormal,
+    {{222, 240, 250}, {85, 134, 163}, {177, 223, 253}, {231, 247, 254}, {121, 198, 249}, {207, 236, 253}, {4, 34, 113}},
+    {},
+    {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {191, 191, 191}},
+}};
+
+enum CheckMark { kNoMark = 0, kFilledSquare = 1, kTick = 2 };
+
+struct RadioColours {
+  Rgb disc_fill, disc_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end,
+      dot_start, dot_end, dot_outline;
+};
+
+constexpr RadioColours kRadioNormal{{244, 244, 244}, {143, 143, 143}, {246, 246, 246}, {203, 207, 213},
+                                    {233, 233, 233}, {174, 179, 185}, {199, 235, 253}, {11, 130, 199},
+                                    {25, 52, 74}};
+constexpr std::array<RadioColours, 5> kRadioColours{{
+    kRadioNormal,
+    kRadioNormal,
+    {{222, 240, 250}, {85, 134, 163}, {231, 247, 254}, {177, 223, 253}, {207, 236, 253}, {121, 198, 249},
+     {233, 247, 254}, {13, 160, 243}, {24, 53, 75}},
+    {},
+    {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {213, 213, 213}, {180, 180, 180}, {152, 152, 152}},
+}};
+
+struct PageDotColours {
+  Rgb dot_fill, ring, active_fill, active_ring;
+};
+
+constexpr std::array<PageDotColours, 5> kPageDotColours{{
+    {{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
+    {{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
+    {{10, 89, 141}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
+    {},
+    {},
+}};
+
+void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+
+// The host's three-state check boxes carry their mark as a number; every
+// other check box shows the tick exactly when GTK draws it pressed in.
+int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
+  if (marker_value(widget, VERNISK_MULTI_STATE_CHECK) == 1)
+    return marker_value(widget, VERNISK_MULTI_STATE_CHECK_STATE);
+  return shadow_type == GTK_SHADOW_IN ? kTick : kNoMark;
+}
+
+}  // namespace
+
+void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x,
+                     gint y, gint width, gint height) {
+  const IndicatorSquare sq = fit_square(x, y, width, height);
+  const int f = sq.side;
+  const double X = sq.x, Y = sq.y;
+  const int half = f / 2;
+  const int mark = check_mark(widget, shadow_type);
+  const CheckColours& c = row_for_state(kCheckColours, state_type);
+
+  TwCairo cr(window);
+  TwDrawRectangle box(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  set_rgb(box, c.box_fill);
+  box.DrawRectangle(X, Y, f, f, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  set_rgb(box, c.box_outline);
+  box.DrawRectangle(X, Y, f, f, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+
+  if (state_type != GTK_STATE_INSENSITIVE) {
+    box.SetLinearShade(X + 3, Y + 3, X + f - 6, Y + f - 6, {{0.0, c.inner_fill_start}, {1.0, c.inner_fill_end}});
+    box.DrawRectangle(X + 3, Y + 3, f - 6, f - 6, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4,
+                       {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
+    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+  }
+
+  if (mark == kTick) {
+    TwDrawLine tick(&cr, 1.5, c.mark.red, c.mark.green, c.mark.blue, 1.0, nullptr);
+    tick.DrawLine(X + 4, Y + half, X + half - 1, Y + f - 3, CAIRO_LINE_CAP_BUTT);
+    tick.DrawLine(X + half - 1, Y + f - 3, X + f - 4, Y + 3, CAIRO_LINE_CAP_BUTT);
+  } else if (mark == kFilledSquare) {
+    box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4, {{0.0, c.mark}, {1.0, c.mark}});
+    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  }
+}
+
+void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                        gint x, gint y, gint width, gint height) {
+  const IndicatorSquare sq = fit_square(x, y, width, height);
+  const int f = sq.side;
+  const double cx = sq.x + f / 2, cy = sq.y + f / 2;
+  const double r = (f - 1) / 2;
+  const bool active = shadow_type == GTK_SHADOW_IN;
+
+  TwCairo cr(window);
+  TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+
+  if (has_marker(widget, VERNISK_CHANGE_PAGE_RADIO)) {
+    const PageDotColours& c = row_for_state(kPageDotColours, state_type);
+    set_rgb(circle, c.dot_fill);
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);
+    set_rgb(circle, c.ring);
+    circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_STROKE);
+    if (active) {
+      set_rgb(circle, c.active_fill);
+      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_FILL);
+      set_rgb(circle, c.active_ring);
+      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_STROKE);
+    }
+    return;
+  }
+
+  const RadioColours& c = row_for_state(kRadioColours, state_type);
+  set_rgb(circle, c.disc_fill);
+  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TW_FILL);
+  set_rgb(circle, c.disc_outline);
+  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TW_STROKE);
+
+  if (state_type != GTK_STATE_INSENSITIVE) {
+    // The inner ring is lit from its lower right.
+    const double shade = sq.x + f - 5, shade_y = sq.y + f - 5;
+    circle.SetRadialShade(shade, shade_y, 0.0, shade, shade_y, r - 2.0,
+                          {{0.0, c.inner_fill_start}, {1.0, c.inner_fill_end}});
+    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TW_FILL);
+    circle.SetRadialShade(shade, shade_y, 0.0, shade, shade_y, r - 2.0,
+                          {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
+    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TW_STROKE);
+  }
+
+  if (active) {
+    // The dot is lit from its upper left.
+    const double light_x = sq.x + 5, light_y = sq.y + 5;
+    circle.SetRadialShade(light_x, light_y, 0.0, light_x, light_y, r - 3.0, {{0.0, c.dot_start}, {1.0, c.dot_end}});
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);
+    set_rgb(circle, c.dot_outline);
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_STROKE);
+  }
+}

@@ -1,8 +1,98 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Thin flat outlines in place of GTK's bevels: the combo box's inner frame,
+// entry frames, the viewport outline a scrolled window asks for, and the
+// rounded frame of a labelled frame with the gap for its label.
 #include "theme_paint.h"
+#include "theme_support.h"
 
-void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width, gint height) {}
-void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width, gint height) {}
-void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gint gap_width, gint x, gint y, gint width, gint height) {}
+namespace {
+
+constexpr double kRadius = 2.0;
+constexpr double kFrameRadius = 3.0;
+
+constexpr Rgb kComboFrame{112, 112, 112};
+constexpr Rgb kGreyFrame{154, 156, 163};  // spin buttons, insensitive combo frames, combo entries
+constexpr Rgb kEntryFrame{173, 184, 192};
+constexpr Rgb kEntryTopLine{130, 145, 155};
+constexpr Rgb kComboEntryFill{255, 255, 255};
+constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
+constexpr Rgb kViewportFrame{160, 160, 160};
+constexpr Rgb kLabelledFrame{184, 214, 251};
+
+void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+
+}  // namespace
+
+void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
+                           gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  if (!parent_is_a(widget, GTK_TYPE_COMBO_BOX)) return;
+  set_rgb(frame, state_type == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
+  // Open towards the combo box's button, and one pixel wider so that the
+  // frame runs on under the button's edge.
+  frame.DrawUnFullRectangle(x, y, width + 1, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+}
+
+void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
+                       gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
+    // Square, and open where the arrows adjoin.
+    set_rgb(frame, kGreyFrame);
+    frame.DrawUnFullRectangle(x, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
+    return;
+  }
+  const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
+  if (widget_is_a(widget, GTK_TYPE_ENTRY) && !in_combo_entry) {
+    set_rgb(frame, kEntryFrame);
+    frame.DrawRoundRectangle(x, y + 1, width, height - 1, 0, 0, 0, 0, TW_STROKE);
+    TwDrawLine top(&cr, 1.0, kEntryTopLine.red, kEntryTopLine.green, kEntryTopLine.blue, 1.0, nullptr);
+    top.DrawLine(x, y + 1, x + width, y + 1, CAIRO_LINE_CAP_BUTT);
+    return;
+  }
+  if (in_combo_entry) {
+    const bool insensitive = state_type == GTK_STATE_INSENSITIVE;
+    set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
+    frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+    set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
+    frame.DrawUnFullRectangle(x, y, width + 1, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+  }
+}
+
+void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  if (widget->parent == nullptr || !has_marker(widget->parent, VERNISK_SCROLLWINDOW_FRAME)) return;
+  set_rgb(frame, kViewportFrame);
+  frame.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
+}
+
+void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gint gap_width, gint x, gint y,
+                     gint width, gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  set_rgb(frame, kLabelledFrame);
+  const double r = kFrameRadius;
+  if (gap_width <= 2) {
+    frame.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+    return;
+  }
+  if (gap_side != GTK_POS_TOP) {
+    // Only a label on the top edge gets its gap.
+    frame.DrawUnFullRectangle(x, y, width, height, r, r, r, r, TW_OPEN_NONE);
+    return;
+  }
+  // The top edge as two paths on pixel centres, rounding into the corners,
+  // with the label's gap between them.
+  TwCairoPaths top(&cr, 1.0, kLabelledFrame.red, kLabelledFrame.green, kLabelledFrame.blue, 1.0, nullptr);
+  const double left = x, right = x + width, edge = y + 0.5, corner_end = y + 3.5;
+  top.MoveTo(left, corner_end);
+  top.CurveTo(left, edge, left + gap_x, edge, left + gap_x, edge);
+  top.Stroke(0);
+  top.MoveTo(left + gap_x + gap_width, edge);
+  top.LineTo(right - 3, edge);
+  top.CurveTo(right, edge, right, corner_end, right, corner_end);
+  top.Stroke(0);
+  frame.DrawUnFullRectangle(x, y + 3, width, height - 3, r, r, r, r, TW_OPEN_TOP);
+}
