@@ -1,6 +1,162 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Entry text-area backgrounds and the cells of tree-view rows.
+//
+// Only selected rows get a background. In a tree (not a flat list) the
+// highlight is a two-tone rounded box whose rounding sits at the two ends of
+// the row: each cell learns where it lies from the suffix GTK appends to its
+// detail, and the middle and end cells reach 2 pixels to the left so that
+// neighbouring highlights overlap and join without a seam.
 #include "theme_paint.h"
+#include "theme_support.h"
 
-void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {}
-void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y, gint width, gint height) {}
+namespace {
+
+constexpr Rgb kEntryBackground{255, 255, 255};
+constexpr Rgb kEntryBackgroundInsensitive{230, 230, 230};
+
+// Colours of a selected row, by whether the tree view has the focus.
+struct RowColours {
+  Rgb gradient_top;
+  Rgb gradient_bottom;
+  Rgb inner_line;
+  Rgb border;
+  Rgb flat_fill;
+};
+constexpr RowColours kFocusedRow{{220, 235, 252}, {193, 219, 252}, {255, 255, 255}, {125, 162, 206}, {212, 235, 251}};
+constexpr RowColours kUnfocusedRow{{250, 250, 250}, {229, 229, 229}, {255, 255, 255}, {217, 217, 217}, {229, 229, 229}};
+
+constexpr Rgb kCellSeparator{193, 193, 193};
+constexpr Rgb kTreeLine{0, 0, 0};
+
+constexpr double kRowRadius = 3.0;
+constexpr double kInnerLineWidth = 2.0;
+constexpr double kBorderWidth = 1.0;
+
+// Tree lines: the vertical dash 33 pixels into the cell, the tick from 34 to
+// 38 at half height; 1 on, 2 off.
+constexpr int kTreeLineOffset = 33;
+constexpr int kTickStart = 34;
+constexpr int kTickEnd = 38;
+constexpr char kTreeLineDash[] = {1, 2, 0};
+
+// Where the cell lies in its row, and the outline that follows from it.
+struct RowPosition {
+  gint x;
+  gint width;
+  double left_radius = kRowRadius;
+  double right_radius = kRowRadius;
+  int open_sides = TW_OPEN_NONE;
+};
+
+// The suffixes are applied in this order, each on the result of the one
+// before; a detail carrying both "_start" and "_end" gets both changes.
+RowPosition row_position(const gchar* detail, gint x, gint width) {
+  RowPosition p{x, width};
+  if (detail_has(detail, "_start")) {
+    p.right_radius = 0.0;
+    p.open_sides = TW_OPEN_RIGHT;
+  }
+  if (detail_has(detail, "_middle")) {
+    p.left_radius = 0.0;
+    p.right_radius = 0.0;
+    p.x -= 2;
+    p.width += 2;
+    p.open_sides = TW_OPEN_LEFT | TW_OPEN_RIGHT;
+  }
+  if (detail_has(detail, "_end")) {
+    p.left_radius = 0.0;
+    p.x -= 2;
+    p.width += 2;
+    p.open_sides = TW_OPEN_LEFT;
+  }
+  return p;
+}
+
+void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, gint x, gint y, gint width, gint height) {
+  shape.SetPathRgb(colour.red, colour.green, colour.blue);
+  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
+}
+
+void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, const RowPosition& p, gint y,
+                     gint height) {
+  const double l = p.left_radius, r = p.right_radius;
+  shape.SetLinearShade(p.x + 1, y + 1, p.x + 1, y + height - 2,
+                       {{0.0, colours.gradient_top}, {1.0, colours.gradient_bottom}});
+  shape.DrawRoundRectangle(p.x + 1, y + 1, p.width - 2, height - 2, l, r, l, r, TW_FILL);
+  shape.SetPathRgb(colours.inner_line.red, colours.inner_line.green, colours.inner_line.blue);
+  shape.SetPathWidth(kInnerLineWidth);
+  shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
+  shape.SetPathRgb(colours.border.red, colours.border.green, colours.border.blue);
+  shape.SetPathWidth(kBorderWidth);
+  shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
+}
+
+// Whether the row of the cell at (x, y, height) in the tree view's bin window
+// has a parent row. The row is looked up at the cell's half height: GTK's
+// lookup is off by one pixel at some row boundaries (the first pixel of a
+// row that follows an expanded subtree answers with the subtree's last row),
+// and a top-level row must not get tree lines from the child above it. The
+// path GTK returns is freed on every way out.
+bool row_has_parent(GtkTreeView* tree_view, gint x, gint y, gint height) {
+  GtkTreeModel* model = gtk_tree_view_get_model(tree_view);
+  GtkTreePath* path = nullptr;
+  if (!gtk_tree_view_get_path_at_pos(tree_view, x, y + height / 2, &path, nullptr, nullptr, nullptr) ||
+      path == nullptr) {
+    if (path != nullptr) gtk_tree_path_free(path);
+    return false;
+  }
+  bool has_parent = false;
+  GtkTreeIter iter, parent;
+  if (model != nullptr && gtk_tree_model_get_iter(model, &iter, path))
+    has_parent = gtk_tree_model_iter_parent(model, &parent, &iter);
+  gtk_tree_path_free(path);
+  return has_parent;
+}
+
+}  // namespace
+
+void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  const Rgb colour = state == GTK_STATE_INSENSITIVE ? kEntryBackgroundInsensitive : kEntryBackground;
+  fill_flat(shape, colour, x, y, width, height);
+}
+
+void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y,
+                    gint width, gint height) {
+  const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
+  const RowColours& colours = widget != nullptr && gtk_widget_is_focus(widget) ? kFocusedRow : kUnfocusedRow;
+  const bool selected = state == GTK_STATE_SELECTED;
+
+  TwCairo cr(window);
+  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  RowPosition p{x, width};
+
+  if (!theme_tree_model_is_tree(widget)) {
+    // Flat lists (and anything that is not a tree view over a tree) get the
+    // flat fill, no row shaping and no tree lines.
+    if (selected) fill_flat(shape, colours.flat_fill, x, y, width, height);
+  } else {
+    p = row_position(detail, x, width);
+    if (selected) {
+      if (cell_lines)
+        fill_flat(shape, colours.flat_fill, p.x, y, p.width, height);
+      else
+        paint_highlight(shape, colours, p, y, height);
+    }
+
+    TwDrawLine lines(&cr, 1.0, kTreeLine.red, kTreeLine.green, kTreeLine.blue, 1.0, nullptr);
+    // The row lookup is only worth its cost when the lines are wanted.
+    if (has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height)) {
+      const gint half = height / 2;
+      lines.SetPathDash(kTreeLineDash);
+      lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
+      lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
+    }
+  }
+
+  if (cell_lines) {
+    TwDrawLine separator(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    separator.SetPathRgb(kCellSeparator.red, kCellSeparator.green, kCellSeparator.blue);
+    separator.DrawLine(p.x, y + height, p.x + p.width, y + height, CAIRO_LINE_CAP_BUTT);
+  }
+}
