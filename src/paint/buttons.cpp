@@ -1,9 +1,167 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include "theme_paint.h"
+// The boxes of GTK's own button structures: the spin button's arrow panel and
+// its two arrow boxes, the combo box's button, the column headers of tree
+// views and lists, and the plain push button.
+#include <array>
 
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {}
-void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {}
+#include "theme_paint.h"
+#include "theme_support.h"
+
+namespace {
+
+// Every shape of this family starts as a solid 1-pixel black pen.
+constexpr double kLine = 1.0;
+constexpr double kOpaque = 1.0;
+constexpr double kRadius = 2.0;  // the usual corner
+constexpr double kHalo = 2.0;    // the wide outline under a border
+
+// Rows are indexed by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED,
+// INSENSITIVE.
+template <typename Row>
+using StateTable = std::array<Row, 5>;
+
+constexpr Rgb kSpinFrame{154, 156, 163};
+
+struct StepperColours {
+  Rgb border, top, bottom;
+};
+constexpr StateTable<StepperColours> kStepper{{
+    {{171, 173, 179}, {241, 241, 241}, {209, 209, 209}},  // NORMAL
+    {{44, 98, 139}, {194, 228, 246}, {145, 204, 235}},    // ACTIVE
+    {{60, 127, 177}, {233, 246, 253}, {210, 237, 252}},   // PRELIGHT
+    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},                    // SELECTED
+    {{154, 156, 163}, {230, 230, 230}, {230, 230, 230}},  // INSENSITIVE
+}};
+
+struct ComboColours {
+  Rgb upper_start, upper_end, lower_start, lower_end, halo, border;
+};
+constexpr StateTable<ComboColours> kCombo{{
+    {{242, 242, 242}, {235, 235, 235}, {219, 219, 219}, {204, 204, 204}, {255, 255, 255}, {154, 156, 163}},
+    {{222, 237, 246}, {201, 231, 247}, {152, 209, 239}, {102, 175, 215}, {255, 255, 255}, {44, 98, 139}},
+    {{234, 246, 253}, {217, 240, 252}, {188, 229, 252}, {167, 217, 245}, {255, 255, 255}, {60, 127, 177}},
+    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}},
+    {{230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {154, 156, 163}},
+}};
+
+// Column headers have flat colours only when pressed or hovered; NORMAL is a
+// fixed gradient and the other states paint nothing.
+struct HeaderColours {
+  Rgb body, upper_half, border;
+};
+constexpr HeaderColours kHeaderActive{{138, 209, 245}, {188, 228, 249}, {79, 143, 174}};
+constexpr HeaderColours kHeaderPrelight{{186, 238, 253}, {227, 247, 255}, {105, 187, 227}};
+constexpr Rgb kHeaderTop{249, 249, 249};
+constexpr Rgb kHeaderBottom{245, 245, 245};
+constexpr Rgb kHeaderBottomEdge{234, 234, 234};
+constexpr Rgb kHeaderLeftLight{255, 255, 255};
+constexpr Rgb kHeaderSeparator{210, 210, 210};
+
+struct PushColours {
+  Rgb lower_a, lower_b, upper_a, upper_b, halo, border;
+};
+constexpr StateTable<PushColours> kPush{{
+    {{219, 219, 219}, {207, 207, 207}, {254, 254, 254}, {236, 236, 236}, {244, 244, 244}, {139, 139, 139}},
+    {{152, 209, 239}, {104, 179, 219}, {229, 244, 252}, {196, 229, 246}, {158, 176, 186}, {44, 98, 139}},
+    {{192, 229, 251}, {169, 216, 243}, {234, 246, 252}, {218, 240, 251}, {233, 245, 251}, {63, 126, 173}},
+    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    {{241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {244, 244, 244}, {139, 139, 139}},
+}};
+
+void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+
+}  // namespace
+
+void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height) {
+  TwCairo cairo(window);
+  TwDrawRoundRectangle frame(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  set_rgb(frame, kSpinFrame);
+  // The panel shares its left edge with the entry's frame, so it starts one
+  // pixel further left and leaves that side to the entry.
+  frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_LEFT);
+}
+
+void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  const StepperColours& c = row_for_state(kStepper, state);
+  TwCairo cairo(window);
+  TwDrawRoundRectangle box(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  set_rgb(box, c.border);
+  box.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
+  box.SetLinearShade(x + 1, y + 1, x + 1, y + height - 1, {{0, c.top}, {1, c.bottom}});
+  box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TW_FILL);
+}
+
+void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
+  const ComboColours& c = row_for_state(kCombo, state);
+  // An insensitive combo button reaches 2 pixels left, under the entry's
+  // frame, and leaves its left side open there.
+  const bool insensitive = state == GTK_STATE_INSENSITIVE;
+  const gint shift = insensitive ? 2 : 0;
+  const int open_sides = insensitive ? TW_OPEN_LEFT : TW_OPEN_NONE;
+  const gint half = height / 2;
+  const gint left = x - shift;
+
+  TwCairo cairo(window);
+  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  button.SetLinearShade(x, y + 2, x, y + half, {{0, c.upper_start}, {1, c.upper_end}});
+  button.DrawRoundRectangle(left, y + 2, width, half, 0, kRadius, 0, kRadius, TW_FILL);
+  button.SetLinearShade(x, y + half, x, y + height, {{0, c.lower_start}, {1, c.lower_end}});
+  button.DrawRoundRectangle(left, y + half, width, half, 0, kRadius, 0, kRadius, TW_FILL);
+  set_rgb(button, c.halo);
+  button.SetPathWidth(kHalo);
+  button.DrawUnFullRectangle(left, y, width + shift, height, 0, kRadius, 0, kRadius, open_sides);
+  button.SetPathWidth(kLine);
+  set_rgb(button, c.border);
+  button.DrawUnFullRectangle(left, y, width + shift, height, 0, kRadius, 0, kRadius, open_sides);
+}
+
+void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  TwCairo cairo(window);
+  TwDrawRectangle rectangle(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  TwDrawLine line(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+
+  if (state == GTK_STATE_NORMAL) {
+    rectangle.SetLinearShade(x, y, x, y + height, {{0, kHeaderTop}, {1, kHeaderBottom}});
+    rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    const gint bottom = y + height;
+    const gint top_inset = y + 3;
+    const gint bottom_inset = y + height - 3;
+    set_rgb(line, kHeaderBottomEdge);
+    line.DrawLine(x, bottom, x + width, bottom, CAIRO_LINE_CAP_BUTT);
+    set_rgb(line, kHeaderLeftLight);
+    line.DrawLine(x + 1, top_inset, x + 1, bottom_inset, CAIRO_LINE_CAP_BUTT);
+    set_rgb(line, kHeaderSeparator);
+    line.DrawLine(x + width, top_inset, x + width, bottom_inset, CAIRO_LINE_CAP_BUTT);
+    return;
+  }
+  if (state != GTK_STATE_ACTIVE && state != GTK_STATE_PRELIGHT) return;
+
+  const HeaderColours& c = state == GTK_STATE_ACTIVE ? kHeaderActive : kHeaderPrelight;
+  set_rgb(rectangle, c.body);
+  rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  set_rgb(rectangle, c.upper_half);
+  rectangle.DrawRectangle(x, y, width, height / 2, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  set_rgb(rectangle, c.border);
+  rectangle.DrawRectangle(x, y, width, height, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+}
+
+void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
+  const PushColours& c = row_for_state(kPush, state);
+  // GTK may ask for a part of the button only; the button is always painted
+  // whole, at its allocation's size.
+  const gint width = widget->allocation.width;
+  const gint height = widget->allocation.height;
+  const gint half = height / 2;
+
+  TwCairo cairo(window);
+  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  button.SetLinearShade(x, y, x, y + height, {{0, c.lower_a}, {0.5, c.lower_a}, {1, c.lower_b}});
+  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+  button.SetLinearShade(x, y, x, y + half, {{0, c.upper_a}, {0.5, c.upper_a}, {1, c.upper_b}});
+  button.DrawRoundRectangle(x, y, width, half, kRadius, kRadius, 0, 0, TW_FILL);
+  set_rgb(button, c.halo);
+  button.SetPathWidth(kHalo);
+  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  set_rgb(button, c.border);
+  button.SetPathWidth(kLine);
+  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+}

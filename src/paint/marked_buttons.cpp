@@ -1,11 +1,155 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include "theme_paint.h"
+// The push buttons a host marks for a look of their own: the grey and blue
+// pills, whose corners are half the button's height, and the green, grey and
+// orange buttons with corners of radius 3. Each family has one core painter
+// taking the colours; the variants only pick the colours by state.
+#include <array>
 
-void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, const PillColours& colours) {}
-void paint_round_grey_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {}
-void paint_round_blue_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {}
-void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height, Rgb start, Rgb middle, Rgb end, Rgb border) {}
-void paint_tsr_green_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_tsr_grey_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_tsr_orange_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {}
+#include "theme_paint.h"
+#include "theme_support.h"
+
+namespace {
+
+constexpr double kLine = 1.0;
+constexpr double kOpaque = 1.0;
+constexpr double kHalo = 2.0;
+constexpr double kTsrRadius = 3.0;
+
+// Rows are indexed by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED,
+// INSENSITIVE.
+template <typename Row>
+using StateTable = std::array<Row, 5>;
+
+//                     lower start      lower end        upper start      upper end
+//                     halo             border start     border end
+constexpr StateTable<PillColours> kGreyPill{{
+    {{215, 215, 215}, {211, 211, 211}, {231, 231, 231}, {220, 220, 220},
+     {238, 238, 238}, {147, 147, 147}, {98, 98, 98}},      // NORMAL
+    {{184, 226, 249}, {127, 197, 236}, {207, 235, 251}, {195, 230, 250},
+     {123, 179, 210}, {130, 130, 130}, {108, 123, 132}},   // ACTIVE
+    {{214, 238, 251}, {189, 227, 248}, {254, 254, 255}, {222, 241, 252},
+     {220, 241, 252}, {130, 130, 130}, {137, 137, 137}},   // PRELIGHT
+    {},                                                    // SELECTED: black
+    {{241, 241, 241}, {239, 239, 239}, {249, 249, 249}, {242, 242, 242},
+     {240, 240, 240}, {193, 193, 193}, {190, 190, 190}},   // INSENSITIVE
+}};
+
+constexpr StateTable<PillColours> kBluePill{{
+    {{45, 127, 204}, {34, 113, 188}, {58, 144, 224}, {66, 140, 211},
+     {66, 140, 211}, {50, 114, 177}, {11, 90, 168}},       // NORMAL
+    {{75, 135, 204}, {37, 102, 178}, {62, 136, 220}, {87, 144, 209},
+     {49, 122, 207}, {24, 84, 156}, {11, 75, 153}},        // ACTIVE
+    {{82, 166, 222}, {54, 145, 208}, {89, 176, 235}, {96, 174, 226},
+     {111, 180, 229}, {40, 127, 194}, {17, 116, 191}},     // PRELIGHT
+    {},                                                    // SELECTED: black
+    {{145, 145, 145}, {116, 116, 116}, {149, 149, 149}, {157, 157, 157},
+     {136, 136, 136}, {101, 101, 101}, {90, 90, 90}},      // INSENSITIVE
+}};
+
+// A colour a state does not use is left black ({}).
+struct TsrColours {
+  Rgb start, middle, end, border;
+};
+
+constexpr StateTable<TsrColours> kTsrGreen{{
+    {{161, 225, 41}, {143, 217, 36}, {136, 213, 34}, {108, 163, 6}},  // NORMAL
+    {{140, 201, 29}, {}, {117, 183, 29}, {108, 163, 6}},              // ACTIVE
+    {{136, 213, 35}, {142, 216, 36}, {161, 225, 41}, {108, 163, 6}},  // PRELIGHT
+    {{}, {}, {}, {108, 163, 6}},                                      // SELECTED
+    {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},          // INSENSITIVE
+}};
+
+constexpr StateTable<TsrColours> kTsrGrey{{
+    {{245, 246, 247}, {237, 238, 239}, {234, 235, 236}, {192, 198, 197}},
+    {{228, 228, 228}, {}, {232, 233, 234}, {192, 198, 197}},
+    {{234, 235, 236}, {237, 238, 239}, {245, 246, 247}, {192, 198, 197}},
+    {{}, {}, {}, {192, 198, 197}},
+    {{233, 234, 235}, {}, {233, 234, 235}, {192, 198, 197}},
+}};
+
+constexpr StateTable<TsrColours> kTsrOrange{{
+    {{255, 186, 35}, {255, 169, 34}, {255, 163, 33}, {212, 127, 10}},
+    {{240, 174, 20}, {}, {241, 152, 27}, {212, 127, 10}},
+    {{255, 163, 33}, {255, 168, 34}, {255, 186, 35}, {212, 127, 10}},
+    {{}, {}, {}, {212, 127, 10}},
+    {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},
+}};
+
+void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+
+void paint_tsr_variant(const StateTable<TsrColours>& table, GtkStateType state, GdkWindow* window, gint x, gint y,
+                       gint width, gint height) {
+  const TsrColours& c = row_for_state(table, state);
+  paint_tsr_button(state, window, x, y, width, height, c.start, c.middle, c.end, c.border);
+}
+
+}  // namespace
+
+void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, const PillColours& colours) {
+  // A pill is always painted whole at its allocation's size, whatever part
+  // of it GTK asks for; its ends are half circles of the full height.
+  const gint width = widget->allocation.width;
+  const gint height = widget->allocation.height;
+  const gint half = height / 2;
+  const double r = 0.5 * height;
+  const PillColours& c = colours;
+
+  TwCairo cairo(window);
+  TwDrawRoundRectangle pill(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  pill.SetLinearShade(x, y, x, y + height, {{0, c.lower_start}, {0.5, c.lower_start}, {1, c.lower_end}});
+  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
+  pill.SetLinearShade(x, y, x, y + half, {{0, c.upper_start}, {0.5, c.upper_start}, {1, c.upper_end}});
+  pill.DrawRoundRectangle(x, y, width, half, r, r, 0, 0, TW_FILL);
+  set_rgb(pill, c.halo);
+  pill.SetPathWidth(kHalo);
+  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+  pill.SetLinearShade(x, y, x, y + height, {{0, c.border_start}, {1, c.border_end}});
+  pill.SetPathWidth(kLine);
+  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+}
+
+void paint_round_grey_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
+  paint_round_button(widget, window, x, y, row_for_state(kGreyPill, state));
+}
+
+void paint_round_blue_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
+  paint_round_button(widget, window, x, y, row_for_state(kBluePill, state));
+}
+
+void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height, Rgb start,
+                      Rgb middle, Rgb end, Rgb border) {
+  TwCairo cairo(window);
+  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  const gint bottom = y + height;
+  switch (state) {
+    case GTK_STATE_NORMAL:
+      button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}});
+      break;
+    case GTK_STATE_PRELIGHT:
+      // Hovered, the gradient turns over: light at the bottom.
+      button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.3, middle}, {1, end}});
+      break;
+    case GTK_STATE_ACTIVE:
+    case GTK_STATE_INSENSITIVE:
+      button.SetLinearShade(x, y, x, bottom, {{0, start}, {1, end}});
+      break;
+    default:
+      // SELECTED has no fill colours: the shape's own black stays.
+      break;
+  }
+  const double r = kTsrRadius;
+  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
+  set_rgb(button, border);
+  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+}
+
+void paint_tsr_green_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  paint_tsr_variant(kTsrGreen, state, window, x, y, width, height);
+}
+
+void paint_tsr_grey_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  paint_tsr_variant(kTsrGrey, state, window, x, y, width, height);
+}
+
+void paint_tsr_orange_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+  paint_tsr_variant(kTsrOrange, state, window, x, y, width, height);
+}

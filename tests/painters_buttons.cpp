@@ -1,0 +1,252 @@
+// The button painters' exact drawing calls, state by state: the spin
+// button's panel and arrow boxes, the combo box's button, column headers and
+// the plain push button.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "theme_paint.h"
+#include "trace.h"
+
+namespace {
+
+using Vars = std::map<std::string, std::string>;
+
+// The expected trace: template lines with {name} replaced from vars, joined
+// so that a failure shows a readable diff.
+std::string expand(const std::vector<std::string>& lines, const Vars& vars) {
+  std::string out;
+  for (std::string line : lines) {
+    for (const auto& [name, value] : vars) {
+      const std::string token = "{" + name + "}";
+      for (size_t at = line.find(token); at != std::string::npos; at = line.find(token))
+        line.replace(at, token.size(), value);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string traced() {
+  std::string out;
+  for (const std::string& line : take_trace()) out += line + "\n";
+  return out;
+}
+
+struct ButtonPainters : ::testing::Test {
+  void SetUp() override {
+    window = reinterpret_cast<GdkWindow*>(&window_tag);
+    name_pointer(window, "win");
+    button = gtk_button_new();
+    g_object_ref_sink(button);
+    take_trace();
+  }
+  void TearDown() override {
+    g_object_unref(button);
+    forget_pointer_names();
+  }
+  // The recording layer never touches the drawable; a tag names it.
+  char window_tag = 0;
+  GdkWindow* window = nullptr;
+  GtkWidget* button = nullptr;
+};
+
+const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
+                                   GTK_STATE_INSENSITIVE};
+
+TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
+  for (GtkStateType state : kAllStates) {
+    SCOPED_TRACE(state);  // the painter takes no state; the outline never changes
+    paint_spin_button_frame(window, 10, 20, 30, 40);
+    EXPECT_EQ(traced(),
+              "TwCairo(win)\n"
+              "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
+              "SetPathRgb(154,156,163)\n"
+              "DrawUnFullRectangle(9,20,31,40,0,0,0,0,16)\n"
+              "~TwDrawRoundRectangle\n"
+              "~TwCairo\n");
+  }
+}
+
+TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
+  struct Row {
+    GtkStateType state;
+    const char *border, *top, *bottom;
+  };
+  const Row rows[] = {
+      {GTK_STATE_NORMAL, "171,173,179", "241,241,241", "209,209,209"},
+      {GTK_STATE_ACTIVE, "44,98,139", "194,228,246", "145,204,235"},
+      {GTK_STATE_PRELIGHT, "60,127,177", "233,246,253", "210,237,252"},
+      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0"},
+      {GTK_STATE_INSENSITIVE, "154,156,163", "230,230,230", "230,230,230"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.state);
+    paint_spin_button_stepper(row.state, window, 5, 6, 20, 18);
+    EXPECT_EQ(traced(), expand({"TwCairo(win)",
+                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
+                                "SetPathRgb({border})",
+                                "DrawRoundRectangle(5,6,20,18,0,0,0,0,1)",
+                                "SetLinearShade(6,7,6,23;0:{top};1:{bottom})",
+                                "DrawRoundRectangle(6,7,18,16,0,0,0,0,0)",
+                                "~TwDrawRoundRectangle",
+                                "~TwCairo"},
+                               {{"border", row.border}, {"top", row.top}, {"bottom", row.bottom}}));
+  }
+}
+
+TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLeftWhenInsensitive) {
+  struct Row {
+    GtkStateType state;
+    const char *upper_start, *upper_end, *lower_start, *lower_end, *halo, *border;
+    const char *left, *outline_width, *open_sides;
+  };
+  // Height 33: the upper fill starts 2 down and both halves are 16 high.
+  const Row rows[] = {
+      {GTK_STATE_NORMAL, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255", "154,156,163",
+       "10", "24", "32"},
+      {GTK_STATE_ACTIVE, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255", "44,98,139",
+       "10", "24", "32"},
+      {GTK_STATE_PRELIGHT, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255",
+       "60,127,177", "10", "24", "32"},
+      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "255,255,255", "0,0,0", "10", "24", "32"},
+      // Insensitive: the fills move 2 left at the same width; the outlines
+      // move 2 left, grow 2 wider and leave their left side open. The
+      // gradients keep their x.
+      {GTK_STATE_INSENSITIVE, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230",
+       "154,156,163", "8", "26", "16"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.state);
+    paint_combo_box_button(window, row.state, 10, 20, 24, 33);
+    EXPECT_EQ(traced(), expand({"TwCairo(win)",
+                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
+                                "SetLinearShade(10,22,10,36;0:{us};1:{ue})",
+                                "DrawRoundRectangle({left},22,24,16,0,2,0,2,0)",
+                                "SetLinearShade(10,36,10,53;0:{ls};1:{le})",
+                                "DrawRoundRectangle({left},36,24,16,0,2,0,2,0)",
+                                "SetPathRgb({halo})",
+                                "SetPathWidth(2)",
+                                "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+                                "SetPathWidth(1)",
+                                "SetPathRgb({border})",
+                                "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+                                "~TwDrawRoundRectangle",
+                                "~TwCairo"},
+                               {{"us", row.upper_start},
+                                {"ue", row.upper_end},
+                                {"ls", row.lower_start},
+                                {"le", row.lower_end},
+                                {"halo", row.halo},
+                                {"border", row.border},
+                                {"left", row.left},
+                                {"ow", row.outline_width},
+                                {"open", row.open_sides}}));
+  }
+}
+
+TEST_F(ButtonPainters, ColumnHeaderIsAGradientWithEdgeLinesWhenNormal) {
+  paint_list_header_button(GTK_STATE_NORMAL, window, 10, 20, 60, 24);
+  EXPECT_EQ(traced(),
+            "TwCairo(win)\n"
+            "TwDrawRectangle(1,0,0,0,1,-)\n"
+            "TwDrawLine(1,0,0,0,1,-)\n"
+            "SetLinearShade(10,20,10,44;0:249,249,249;1:245,245,245)\n"
+            "DrawRectangle(10,20,60,24,0,MITER)\n"
+            "SetPathRgb(234,234,234)\n"
+            "DrawLine(10,44,70,44,BUTT)\n"
+            "SetPathRgb(255,255,255)\n"
+            "DrawLine(11,23,11,41,BUTT)\n"
+            "SetPathRgb(210,210,210)\n"
+            "DrawLine(70,23,70,41,BUTT)\n"
+            "~TwDrawLine\n"
+            "~TwDrawRectangle\n"
+            "~TwCairo\n");
+}
+
+TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwise) {
+  struct Row {
+    GtkStateType state;
+    const char *body, *upper, *border;
+  };
+  const Row rows[] = {
+      {GTK_STATE_ACTIVE, "138,209,245", "188,228,249", "79,143,174"},
+      {GTK_STATE_PRELIGHT, "186,238,253", "227,247,255", "105,187,227"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.state);
+    paint_list_header_button(row.state, window, 10, 20, 60, 25);
+    EXPECT_EQ(traced(), expand({"TwCairo(win)",
+                                "TwDrawRectangle(1,0,0,0,1,-)",
+                                "TwDrawLine(1,0,0,0,1,-)",
+                                "SetPathRgb({body})",
+                                "DrawRectangle(10,20,60,25,0,MITER)",
+                                "SetPathRgb({upper})",
+                                "DrawRectangle(10,20,60,12,0,MITER)",
+                                "SetPathRgb({border})",
+                                "DrawRectangle(10,20,60,25,1,MITER)",
+                                "~TwDrawLine",
+                                "~TwDrawRectangle",
+                                "~TwCairo"},
+                               {{"body", row.body}, {"upper", row.upper}, {"border", row.border}}));
+  }
+  for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE}) {
+    SCOPED_TRACE(state);
+    paint_list_header_button(state, window, 10, 20, 60, 25);
+    EXPECT_EQ(traced(),
+              "TwCairo(win)\n"
+              "TwDrawRectangle(1,0,0,0,1,-)\n"
+              "TwDrawLine(1,0,0,0,1,-)\n"
+              "~TwDrawLine\n"
+              "~TwDrawRectangle\n"
+              "~TwCairo\n");
+  }
+}
+
+TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
+  struct Row {
+    GtkStateType state;
+    const char *lower_a, *lower_b, *upper_a, *upper_b, *halo, *border;
+  };
+  const Row rows[] = {
+      {GTK_STATE_NORMAL, "219,219,219", "207,207,207", "254,254,254", "236,236,236", "244,244,244", "139,139,139"},
+      {GTK_STATE_ACTIVE, "152,209,239", "104,179,219", "229,244,252", "196,229,246", "158,176,186", "44,98,139"},
+      {GTK_STATE_PRELIGHT, "192,229,251", "169,216,243", "234,246,252", "218,240,251", "233,245,251",
+       "63,126,173"},
+      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
+      {GTK_STATE_INSENSITIVE, "241,245,241", "241,245,241", "241,245,241", "241,245,241", "244,244,244",
+       "139,139,139"},
+      // A state GTK does not define gets no colours either.
+      {static_cast<GtkStateType>(9), "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
+  };
+  // An odd height: the upper half is 12 high.
+  button->allocation = GtkAllocation{300, 400, 80, 25};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.state);
+    paint_push_button(row.state, button, window, 10, 20);
+    EXPECT_EQ(traced(), expand({"TwCairo(win)",
+                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
+                                "SetLinearShade(10,20,10,45;0:{la};0.5:{la};1:{lb})",
+                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,0)",
+                                "SetLinearShade(10,20,10,32;0:{ua};0.5:{ua};1:{ub})",
+                                "DrawRoundRectangle(10,20,80,12,2,2,0,0,0)",
+                                "SetPathRgb({halo})",
+                                "SetPathWidth(2)",
+                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
+                                "SetPathRgb({border})",
+                                "SetPathWidth(1)",
+                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
+                                "~TwDrawRoundRectangle",
+                                "~TwCairo"},
+                               {{"la", row.lower_a},
+                                {"lb", row.lower_b},
+                                {"ua", row.upper_a},
+                                {"ub", row.upper_b},
+                                {"halo", row.halo},
+                                {"border", row.border}}));
+  }
+}
+
+}  // namespace
