@@ -1,8 +1,49 @@
-// PLACEHOLDER: empty painters until this family is written.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Focus looks of push buttons: a light-blue ring just outside the focus
+// rectangle of a plain button, and for the coloured buttons their whole
+// highlighted (pointer-over) look repainted over the allocation, so that a
+// focused coloured button looks like the same button under the pointer.
 #include "theme_paint.h"
 
-void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {}
-void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) {}
-void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window) {}
-void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window) {}
+namespace {
+
+constexpr Rgb kFocusRing{47, 212, 255};
+constexpr double kFocusRingRadius = 2.0;
+constexpr double kColouredRadius = 3.0;
+
+// The highlighted look of a coloured button: its fill stops at 0, 0.3 and 1
+// and its border.
+struct FocusColours {
+  Rgb start, middle, end, border;
+};
+constexpr FocusColours kGreenFocus{{136, 213, 35}, {142, 216, 36}, {161, 225, 41}, {108, 163, 6}};
+constexpr FocusColours kGreyFocus{{234, 235, 236}, {237, 238, 239}, {245, 246, 247}, {192, 198, 197}};
+constexpr FocusColours kOrangeFocus{{255, 163, 33}, {255, 168, 34}, {255, 186, 35}, {212, 127, 10}};
+
+void paint_coloured_focus(GtkWidget* widget, GdkWindow* window, const FocusColours& colours) {
+  if (widget == nullptr) return;
+  const GtkAllocation& a = widget->allocation;
+  TwCairo cr(window);
+  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  shape.SetLinearShade(a.x, a.y, a.x, a.y + a.height,
+                       {{0.0, colours.start}, {0.3, colours.middle}, {1.0, colours.end}});
+  shape.DrawRoundRectangle(a.x, a.y, a.width, a.height, kColouredRadius, kColouredRadius, kColouredRadius,
+                           kColouredRadius, TW_FILL);
+  shape.SetPathRgb(colours.border.red, colours.border.green, colours.border.blue);
+  shape.DrawRoundRectangle(a.x, a.y, a.width, a.height, kColouredRadius, kColouredRadius, kColouredRadius,
+                           kColouredRadius, TW_STROKE);
+}
+
+}  // namespace
+
+void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {
+  TwCairo cr(window);
+  TwDrawRoundRectangle ring(&cr, 1.0, kFocusRing.red, kFocusRing.green, kFocusRing.blue, 1.0, nullptr);
+  ring.DrawRoundRectangle(x - 1, y - 1, width + 2, height + 2, kFocusRingRadius, kFocusRingRadius, kFocusRingRadius,
+                          kFocusRingRadius, TW_STROKE);
+}
+
+void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(widget, window, kGreenFocus); }
+void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(widget, window, kGreyFocus); }
+void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window) {
+  paint_coloured_focus(widget, window, kOrangeFocus);
+}
