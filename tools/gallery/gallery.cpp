@@ -1,6 +1,158 @@
-// PLACEHOLDER gallery: replaced by the full widget gallery.
-#include <gtk/gtk.h>
-int main(int argc, char** argv) {
-  gtk_init(&argc, &argv);
+// The widget gallery: every widget the engine themes, in every state.
+//
+//   gallery                 a window to look at (scrolled)
+//   gallery --shot FILE     the same widgets, drawn and written to a PNG
+//   gallery --sheet FILE [--text-mask MASK]
+//                           the reference sheet: every part in every state at
+//                           1x with a 4x strip; MASK marks where text is
+//
+// Run from the build tree it finds the engine and the theme by itself: it sets
+// GTK_PATH and GTK2_RC_FILES to the build's engine folder and the theme's
+// gtkrc, unless they are already set.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "gallery.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: gallery                          show the gallery\n"
+               "       gallery --shot FILE.png          write a screenshot of it\n"
+               "       gallery --sheet FILE.png [--text-mask MASK.png]\n"
+               "                                        write the reference sheet\n");
+}
+
+bool write_png(GdkPixbuf* pixbuf, const char* path) {
+  GError* error = nullptr;
+  if (!gdk_pixbuf_save(pixbuf, path, "png", &error, NULL)) {
+    std::fprintf(stderr, "gallery: cannot write %s: %s\n", path, error != nullptr ? error->message : "?");
+    if (error != nullptr) g_error_free(error);
+    return false;
+  }
+  return true;
+}
+
+// Fixed font rendering settings, so the sheet has the same pixels on every
+// run whatever the desktop's settings or the display's size say.
+void fix_rendering_settings() {
+  GtkSettings* settings = gtk_settings_get_default();
+  g_object_set(settings, "gtk-xft-dpi", 96 * 1024, "gtk-xft-antialias", 1, "gtk-xft-hinting", 1,
+               "gtk-xft-hintstyle", "hintslight", "gtk-xft-rgba", "none", "gtk-font-name", "Sans 10",
+               "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, NULL);
+}
+
+int run_shot(const char* path) {
+  gallery::Stage stage;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Vernisk gallery");
+  gtk_container_add(GTK_CONTAINER(window), gallery::build_gallery(stage, false));
+  gtk_widget_show_all(window);
+  gtk_window_move(GTK_WINDOW(window), 0, 0);
+  if (!gallery::engine_loaded(window)) return 1;
+  stage.apply();
+  gallery::settle(8);
+
+  const int width = window->allocation.width;
+  const int height = window->allocation.height;
+  gint screen_w = gdk_screen_get_width(gdk_screen_get_default());
+  gint screen_h = gdk_screen_get_height(gdk_screen_get_default());
+  gint ox = 0, oy = 0;
+  gdk_window_get_origin(window->window, &ox, &oy);
+  if (ox + width > screen_w || oy + height > screen_h) {
+    std::fprintf(stderr, "gallery: the window (%dx%d at %d,%d) does not fit on the %dx%d screen; the shot is cut\n",
+                 width, height, ox, oy, screen_w, screen_h);
+  }
+  const int w = std::min(width, screen_w - ox);
+  const int h = std::min(height, screen_h - oy);
+  // From the root window, so that popups over the gallery are in the shot.
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, w, h);
+  if (pixbuf == nullptr) {
+    std::fprintf(stderr, "gallery: cannot read the window's pixels\n");
+    return 1;
+  }
+  const bool ok = write_png(pixbuf, path);
+  g_object_unref(pixbuf);
+  gtk_widget_destroy(window);
+  return ok ? 0 : 1;
+}
+
+int run_sheet(const char* path, const char* mask_path) {
+  fix_rendering_settings();
+  gallery::Stage stage;
+  GtkWidget* window = gtk_offscreen_window_new();
+  gtk_container_add(GTK_CONTAINER(window), gallery::build_sheet(stage));
+  gtk_widget_show_all(window);
+  if (!gallery::engine_loaded(window)) return 1;
+  stage.apply();
+  gallery::settle(8);
+  GdkPixbuf* pixbuf = gtk_offscreen_window_get_pixbuf(GTK_OFFSCREEN_WINDOW(window));
+  if (pixbuf == nullptr) {
+    std::fprintf(stderr, "gallery: cannot read the sheet's pixels\n");
+    return 1;
+  }
+  bool ok = write_png(pixbuf, path);
+  if (ok && mask_path != nullptr) {
+    GdkPixbuf* mask = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, gdk_pixbuf_get_width(pixbuf),
+                                     gdk_pixbuf_get_height(pixbuf));
+    gdk_pixbuf_fill(mask, 0x000000ff);
+    for (const GdkRectangle& r : gallery::text_regions(window)) {
+      GdkRectangle bounds = {0, 0, gdk_pixbuf_get_width(mask), gdk_pixbuf_get_height(mask)};
+      GdkRectangle clipped;
+      if (!gdk_rectangle_intersect(&r, &bounds, &clipped)) continue;
+      GdkPixbuf* sub = gdk_pixbuf_new_subpixbuf(mask, clipped.x, clipped.y, clipped.width, clipped.height);
+      gdk_pixbuf_fill(sub, 0xffffffff);
+      g_object_unref(sub);
+    }
+    ok = write_png(mask, mask_path);
+    g_object_unref(mask);
+  }
+  g_object_unref(pixbuf);
+  gtk_widget_destroy(window);
+  return ok ? 0 : 1;
+}
+
+int run_window() {
+  gallery::Stage stage;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Vernisk gallery");
+  gtk_window_set_default_size(GTK_WINDOW(window), 1280, 900);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+  gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), gallery::build_gallery(stage, true));
+  gtk_container_add(GTK_CONTAINER(window), scrolled);
+  gtk_widget_show_all(window);
+  if (!gallery::engine_loaded(window)) return 1;
+  stage.apply();
+  gtk_main();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The build tree's engine and theme, unless the caller chose others.
+  g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
+  g_setenv("GTK2_RC_FILES", VERNISK_THEME_RC, FALSE);
+  gtk_init(&argc, &argv);
+
+  if (argc == 1) return run_window();
+  if (argc == 3 && std::strcmp(argv[1], "--shot") == 0) return run_shot(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "--sheet") == 0) {
+    const char* mask = nullptr;
+    if (argc == 5 && std::strcmp(argv[3], "--text-mask") == 0) {
+      mask = argv[4];
+    } else if (argc != 3) {
+      usage();
+      return 2;
+    }
+    return run_sheet(argv[2], mask);
+  }
+  usage();
+  return 2;
 }
