@@ -1,6 +1,7 @@
 #include "gtk_test.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 const char* level_name(GLogLevelFlags level) {
@@ -15,9 +16,35 @@ const char* level_name(GLogLevelFlags level) {
 }
 }  // namespace
 
-LogCapture::LogCapture() { old_handler_ = g_log_set_default_handler(handler, this); old_data_ = nullptr; }
+LogCapture* LogCapture::current_ = nullptr;
 
-LogCapture::~LogCapture() { g_log_set_default_handler(old_handler_, old_data_); }
+LogCapture::LogCapture() : previous_(current_) {
+  static const bool writer_installed = (g_log_set_writer_func(writer, nullptr, nullptr), true);
+  (void)writer_installed;
+  current_ = this;
+  old_handler_ = g_log_set_default_handler(handler, this);
+  old_data_ = nullptr;
+}
+
+LogCapture::~LogCapture() {
+  g_log_set_default_handler(old_handler_, old_data_);
+  current_ = previous_;
+}
+
+GLogWriterOutput LogCapture::writer(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+  if (current_ == nullptr) return g_log_writer_default(level, fields, count, nullptr);
+  const char* domain = nullptr;
+  std::string message;
+  for (gsize i = 0; i < count; ++i) {
+    const char* value = static_cast<const char*>(fields[i].value);
+    if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+      domain = value;
+    else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
+      message = fields[i].length < 0 ? std::string(value) : std::string(value, fields[i].length);
+  }
+  handler(domain, level, message.c_str(), current_);
+  return G_LOG_WRITER_HANDLED;
+}
 
 std::vector<std::string> LogCapture::take() {
   std::vector<std::string> out;
@@ -27,7 +54,11 @@ std::vector<std::string> LogCapture::take() {
 
 void LogCapture::handler(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
   if ((level & G_LOG_LEVEL_MASK) == G_LOG_LEVEL_DEBUG || (level & G_LOG_LEVEL_MASK) == G_LOG_LEVEL_INFO) return;
-  static_cast<LogCapture*>(self)->messages_.push_back(std::string(level_name(level)) + " " +
+  // Nested captures restore the outer handler without its data: the
+  // innermost capture in scope takes the message.
+  LogCapture* capture = current_ != nullptr ? current_ : static_cast<LogCapture*>(self);
+  if (capture == nullptr) return;
+  capture->messages_.push_back(std::string(level_name(level)) + " " +
                                                        (domain != nullptr ? domain : "-") + ": " + message);
 }
 

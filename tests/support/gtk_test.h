@@ -20,6 +20,12 @@ class LogCapture {
 
  private:
   static void handler(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self);
+  // Libraries that log through the structured API (Pango, GLib itself)
+  // bypass the default handler; this writer routes them to the innermost
+  // capture in scope, or to GLib's default writer when there is none.
+  static GLogWriterOutput writer(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer);
+  static LogCapture* current_;
+  LogCapture* previous_;
   GLogFunc old_handler_;
   gpointer old_data_;
   std::vector<std::string> messages_;
