@@ -1,0 +1,230 @@
+// draw_box's decisions: which painter a box goes to by detail, by the
+// widget's or its parent's type and by button marker, which boxes draw
+// nothing, the progress line on standard output, and the stock fallback.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gtk_test.h"
+#include "stock_spy.h"
+#include "theme_module.h"
+#include "trace.h"
+#include "vernisk/markers.h"
+
+namespace {
+
+enum class Parent { kNone, kComboBox, kComboBoxEntry, kTreeView, kCList, kBox };
+
+// A marker and the value stored under it; nullptr stores a NULL value.
+using Marker = std::pair<const char*, gpointer>;
+const gpointer kSet = GINT_TO_POINTER(1);
+
+struct Case {
+  const char* widget;  // a fixture widget by its traced name
+  Parent parent;
+  std::vector<Marker> markers;
+  const char* detail;
+  GtkStateType state;
+  const char* expected;  // the one traced call, "stock" for the fallback, "" for nothing at all
+};
+
+// Every case draws at x 10, y 20, width 30, height 40 with shadow OUT.
+const char kStock[] = "stock_draw_box(style,win,%d,2,area,%s,\"%s\",10,20,30,40)";
+
+const Case kCases[] = {
+    // The spin button's panel and arrow boxes, by detail alone; only the
+    // arrow boxes move.
+    {"spin", Parent::kNone, {}, "spinbutton", GTK_STATE_PRELIGHT, "paint_spin_button_frame(win,10,20,30,40)"},
+    {"spin", Parent::kNone, {}, "spinbutton_up", GTK_STATE_ACTIVE, "paint_spin_button_stepper(1,win,10,22,28,38)"},
+    {"spin", Parent::kNone, {}, "spinbutton_down", GTK_STATE_INSENSITIVE,
+     "paint_spin_button_stepper(4,win,10,21,28,37)"},
+    {"vbar", Parent::kNone, {}, "spinbutton", GTK_STATE_NORMAL, "paint_spin_button_frame(win,10,20,30,40)"},
+
+    // Buttons: the parent first, whatever the markers.
+    {"button", Parent::kComboBox, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button", GTK_STATE_ACTIVE,
+     "paint_combo_box_button(win,1,10,20,30,40)"},
+    {"button", Parent::kComboBoxEntry, {}, "button", GTK_STATE_NORMAL, "paint_combo_box_button(win,0,10,20,30,40)"},
+    {"button", Parent::kTreeView, {{VERNISK_ROUND_GREY_BUTTON, kSet}}, "button", GTK_STATE_PRELIGHT,
+     "paint_list_header_button(2,win,10,20,30,40)"},
+    {"button", Parent::kCList, {{VERNISK_TSR_GREEN_BUTTON, kSet}}, "button", GTK_STATE_INSENSITIVE,
+     "paint_list_header_button(4,win,10,20,30,40)"},
+
+    // Then the markers in their fixed order; pills take no size, the
+    // allocation gives it.
+    {"button", Parent::kNone, {}, "button", GTK_STATE_NORMAL, "paint_push_button(0,button,win,10,20)"},
+    {"button", Parent::kBox, {}, "button", GTK_STATE_SELECTED, "paint_push_button(3,button,win,10,20)"},
+    {"button", Parent::kBox, {{VERNISK_ROUND_GREY_BUTTON, kSet}}, "button", GTK_STATE_NORMAL,
+     "paint_round_grey_button(0,button,win,10,20)"},
+    {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button", GTK_STATE_PRELIGHT,
+     "paint_round_blue_button(2,button,win,10,20)"},
+    {"button", Parent::kNone, {{VERNISK_TSR_GREEN_BUTTON, kSet}}, "button", GTK_STATE_ACTIVE,
+     "paint_tsr_green_button(1,win,10,20,30,40)"},
+    {"button", Parent::kNone, {{VERNISK_TSR_GREY_BUTTON, kSet}}, "button", GTK_STATE_SELECTED,
+     "paint_tsr_grey_button(3,win,10,20,30,40)"},
+    {"button", Parent::kNone, {{VERNISK_TSR_ORANGE_BUTTON, kSet}}, "button", GTK_STATE_INSENSITIVE,
+     "paint_tsr_orange_button(4,win,10,20,30,40)"},
+    // Two markers: the order of the tests decides, not the order of setting.
+    {"button", Parent::kNone, {{VERNISK_TSR_GREEN_BUTTON, kSet}, {VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button",
+     GTK_STATE_NORMAL, "paint_round_blue_button(0,button,win,10,20)"},
+    {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, kSet}, {VERNISK_ROUND_GREY_BUTTON, kSet}}, "button",
+     GTK_STATE_NORMAL, "paint_round_grey_button(0,button,win,10,20)"},
+    {"button", Parent::kNone, {{VERNISK_TSR_ORANGE_BUTTON, kSet}, {VERNISK_TSR_GREY_BUTTON, kSet}}, "button",
+     GTK_STATE_NORMAL, "paint_tsr_grey_button(0,win,10,20,30,40)"},
+    // A NULL value is no marker.
+    {"button", Parent::kNone, {{VERNISK_ROUND_GREY_BUTTON, nullptr}}, "button", GTK_STATE_NORMAL,
+     "paint_push_button(0,button,win,10,20)"},
+    {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, nullptr}, {VERNISK_TSR_ORANGE_BUTTON, kSet}}, "button",
+     GTK_STATE_NORMAL, "paint_tsr_orange_button(0,win,10,20,30,40)"},
+    // The detail decides, not the widget's type.
+    {"vbar", Parent::kNone, {}, "button", GTK_STATE_NORMAL, "paint_push_button(0,vbar,win,10,20)"},
+
+    // Scrollbars: sliders in every state, stepper boxes unless insensitive.
+    {"vbar", Parent::kNone, {}, "slider", GTK_STATE_NORMAL, "paint_scrollbar_slider(vbar,win,0,\"slider\",10,20,30,40)"},
+    {"hbar", Parent::kNone, {}, "slider", GTK_STATE_INSENSITIVE,
+     "paint_scrollbar_slider(hbar,win,4,\"slider\",10,20,30,40)"},
+    {"vbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_PRELIGHT,
+     "paint_scrollbar_slider(vbar,win,2,\"vscrollbar\",10,20,30,40)"},
+    {"hbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_ACTIVE,
+     "paint_scrollbar_slider(hbar,win,1,\"vscrollbar\",10,20,30,40)"},
+    {"hbar", Parent::kNone, {{VERNISK_THIN_SCROLLBAR, kSet}}, "hscrollbar", GTK_STATE_SELECTED,
+     "paint_scrollbar_slider(hbar,win,3,\"hscrollbar\",10,20,30,40)"},
+    {"hbar", Parent::kNone, {}, "hscrollbar", GTK_STATE_INSENSITIVE, ""},
+    {"vbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_INSENSITIVE, ""},
+    {"vbar", Parent::kNone, {}, "trough", GTK_STATE_NORMAL, "paint_scrollbar_trough(vbar,win,10,20,30,40)"},
+    {"hbar", Parent::kNone, {{VERNISK_THIN_SCROLLBAR, kSet}}, "trough", GTK_STATE_ACTIVE,
+     "paint_scrollbar_trough(hbar,win,10,20,30,40)"},
+    // The same details on a scale or a button are the stock drawing's,
+    // insensitive steppers included.
+    {"scale", Parent::kNone, {}, "slider", GTK_STATE_NORMAL, "stock"},
+    {"scale", Parent::kNone, {}, "hscrollbar", GTK_STATE_INSENSITIVE, "stock"},
+    {"scale", Parent::kNone, {}, "trough", GTK_STATE_PRELIGHT, "stock"},
+    {"button", Parent::kNone, {}, "vscrollbar", GTK_STATE_NORMAL, "stock"},
+
+    // Menus, on whatever widget draws them.
+    {"item", Parent::kNone, {}, "menuitem", GTK_STATE_PRELIGHT, "paint_menu_item(item,win,10,20,30,40)"},
+    {"menu", Parent::kNone, {}, "menu", GTK_STATE_NORMAL, "paint_menu(menu,win,10,20,30,40)"},
+
+    // Anything else goes to the stock drawing unchanged.
+    {"button", Parent::kNone, {}, "entry-progress\n", GTK_STATE_NORMAL, "stock"},
+    {"menu", Parent::kNone, {}, "menubar", GTK_STATE_NORMAL, "stock"},
+    {"button", Parent::kBox, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "buttons", GTK_STATE_ACTIVE, "stock"},
+};
+
+struct BoxDispatch : ::testing::Test {
+  void SetUp() override {
+    style = new_theme_style();
+    toplevel = new_window();
+    window = toplevel->window;
+    name_pointer(style, "style");
+    name_pointer(window, "win");
+    name_pointer(&area, "area");
+    add("button", gtk_button_new());
+    add("spin", gtk_spin_button_new_with_range(0, 10, 1));
+    add("vbar", gtk_vscrollbar_new(nullptr));
+    add("hbar", gtk_hscrollbar_new(nullptr));
+    add("scale", gtk_hscale_new(nullptr));
+    add("item", gtk_menu_item_new());
+    add("menu", gtk_menu_new());
+    parents[Parent::kComboBox] = sink(gtk_combo_box_new());
+    parents[Parent::kComboBoxEntry] = sink(gtk_combo_box_entry_new());
+    parents[Parent::kTreeView] = sink(gtk_tree_view_new());
+    parents[Parent::kCList] = sink(gtk_clist_new(1));
+    parents[Parent::kBox] = sink(gtk_hbox_new(FALSE, 0));
+    take_trace();
+  }
+  void TearDown() override {
+    for (auto& [name, widget] : widgets) gtk_widget_destroy(widget), g_object_unref(widget);
+    for (auto& [kind, parent] : parents) gtk_widget_destroy(parent), g_object_unref(parent);
+    gtk_widget_destroy(toplevel);
+    g_object_unref(style);
+    forget_pointer_names();
+  }
+  static GtkWidget* sink(GtkWidget* widget) {
+    g_object_ref_sink(widget);
+    return widget;
+  }
+  void add(const char* name, GtkWidget* widget) {
+    widgets[name] = sink(widget);
+    name_pointer(widget, name);
+  }
+  void draw(GtkWidget* widget, const char* detail, GtkStateType state) {
+    theme_style_class()->draw_box(style, window, state, GTK_SHADOW_OUT, &area, widget, detail, 10, 20, 30, 40);
+  }
+
+  GtkStyle* style = nullptr;
+  GtkWidget* toplevel = nullptr;
+  GdkWindow* window = nullptr;
+  GdkRectangle area{0, 0, 5, 5};
+  std::map<std::string, GtkWidget*> widgets;
+  std::map<Parent, GtkWidget*> parents;
+};
+
+TEST_F(BoxDispatch, EachBoxGoesToOnePainterNothingOrTheStockDrawing) {
+  StockSpy spy;
+  LogCapture log;
+  for (const Case& c : kCases) {
+    GtkWidget* widget = widgets.at(c.widget);
+    SCOPED_TRACE(fmt("%s \"%s\" state %d, parent %d, %zu markers", c.widget, c.detail, c.state,
+                     static_cast<int>(c.parent), c.markers.size()));
+    if (c.parent != Parent::kNone) gtk_widget_set_parent(widget, parents.at(c.parent));
+    for (const Marker& m : c.markers) g_object_set_data(G_OBJECT(widget), m.first, m.second);
+
+    draw(widget, c.detail, c.state);
+
+    std::string expected = c.expected;
+    if (expected == "stock") expected = fmt(kStock, c.state, c.widget, c.detail);
+    const std::vector<std::string> lines = take_trace();
+    if (expected.empty())
+      EXPECT_TRUE(lines.empty()) << lines.front();
+    else
+      EXPECT_EQ(lines, std::vector<std::string>{expected});
+
+    for (const Marker& m : c.markers) g_object_set_data(G_OBJECT(widget), m.first, nullptr);
+    if (c.parent != Parent::kNone) gtk_widget_unparent(widget);
+  }
+  EXPECT_TRUE(log.messages().empty()) << log.messages().front();
+}
+
+// Runs body with standard output sent to a file and returns what it wrote.
+template <typename Body>
+std::string standard_output_of(Body body) {
+  std::fflush(stdout);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(1);
+  dup2(fileno(capture), 1);
+  body();
+  std::fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  std::string out;
+  std::rewind(capture);
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, capture) != nullptr) out += buffer;
+  std::fclose(capture);
+  return out;
+}
+
+TEST_F(BoxDispatch, EntryProgressPrintsOneLinePerCallAndDrawsNothing) {
+  StockSpy spy;
+  GtkWidget* entry = sink(gtk_entry_new());
+  const std::string out = standard_output_of([&] {
+    draw(entry, "entry-progress", GTK_STATE_NORMAL);
+    draw(entry, "entry-progress", GTK_STATE_SELECTED);
+  });
+  EXPECT_EQ(out, "entry-progress\nentry-progress\n");
+  EXPECT_TRUE(take_trace().empty());
+
+  // Only the exact detail prints.
+  EXPECT_EQ(standard_output_of([&] { draw(entry, "entry-progress\n", GTK_STATE_NORMAL); }), "");
+  EXPECT_EQ(take_trace().size(), 1u);
+  gtk_widget_destroy(entry);
+  g_object_unref(entry);
+}
+
+}  // namespace
