@@ -45,6 +45,35 @@ void fix_rendering_settings() {
                "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, NULL);
 }
 
+GtkWidget* visible_tooltip_window() {
+  GList* toplevels = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* l = toplevels; l != nullptr; l = l->next) {
+    GtkWidget* w = GTK_WIDGET(l->data);
+    if (gtk_widget_get_mapped(w) && std::strcmp(gtk_widget_get_name(w), "gtk-tooltip") == 0) found = w;
+  }
+  g_list_free(toplevels);
+  return found;
+}
+
+// Moves the pointer onto the widget and waits (at most two seconds) for GTK
+// to show its tooltip window over the gallery.
+void show_real_tooltip(GtkWidget* target) {
+  g_object_set(gtk_settings_get_default(), "gtk-tooltip-timeout", 10, NULL);
+  gint x = 0, y = 0;
+  gdk_window_get_origin(target->window, &x, &y);
+  if (!gtk_widget_get_has_window(target)) {
+    x += target->allocation.x;
+    y += target->allocation.y;
+  }
+  GdkDisplay* display = gdk_display_get_default();
+  gdk_display_warp_pointer(display, gdk_display_get_default_screen(display), x + target->allocation.width / 2,
+                           y + target->allocation.height / 2);
+  for (int waited = 0; waited < 200 && visible_tooltip_window() == nullptr; ++waited) gallery::settle(1);
+  if (visible_tooltip_window() == nullptr) std::fprintf(stderr, "gallery: the tooltip did not show\n");
+  gallery::settle(4);
+}
+
 int run_shot(const char* path) {
   gallery::Stage stage;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -55,6 +84,8 @@ int run_shot(const char* path) {
   if (!gallery::engine_loaded(window)) return 1;
   stage.apply();
   gallery::settle(8);
+
+  if (stage.tooltip_target != nullptr) show_real_tooltip(stage.tooltip_target);
 
   const int width = window->allocation.width;
   const int height = window->allocation.height;

@@ -35,6 +35,9 @@ class Stage {
   // Applies everything; call after gtk_widget_show_all and realize.
   void apply();
 
+  // A widget with a tooltip, for showing a real tooltip window.
+  GtkWidget* tooltip_target = nullptr;
+
  private:
   struct Forced {
     GtkWidget* widget;

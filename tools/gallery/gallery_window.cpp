@@ -322,6 +322,12 @@ GtkWidget* menus_section(Stage& stage, bool with_real_popups) {
   GtkWidget* tip_align = gtk_alignment_new(0.0f, 0.0f, 0.0f, 0.0f);
   gtk_container_add(GTK_CONTAINER(tip_align), tooltip_in_place("A tooltip with cut corners"));
   gtk_box_pack_start(GTK_BOX(tip_column), tip_align, FALSE, FALSE, 0);
+  GtkWidget* target = gtk_button_new_with_label("Hover for a tooltip");
+  gtk_widget_set_tooltip_text(target, "A real tooltip");
+  stage.tooltip_target = target;
+  GtkWidget* target_align = gtk_alignment_new(0.0f, 0.0f, 0.0f, 0.0f);
+  gtk_container_add(GTK_CONTAINER(target_align), target);
+  gtk_box_pack_start(GTK_BOX(tip_column), target_align, FALSE, FALSE, 6);
   gtk_box_pack_start(GTK_BOX(box), tip_column, FALSE, FALSE, 0);
 
   // The toggle-button arrow outside a combo box.
