@@ -1,0 +1,184 @@
+// Real widgets drawn by the real engine: check and radio indicators, a plain
+// entry's frame and a labelled frame's gap, read back from the window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "gtk_test.h"
+
+namespace {
+
+constexpr unsigned kBackground = 0xff00ff;
+
+unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
+int red(unsigned c) { return (c >> 16) & 0xff; }
+int green(unsigned c) { return (c >> 8) & 0xff; }
+int blue(unsigned c) { return c & 0xff; }
+// The largest difference of one channel.
+int distance(unsigned a, unsigned b) {
+  return std::max({std::abs(red(a) - red(b)), std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b))});
+}
+
+// A toplevel painted in magenta, so that whatever the engine leaves
+// unpainted shows, with widgets placed at fixed positions in it.
+struct RealWidgets : ::testing::Test {
+  void SetUp() override {
+    toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    const GdkColor magenta{0, 0xffff, 0, 0xffff};
+    gtk_widget_modify_bg(toplevel, GTK_STATE_NORMAL, &magenta);
+    gtk_window_set_default_size(GTK_WINDOW(toplevel), 320, 200);
+    fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(toplevel), fixed);
+  }
+  void TearDown() override {
+    if (HasFailure() && toplevel->window != nullptr)
+      save_png(toplevel->window, 320, 200,
+               std::string("engine_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    gtk_widget_destroy(toplevel);
+  }
+  GtkWidget* put(GtkWidget* widget, int x, int y, int width = -1, int height = -1) {
+    gtk_widget_set_size_request(widget, width, height);
+    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
+    return widget;
+  }
+  void show() {
+    gtk_widget_show_all(toplevel);
+    run_pending_events();
+    ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
+  }
+  unsigned at(int x, int y) { return pixel_at(toplevel->window, x, y); }
+
+  // Where GTK puts a check or radio button's indicator: its top-left corner
+  // and side, as the toggle button's own drawing computes them.
+  void indicator(GtkWidget* button, int* x, int* y, int* size) {
+    gint indicator_size = 0, spacing = 0, focus_width = 0, focus_pad = 0;
+    gboolean interior_focus = FALSE;
+    gtk_widget_style_get(button, "indicator-size", &indicator_size, "indicator-spacing", &spacing, "interior-focus",
+                         &interior_focus, "focus-line-width", &focus_width, "focus-padding", &focus_pad, nullptr);
+    const GtkAllocation& a = button->allocation;
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(button));
+    *x = a.x + spacing + gtk_container_get_border_width(GTK_CONTAINER(button));
+    if (!interior_focus || child == nullptr || !gtk_widget_get_visible(child)) *x += focus_width + focus_pad;
+    *y = a.y + (a.height - indicator_size) / 2;
+    *size = indicator_size;
+  }
+
+  GtkWidget* toplevel = nullptr;
+  GtkWidget* fixed = nullptr;
+};
+
+TEST_F(RealWidgets, CheckedCheckButtonShowsTheGradientBoxAndTick) {
+  GtkWidget* checked = put(gtk_check_button_new(), 10, 10, 40, 21);
+  GtkWidget* unchecked = put(gtk_check_button_new(), 60, 10, 40, 21);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(checked), TRUE);
+  show();
+
+  for (GtkWidget* button : {checked, unchecked}) {
+    int x, y, f;
+    indicator(button, &x, &y, &f);
+    ASSERT_EQ(f, 13);
+    SCOPED_TRACE(button == checked ? "checked" : "unchecked");
+    // Crisp outline, the light box inside it, the inner gradient's outline.
+    EXPECT_EQ(at(x, y), rgb(143, 143, 143));
+    EXPECT_EQ(at(x + 12, y + 12), rgb(143, 143, 143));
+    EXPECT_EQ(at(x + 6, y), rgb(143, 143, 143));
+    EXPECT_EQ(at(x + 1, y + 1), rgb(244, 244, 244));
+    EXPECT_EQ(at(x + 1, y + 11), rgb(244, 244, 244));
+    EXPECT_LT(distance(at(x + 2, y + 2), rgb(174, 179, 185)), 8) << std::hex << at(x + 2, y + 2);
+    EXPECT_LT(distance(at(x + 10, y + 10), rgb(233, 233, 233)), 8) << std::hex << at(x + 10, y + 10);
+    // Outside the box, nothing.
+    EXPECT_EQ(at(x - 1, y + 6), kBackground);
+    EXPECT_EQ(at(x + 13, y + 6), kBackground);
+  }
+  // The tick runs up from (5, 10) to (9, 3) in the box: a pixel on it is
+  // nearly the mark colour; the same pixel of the unchecked box is the light
+  // inner gradient.
+  int x, y, f;
+  indicator(checked, &x, &y, &f);
+  EXPECT_LT(distance(at(x + 7, y + 6), rgb(76, 97, 152)), 48) << std::hex << at(x + 7, y + 6);
+  EXPECT_LT(distance(at(x + 5, y + 9), rgb(76, 97, 152)), 48) << std::hex << at(x + 5, y + 9);
+  indicator(unchecked, &x, &y, &f);
+  EXPECT_GT(distance(at(x + 7, y + 6), rgb(76, 97, 152)), 100);
+  EXPECT_GT(distance(at(x + 5, y + 9), rgb(76, 97, 152)), 100);
+}
+
+TEST_F(RealWidgets, ActiveRadioButtonShowsTheBlueDot) {
+  GtkWidget* first = put(gtk_radio_button_new(nullptr), 10, 10, 40, 21);
+  GtkWidget* second = put(gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(first)), 60, 10, 40, 21);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(second), TRUE);
+  show();
+
+  int x, y, f;
+  indicator(second, &x, &y, &f);
+  ASSERT_EQ(f, 13);
+  // The centre pixel lies in the dot, shaded from light blue to deep blue.
+  const unsigned dot = at(x + 6, y + 6);
+  EXPECT_GT(blue(dot) - red(dot), 100) << std::hex << dot;
+  // The disc's outline at the top and bottom of the circle.
+  EXPECT_LT(distance(at(x + 6, y), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y);
+  EXPECT_LT(distance(at(x + 6, y + 12), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y + 12);
+  // The corners of the square stay unpainted.
+  EXPECT_EQ(at(x, y), kBackground);
+  EXPECT_EQ(at(x + 12, y + 12), kBackground);
+
+  indicator(first, &x, &y, &f);
+  const unsigned centre = at(x + 6, y + 6);
+  EXPECT_LT(std::abs(blue(centre) - red(centre)), 20) << std::hex << centre;
+  EXPECT_GT(red(centre), 190) << std::hex << centre;
+}
+
+TEST_F(RealWidgets, PlainEntryFrameStartsOneRowDownUnderItsDarkerTopLine) {
+  GtkWidget* entry = put(gtk_entry_new(), 20, 20, 120, 30);
+  show();
+  GdkWindow* window = entry->window;
+  int width = 0, height = 0;
+  gdk_drawable_get_size(window, &width, &height);
+  ASSERT_EQ(width, 120);
+  ASSERT_EQ(height, 30);
+  const unsigned frame = rgb(173, 184, 192), top = rgb(130, 145, 155);
+  for (int x : {0, 1, 60, 118, 119}) {
+    EXPECT_EQ(pixel_at(window, x, 1), top) << x;
+    EXPECT_EQ(pixel_at(window, x, 29), frame) << x;
+    EXPECT_NE(pixel_at(window, x, 0), frame) << x;
+    EXPECT_NE(pixel_at(window, x, 0), top) << x;
+  }
+  for (int y : {2, 15, 28}) {
+    EXPECT_EQ(pixel_at(window, 0, y), frame) << y;
+    EXPECT_EQ(pixel_at(window, 119, y), frame) << y;
+    EXPECT_NE(pixel_at(window, 1, y), frame) << y;
+  }
+}
+
+TEST_F(RealWidgets, LabelledFrameLeavesTheGapUnderItsLabel) {
+  // A label of spaces takes room in the gap but paints no ink over it.
+  GtkWidget* frame = put(gtk_frame_new("          "), 20, 20, 200, 120);
+  show();
+  GtkWidget* label = gtk_frame_get_label_widget(GTK_FRAME(frame));
+  const GtkAllocation& a = frame->allocation;
+  const GtkAllocation& l = label->allocation;
+  const unsigned colour = rgb(184, 214, 251);
+
+  // The top edge is the first row of the frame colour on the right.
+  int top = -1;
+  for (int y = a.y; y < a.y + a.height && top < 0; ++y)
+    if (at(a.x + a.width - 20, y) == colour) top = y;
+  // The label sits across the edge.
+  ASSERT_GT(top, l.y);
+  ASSERT_LT(top, l.y + l.height);
+
+  // Unpainted under the label and a pixel either side of it; the edge
+  // runs on crisply after the gap.
+  for (int x = l.x - 1; x <= l.x + l.width; ++x) EXPECT_EQ(at(x, top), kBackground) << x;
+  for (int x = l.x + l.width + 2; x < a.x + a.width - 4; x += 7) EXPECT_EQ(at(x, top), colour) << x;
+  EXPECT_EQ(at(a.x + a.width - 20, top - 1), kBackground);
+  EXPECT_EQ(at(a.x + a.width - 20, top + 1), kBackground);
+  // The sides and the bottom are whole.
+  const int left = a.x + gtk_container_get_border_width(GTK_CONTAINER(frame));
+  const int middle = top + (a.y + a.height - top) / 2;
+  EXPECT_EQ(at(left, middle), colour);
+  EXPECT_EQ(at(a.x + a.width - 1, middle), colour);
+  EXPECT_EQ(at(a.x + a.width / 2, a.y + a.height - 1), colour);
+}
+
+}  // namespace
