@@ -1,0 +1,88 @@
+#!/bin/sh
+# Runs a real GTK+ 2 program twice on the X display, once themed by the
+# engine from the build tree and once with GTK's plain look: each run waits
+# for the program's window to map, saves a screenshot, closes the window and
+# waits for the program to quit. Fails when the themed run crashes or hangs,
+# when anything it logs names the engine, or when it logs a GLib warning or
+# critical that the plain run does not.
+# Needs an X display (ctest runs under xvfb-run).
+# usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE COMMAND...
+set -u
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+window_shot=$3
+out=$4
+name=$5
+title=$6
+shift 6
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+
+fail() {
+  echo "FAIL ($name): $*" >&2
+  exit 1
+}
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/deps.sh installs it)"
+mkdir -p "$out"
+: >"$tmp/empty.gtkrc"
+
+# run LABEL GTKRC GTK_PATH COMMAND...: leaves the program's stderr in
+# $tmp/LABEL.err and the loader's trace in $tmp/ld-LABEL.*.
+run() {
+  label=$1 rc=$2 gtk_path=$3
+  shift 3
+  mkdir -p "$tmp/home-$label"
+  env HOME="$tmp/home-$label" XDG_CONFIG_HOME="$tmp/home-$label/.config" LC_ALL=C \
+    GTK2_RC_FILES="$rc" GTK_PATH="$gtk_path" LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld-$label" \
+    "$@" >"$tmp/$label.out" 2>"$tmp/$label.err" &
+  pid=$!
+  if ! "$window_shot" --timeout 60 --close "$title" "$out/$name-$label.png" >/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    cat "$tmp/$label.err" >&2
+    fail "$label run: the window \"$title\" did not map"
+  fi
+  # A watchdog ends a program that does not quit, and leaves a note.
+  (
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep 30 &
+    sleeper=$!
+    wait "$sleeper" && : >"$tmp/$label.hung" && kill "$pid"
+  ) </dev/null >/dev/null 2>&1 &
+  watchdog=$!
+  status=0
+  wait "$pid" || status=$?
+  kill "$watchdog" 2>/dev/null
+  wait "$watchdog" 2>/dev/null
+  [ -e "$tmp/$label.hung" ] && fail "$label run: the program did not quit after its window was closed"
+  if [ "$status" -ne 0 ]; then
+    cat "$tmp/$label.err" >&2
+    [ "$status" -gt 128 ] && fail "$label run: killed by signal $((status - 128))"
+    fail "$label run: exit status $status"
+  fi
+}
+
+# GLib's warnings and criticals, without the process id, time stamp and
+# addresses that differ from run to run.
+messages() {
+  grep -E '(WARNING|CRITICAL|ERROR) \*\*' "$tmp/$1.err" |
+    sed -E 's/^\([^)]*\): //; s/\*\*: [0-9:.]+: /**: /; s/0x[0-9a-fA-F]+/0x_/g' | sort -u
+}
+
+program="$*"
+run plain "$tmp/empty.gtkrc" "" "$@"
+run themed "$source/themes/Vernisk/gtk-2.0/gtkrc" "$build/gtk-2.0" "$@"
+
+grep -q "libvernisk\.so" "$tmp"/ld-themed.* 2>/dev/null || fail "the themed run did not load the engine"
+if grep -n -i -E 'vernisk|ThemeStyle|ThemeRcStyle|theme_style|theme_paint|theme_surpport' "$tmp/themed.err" >&2; then
+  fail "the themed run logged lines that name the engine"
+fi
+messages plain >"$tmp/plain.msg"
+messages themed >"$tmp/themed.msg"
+comm -13 "$tmp/plain.msg" "$tmp/themed.msg" >"$tmp/new.msg"
+if [ -s "$tmp/new.msg" ]; then
+  cat "$tmp/new.msg" >&2
+  fail "the themed run logged GLib messages that the plain run does not"
+fi
+echo "$name: $program ran clean under the theme; screenshots $out/$name-themed.png and $out/$name-plain.png"

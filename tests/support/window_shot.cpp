@@ -1,0 +1,141 @@
+// window_shot: waits for another program's toplevel window to map on the X
+// display, saves a PNG of it once its contents have settled, and optionally
+// asks it to close, as a window manager's close button would.
+//
+//   window_shot [--timeout SECONDS] [--close] TITLE FILE.png
+//
+// Exit status: 0 saved, 1 no mapped window titled TITLE in time or the PNG
+// could not be written, 2 usage.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string window_title(Display* display, Window window) {
+  char* name = nullptr;
+  std::string title;
+  if (XFetchName(display, window, &name) && name != nullptr) title = name;
+  if (name != nullptr) XFree(name);
+  return title;
+}
+
+// Depth-first, so a window manager's frames (if any) do not hide it.
+Window find_mapped(Display* display, Window parent, const char* title) {
+  XWindowAttributes attributes;
+  if (window_title(display, parent) == title && XGetWindowAttributes(display, parent, &attributes) &&
+      attributes.map_state == IsViewable)
+    return parent;
+  Window root, grandparent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &grandparent, &children, &count)) return None;
+  Window found = None;
+  for (unsigned i = 0; i < count && found == None; i++) found = find_mapped(display, children[i], title);
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// The window's pixels as they are on the screen, taken from the root window
+// (no compositor under Xvfb, so the screen holds what the window drew).
+GdkPixbuf* grab(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return nullptr;
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
+  GdkWindow* root = gdk_get_default_root_window();
+  return gdk_pixbuf_get_from_drawable(nullptr, root, gdk_drawable_get_colormap(root), x, y, 0, 0,
+                                      attributes.width, attributes.height);
+}
+
+bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
+  if (a == nullptr || b == nullptr) return false;
+  const int height = gdk_pixbuf_get_height(a);
+  if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || height != gdk_pixbuf_get_height(b) ||
+      gdk_pixbuf_get_rowstride(a) != gdk_pixbuf_get_rowstride(b))
+    return false;
+  const size_t row = static_cast<size_t>(gdk_pixbuf_get_width(a)) * gdk_pixbuf_get_n_channels(a);
+  for (int y = 0; y < height; y++) {
+    const size_t offset = static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(a);
+    if (std::memcmp(gdk_pixbuf_get_pixels(a) + offset, gdk_pixbuf_get_pixels(b) + offset, row) != 0)
+      return false;
+  }
+  return true;
+}
+
+void ask_to_close(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gdk_init(&argc, &argv);
+  double timeout = 30;
+  bool close = false;
+  int arg = 1;
+  for (; arg < argc && argv[arg][0] == '-'; arg++) {
+    if (std::strcmp(argv[arg], "--close") == 0) {
+      close = true;
+    } else if (std::strcmp(argv[arg], "--timeout") == 0 && arg + 1 < argc) {
+      timeout = std::atof(argv[++arg]);
+    } else {
+      break;
+    }
+  }
+  if (argc - arg != 2) {
+    std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--close] TITLE FILE.png\n", argv[0]);
+    return 2;
+  }
+  const char* title = argv[arg];
+  const char* file = argv[arg + 1];
+
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+  const auto pause = std::chrono::milliseconds(200);
+  Window window = None;
+  while ((window = find_mapped(display, DefaultRootWindow(display), title)) == None) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "window_shot: no mapped window \"%s\" after %g s\n", title, timeout);
+      return 1;
+    }
+    std::this_thread::sleep_for(pause);
+  }
+
+  // Settled: two grabs a moment apart show the same pixels (or time is up).
+  GdkPixbuf* shot = grab(display, window);
+  for (;;) {
+    std::this_thread::sleep_for(pause);
+    GdkPixbuf* again = grab(display, window);
+    const bool settled = same_pixels(shot, again);
+    if (shot != nullptr) g_object_unref(shot);
+    shot = again;
+    if (settled || std::chrono::steady_clock::now() > deadline) break;
+  }
+  GError* error = nullptr;
+  if (shot == nullptr || !gdk_pixbuf_save(shot, file, "png", &error, nullptr)) {
+    std::fprintf(stderr, "window_shot: cannot save %s: %s\n", file, error ? error->message : "no pixels");
+    if (error != nullptr) g_error_free(error);
+    return 1;
+  }
+  g_object_unref(shot);
+  if (close) ask_to_close(display, window);
+  std::printf("%s\n", file);
+  return 0;
+}
