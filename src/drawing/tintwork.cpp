@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,10 +21,21 @@ double clamp_radius(double radius, double width, double height) {
 // square shapes stay rectilinear for cairo's fast paths.
 void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
                           double bl, double br) {
-  tl = clamp_radius(tl, w, h);
-  tr = clamp_radius(tr, w, h);
-  bl = clamp_radius(bl, w, h);
-  br = clamp_radius(br, w, h);
+  // Radii too large for a side shrink together, so that the two corners of
+  // any side just meet: a shape rounded on one side only (the upper half of
+  // a pill) may keep radii up to its full height.
+  tl = std::max(tl, 0.0);
+  tr = std::max(tr, 0.0);
+  bl = std::max(bl, 0.0);
+  br = std::max(br, 0.0);
+  double scale = 1.0;
+  for (auto [side, radii] : {std::pair{w, tl + tr}, std::pair{w, bl + br}, std::pair{h, tl + bl},
+                             std::pair{h, tr + br}})
+    if (radii > side) scale = std::min(scale, side / radii);
+  tl *= scale;
+  tr *= scale;
+  bl *= scale;
+  br *= scale;
   if (tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0) {
     cairo_rectangle(cr, x, y, w, h);
     return;

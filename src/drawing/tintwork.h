@@ -23,6 +23,9 @@
 // - Paths (MoveTo/LineTo/CurveTo) use their coordinates as given: a caller
 //   that wants a crisp 1-pixel path passes .5 coordinates.
 // - Gradients use their coordinates as given.
+// - Corner radii that do not fit a side shrink together by one factor until
+//   the two corners of every side just meet (a half-height radius stays whole
+//   on a shape rounded on one side only).
 // - A rectangle with no area, a negative radius or a circle of radius <= 0
 //   draws nothing.
 #ifndef VERNISK_TINTWORK_H

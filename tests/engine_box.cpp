@@ -1,0 +1,143 @@
+// Real boxes drawn by the real engine, read back from the window: a push
+// button in each state, a blue pill and a thin scrollbar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "gtk_test.h"
+#include "vernisk/markers.h"
+
+namespace {
+
+constexpr unsigned kBackground = 0xff00ff;
+constexpr int kWindowWidth = 320;
+constexpr int kWindowHeight = 260;
+
+unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
+// The largest difference of one channel.
+int distance(unsigned a, unsigned b) {
+  int most = 0;
+  for (int shift : {16, 8, 0}) most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+  return most;
+}
+// Gradients are sampled where they are flat or nearly so; allow rounding.
+constexpr int kTolerance = 2;
+
+// A magenta toplevel, so whatever the engine leaves unpainted shows, with
+// widgets at fixed positions in it.
+struct RealBoxes : ::testing::Test {
+  void SetUp() override {
+    toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    const GdkColor magenta{0, 0xffff, 0, 0xffff};
+    gtk_widget_modify_bg(toplevel, GTK_STATE_NORMAL, &magenta);
+    gtk_window_set_default_size(GTK_WINDOW(toplevel), kWindowWidth, kWindowHeight);
+    fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(toplevel), fixed);
+  }
+  void TearDown() override {
+    if (HasFailure() && toplevel->window != nullptr)
+      save_png(toplevel->window, kWindowWidth, kWindowHeight,
+               std::string("engine_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    gtk_widget_destroy(toplevel);
+  }
+  GtkWidget* put(GtkWidget* widget, int x, int y, int width, int height) {
+    gtk_widget_set_size_request(widget, width, height);
+    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
+    return widget;
+  }
+  void show() {
+    gtk_widget_show_all(toplevel);
+    run_pending_events();
+    ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
+  }
+  unsigned at(int x, int y) { return pixel_at(toplevel->window, x, y); }
+
+  GtkWidget* toplevel = nullptr;
+  GtkWidget* fixed = nullptr;
+};
+
+TEST_F(RealBoxes, PushButtonShowsItsTwoHalvesHaloAndBorderInEachState) {
+  struct Row {
+    GtkStateType state;
+    unsigned upper, lower, halo, border;
+  };
+  const Row rows[] = {
+      {GTK_STATE_NORMAL, rgb(254, 254, 254), rgb(219, 219, 219), rgb(244, 244, 244), rgb(139, 139, 139)},
+      {GTK_STATE_PRELIGHT, rgb(234, 246, 252), rgb(192, 229, 251), rgb(233, 245, 251), rgb(63, 126, 173)},
+      {GTK_STATE_ACTIVE, rgb(229, 244, 252), rgb(152, 209, 239), rgb(158, 176, 186), rgb(44, 98, 139)},
+      {GTK_STATE_INSENSITIVE, rgb(241, 245, 241), rgb(241, 245, 241), rgb(244, 244, 244), rgb(139, 139, 139)},
+  };
+  GtkWidget* buttons[4];
+  for (int i = 0; i < 4; ++i) buttons[i] = put(gtk_button_new(), 10 + 90 * (i % 3), 10 + 40 * (i / 3), 80, 25);
+  show();
+  for (int i = 0; i < 4; ++i) gtk_widget_set_state(buttons[i], rows[i].state);
+  run_pending_events();
+
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(rows[i].state);
+    const GtkAllocation& a = buttons[i]->allocation;
+    ASSERT_EQ(a.width, 80);
+    ASSERT_EQ(a.height, 25);
+    const int mid = a.x + a.width / 2;
+    // The upper half is 12 rows high; row 12 starts the lower gradient at
+    // its flat first half.
+    EXPECT_LE(distance(at(mid, a.y + 4), rows[i].upper), kTolerance);
+    EXPECT_LE(distance(at(mid, a.y + 12), rows[i].lower), kTolerance);
+    EXPECT_LE(distance(at(mid, a.y), rows[i].border), kTolerance);
+    EXPECT_LE(distance(at(mid, a.y + 1), rows[i].halo), kTolerance);
+    EXPECT_LE(distance(at(a.x, a.y + 12), rows[i].border), kTolerance);
+    EXPECT_LE(distance(at(a.x + a.width - 1, a.y + 12), rows[i].border), kTolerance);
+    EXPECT_LE(distance(at(mid, a.y + a.height - 1), rows[i].border), kTolerance);
+    // Nothing outside the allocation, and the corner pixel is rounded off.
+    EXPECT_EQ(at(mid, a.y + a.height), kBackground);
+    EXPECT_EQ(at(a.x + a.width, a.y + 12), kBackground);
+    EXPECT_NE(at(a.x, a.y), rows[i].border);
+  }
+}
+
+TEST_F(RealBoxes, BluePillIsRoundedByHalfItsHeight) {
+  GtkWidget* pill = put(gtk_button_new(), 20, 20, 100, 30);
+  g_object_set_data(G_OBJECT(pill), VERNISK_ROUND_BLUE_BUTTON, GINT_TO_POINTER(1));
+  show();
+  const GtkAllocation& a = pill->allocation;
+  const int mid = a.x + a.width / 2;
+  EXPECT_LE(distance(at(mid, a.y + 5), rgb(58, 144, 224)), kTolerance);   // upper start
+  EXPECT_LE(distance(at(mid, a.y + 15), rgb(45, 127, 204)), kTolerance);  // lower start, just past half
+  // The ends are half circles of radius 15: their corners stay unpainted
+  // well inside the allocation, where a radius-2 button would be filled.
+  EXPECT_EQ(at(a.x + 2, a.y + 2), kBackground);
+  EXPECT_EQ(at(a.x + a.width - 3, a.y + a.height - 3), kBackground);
+  EXPECT_NE(at(a.x + 15, a.y + 15), kBackground);
+}
+
+TEST_F(RealBoxes, ThinScrollbarIsAGreyPillOverOneLineWithoutSteppers) {
+  GtkObject* adjustment = gtk_adjustment_new(0, 0, 100, 1, 10, 20);
+  GtkWidget* bar = put(gtk_vscrollbar_new(GTK_ADJUSTMENT(adjustment)), 200, 10, 12, 220);
+  g_object_set_data(G_OBJECT(bar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
+  show();
+  const GtkAllocation& a = bar->allocation;
+  ASSERT_EQ(a.width, 12);
+  gint slider_start = 0, slider_end = 0;
+  gtk_range_get_slider_range(GTK_RANGE(bar), &slider_start, &slider_end);
+  ASSERT_GT(slider_end - slider_start, 12);
+
+  // The slider: flat (182,182,182) across its middle, rounded by radius 6.
+  const int slider_mid = a.y + (slider_start + slider_end) / 2;
+  EXPECT_EQ(at(a.x + 6, slider_mid), rgb(182, 182, 182));
+  EXPECT_EQ(at(a.x + 1, slider_mid), rgb(182, 182, 182));
+  EXPECT_EQ(at(a.x, a.y + slider_start), kBackground);
+
+  // The trough: one line at x + 6 (12/2 + 12%2), from 16 below the top to
+  // 16 above the bottom; the rest of the scrollbar is left as it was.
+  const int below = a.y + slider_end + 20;
+  EXPECT_EQ(at(a.x + 6, below), rgb(202, 204, 206));
+  for (int x : {a.x, a.x + 3, a.x + 5, a.x + 7, a.x + 11}) EXPECT_EQ(at(x, below), kBackground) << x;
+  EXPECT_EQ(at(a.x + 6, a.y + a.height - 17), rgb(202, 204, 206));
+  EXPECT_EQ(at(a.x + 6, a.y + a.height - 16), kBackground);
+  // No stepper boxes at the ends.
+  EXPECT_EQ(at(a.x + 1, a.y + a.height - 2), kBackground);
+}
+
+}  // namespace
