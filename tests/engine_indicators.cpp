@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gtk_test.h"
+#include "vernisk/markers.h"
 
 namespace {
 
@@ -179,6 +180,30 @@ TEST_F(RealWidgets, LabelledFrameLeavesTheGapUnderItsLabel) {
   EXPECT_EQ(at(left, middle), colour);
   EXPECT_EQ(at(a.x + a.width - 1, middle), colour);
   EXPECT_EQ(at(a.x + a.width / 2, a.y + a.height - 1), colour);
+}
+
+TEST_F(RealWidgets, ScrolledWindowMarkerOutlinesItsViewport) {
+  GtkWidget* views[2];
+  for (int marked = 0; marked < 2; ++marked) {
+    GtkWidget* scrolled = put(gtk_scrolled_window_new(nullptr, nullptr), 10 + 150 * marked, 10, 140, 80);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
+    if (marked) g_object_set_data(G_OBJECT(scrolled), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
+    gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), gtk_label_new("x"));
+    views[marked] = gtk_bin_get_child(GTK_BIN(scrolled));
+  }
+  show();
+  const unsigned grey = rgb(160, 160, 160);
+  for (int marked = 0; marked < 2; ++marked) {
+    SCOPED_TRACE(marked ? "marked" : "unmarked");
+    GdkWindow* window = views[marked]->window;
+    int width = 0, height = 0;
+    gdk_drawable_get_size(window, &width, &height);
+    ASSERT_EQ(width, 140);
+    ASSERT_EQ(height, 80);
+    for (const auto& p : {std::pair{0, 0}, std::pair{70, 0}, std::pair{139, 40}, std::pair{70, 79}, std::pair{0, 40}})
+      EXPECT_EQ(pixel_at(window, p.first, p.second) == grey, marked == 1) << p.first << "," << p.second;
+    EXPECT_NE(pixel_at(window, 1, 40), grey);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and its open sides per state, and the labelled frame's gap.
 #include <gtest/gtest.h>
 
+#include "gtk_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -130,6 +131,30 @@ TEST_F(FramePainters, ViewportOutlineWhenItsScrolledWindowAsks) {
   g_object_set_data(G_OBJECT(loose_viewport), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
   paint_viewport_frame(loose_viewport, win, 100, 200, 50, 30);
   EXPECT_EQ(take_trace(), kNothing);
+}
+
+TEST_F(FramePainters, ViewportOutlineOfSizeMinusOneTakesTheWindowsSize) {
+  // GtkViewport asks for its shadow at 0, 0 with -1 by -1.
+  g_object_set_data(G_OBJECT(scrolled), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
+  GtkWidget* toplevel = new_window();
+  GdkPixmap* pixmap = new_pixmap(toplevel, 64, 48);
+  name_pointer(pixmap, "pix");
+  const struct {
+    int x, y, width, height;
+    const char* outline;
+  } cases[] = {
+      {0, 0, -1, -1, "DrawRoundRectangle(0,0,64,48,0,0,0,0,1)"},
+      {2, 3, 10, -1, "DrawRoundRectangle(2,3,10,48,0,0,0,0,1)"},
+      {2, 3, -1, 10, "DrawRoundRectangle(2,3,64,10,0,0,0,0,1)"},
+      {2, 3, -2, 10, "DrawRoundRectangle(2,3,-2,10,0,0,0,0,1)"},
+  };
+  for (const auto& c : cases) {
+    paint_viewport_frame(viewport, pixmap, c.x, c.y, c.width, c.height);
+    EXPECT_EQ(take_trace(), (Lines{"TwCairo(pix)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "SetPathRgb(160,160,160)",
+                                   c.outline, "~TwDrawRoundRectangle", "~TwCairo"}));
+  }
+  g_object_unref(pixmap);
+  gtk_widget_destroy(toplevel);
 }
 
 TEST_F(FramePainters, LabelledFrameLeavesItsGapOnTheTopSideOnly) {

@@ -64,6 +64,14 @@ void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, 
   TwCairo cr(window);
   TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
   if (widget->parent == nullptr || !has_marker(widget->parent, VERNISK_SCROLLWINDOW_FRAME)) return;
+  // A viewport asks for its shadow with a size of -1 by -1, GTK's way of
+  // saying "the whole window".
+  if (width == -1 || height == -1) {
+    gint window_width = 0, window_height = 0;
+    gdk_drawable_get_size(window, &window_width, &window_height);
+    if (width == -1) width = window_width;
+    if (height == -1) height = window_height;
+  }
   set_rgb(frame, kViewportFrame);
   frame.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
 }
