@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Turns bench_parts' results into the markdown tables of the README.
+
+    report.py TIMES.json [CALLGRIND_DIR CALLS]
+
+TIMES.json is Google Benchmark's JSON output of bench_parts (with
+repetitions, the medians are used). Each part's time is taken net of the
+flush_only round trip measured in the same run, so that the ratios compare
+drawing work, not the X round trip that every iteration ends with.
+
+CALLGRIND_DIR holds the profiles of `bench_parts --callgrind=CALLS`, one per
+part/engine pair. The engine's share of a call is the instructions executed
+in the engine's own object plus those of the C and C++ runtime functions it
+calls directly (allocation, string and maths routines), over all
+instructions of the call; cairo, pixman, GDK, X and GLib are the rest.
+"""
+import glob
+import json
+import os
+import re
+import sys
+from collections import defaultdict
+
+ENGINES = ["vernisk", "stock", "clearlooks", "murrine"]
+ENGINE_OBJECT = {"vernisk": "libvernisk.so", "clearlooks": "libclearlooks.so", "murrine": "libmurrine.so"}
+GOAL_CLEARLOOKS = 0.5
+GOAL_MURRINE = 0.8
+GOAL_SHARE = 0.10
+
+CATEGORIES = [
+    ("engine", re.compile(r"lib(vernisk|clearlooks|murrine)\.so")),
+    ("cairo", re.compile(r"libcairo")),
+    ("pixman", re.compile(r"libpixman")),
+    ("gdk/X", re.compile(r"libgdk-x11|libgdk_pixbuf|libX|libxcb")),
+    ("glib", re.compile(r"libglib|libgobject|libgmodule|libgthread|libgio")),
+    ("gtk", re.compile(r"libgtk-x11")),
+    ("pango/fonts", re.compile(r"libpango|libharfbuzz|libfreetype|libfontconfig|libfribidi|libthai|libdatrie")),
+    ("runtime", re.compile(r"libc\.so|libm\.so|libstdc\+\+|libgcc_s|ld-linux|libpthread")),
+]
+
+
+def category(path):
+    base = os.path.basename(path)
+    for name, pattern in CATEGORIES:
+        if pattern.search(base):
+            return name
+    return "other"
+
+
+def load_times(path):
+    with open(path) as f:
+        data = json.load(f)
+    times, drawn, logs = {}, {}, {}
+    have_median = any(b.get("aggregate_name") == "median" for b in data["benchmarks"])
+    for bench in data["benchmarks"]:
+        if have_median and bench.get("aggregate_name") != "median":
+            continue
+        if not have_median and bench.get("run_type") == "aggregate":
+            continue
+        name = bench.get("run_name", bench["name"]).replace("/real_time", "")
+        part, engine = name.split("/")[:2]
+        times[(part, engine)] = bench["real_time"]  # microseconds
+        drawn[(part, engine)] = bench.get("drawn", 1.0) >= 0.5
+        logs[(part, engine)] = bench.get("logs", 0.0)
+    return times, drawn, logs
+
+
+def parse_callgrind(path):
+    """Self cost per object, and inclusive cost of calls between objects."""
+    names = {"ob": {}, "fn": {}}
+    ob = cob = None
+    self_cost = defaultdict(int)
+    call_cost = defaultdict(int)  # (caller object, callee object) -> inclusive
+    description = ""
+    pending_call = False
+    ref = re.compile(r"\((\d+)\)(?: (.*))?")
+
+    def resolve(kind, value):
+        m = ref.match(value)
+        if not m:
+            return value
+        if m.group(2) is not None:
+            names[kind][m.group(1)] = m.group(2)
+        return names[kind].get(m.group(1), value)
+
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line:
+                continue
+            c = line[0]
+            if c.isdigit() or c in "+-*":
+                fields = line.split()
+                cost = int(fields[1]) if len(fields) > 1 else 0
+                if pending_call:
+                    call_cost[(ob, cob if cob is not None else ob)] += cost
+                    pending_call = False
+                    cob = None
+                else:
+                    self_cost[ob] += cost
+                continue
+            key, _, value = line.partition("=")
+            if key == "ob":
+                ob = resolve("ob", value)
+            elif key == "cob":
+                cob = resolve("ob", value)
+            elif key in ("fn", "cfn", "cfi", "cfl"):
+                if key in ("fn", "cfn"):
+                    resolve("fn", value)
+            elif key == "calls":
+                pending_call = True
+            elif line.startswith("desc: Trigger: Client Request: "):
+                description = line[len("desc: Trigger: Client Request: "):]
+    return description, self_cost, call_cost
+
+
+def share_of(engine, self_cost, call_cost):
+    total = sum(self_cost.values())
+    if total == 0:
+        return total, None, {}
+    by_category = defaultdict(int)
+    for obj, cost in self_cost.items():
+        by_category[category(obj or "")] += cost
+    own = None
+    target = ENGINE_OBJECT.get(engine)
+    if target is not None:
+        own = 0
+        for obj, cost in self_cost.items():
+            if obj and os.path.basename(obj).startswith(target):
+                own += cost
+        for (caller, callee), cost in call_cost.items():
+            if caller and os.path.basename(caller).startswith(target) and category(callee or "") == "runtime":
+                own += cost
+        own /= total
+    return total, own, by_category
+
+
+def load_callgrind(directory, calls):
+    results = {}
+    for path in glob.glob(os.path.join(directory, "*.out.*")):
+        description, self_cost, call_cost = parse_callgrind(path)
+        if "/" not in description:
+            continue
+        part, engine = description.split("/")[:2]
+        total, own, by_category = share_of(engine, self_cost, call_cost)
+        results[(part, engine)] = (total / calls, own, by_category)
+    return results
+
+
+def fmt_time(value):
+    return "%.1f" % value if value >= 10 else "%.2f" % value
+
+
+def main():
+    if len(sys.argv) not in (2, 4):
+        sys.exit(__doc__)
+    times, drawn, logs = load_times(sys.argv[1])
+    profiles = load_callgrind(sys.argv[2], int(sys.argv[3])) if len(sys.argv) == 4 else {}
+    flush = times.get(("flush_only", "none"), 0.0)
+    parts = []
+    for part, engine in times:
+        if part != "flush_only" and part not in parts:
+            parts.append(part)
+
+    def net(part, engine):
+        return max(times[(part, engine)] - flush, 0.0)
+
+    out = []
+    out.append("Times in microseconds per call, median, net of the %.1f µs X round trip (gdk_flush) that "
+               "ends every iteration; \"-\" where a peer paints nothing for that call, \"(blank)\" where "
+               "Vernisk paints nothing by design. A ratio is "
+               "Vernisk's time over the peer's; ✗ marks a missed goal." % flush)
+    out.append("")
+    header = "| Part | Vernisk | Stock GtkStyle | Clearlooks | Murrine | ÷ Clearlooks (≤ 0.5) | ÷ Murrine (≤ 0.8) |"
+    rule = "|---|---:|---:|---:|---:|---:|---:|"
+    if profiles:
+        header += " Engine code (≤ 10 %) |"
+        rule += "---:|"
+    out += [header, rule]
+    misses = {"clearlooks": 0, "murrine": 0, "share": 0}
+    for part in parts:
+        row = ["`%s`" % part]
+        for engine in ENGINES:
+            if drawn.get((part, engine)):
+                row.append(fmt_time(net(part, engine)))
+            elif engine == "vernisk":  # by design (thin steppers): the call's cost still counts
+                row.append(fmt_time(net(part, engine)) + " (blank)")
+            else:
+                row.append("-")
+        for peer, goal in (("clearlooks", GOAL_CLEARLOOKS), ("murrine", GOAL_MURRINE)):
+            if not drawn.get((part, peer)) or net(part, peer) <= 0:
+                row.append("-")
+                continue
+            ratio = net(part, "vernisk") / net(part, peer)
+            miss = ratio > goal
+            misses[peer] += miss
+            row.append("%.2f%s" % (ratio, " ✗" if miss else ""))
+        if profiles:
+            profile = profiles.get((part, "vernisk"))
+            if profile is None or profile[1] is None:
+                row.append("-")
+            else:
+                miss = profile[1] > GOAL_SHARE
+                misses["share"] += miss
+                row.append("%.1f %%%s" % (100 * profile[1], " ✗" if miss else ""))
+        out.append("| " + " | ".join(row) + " |")
+    out.append("")
+    out.append("Goals missed: %d of %d parts against Clearlooks, %d against Murrine%s." % (
+        misses["clearlooks"], len(parts), misses["murrine"],
+        (", %d on the engine-code share" % misses["share"]) if profiles else ""))
+    noisy = [k for k, v in logs.items() if v]
+    if noisy:
+        out.append("Log messages during the run: " + ", ".join("%s/%s: %d" % (k[0], k[1], logs[k]) for k in noisy))
+
+    if profiles:
+        out.append("")
+        out.append("Client-side instructions per call under callgrind (the X server's rendering is not in "
+                   "them), and where Vernisk's go:")
+        out.append("")
+        cats = ["engine", "cairo", "pixman", "gdk/X", "glib", "gtk", "pango/fonts", "runtime", "other"]
+        out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | " +
+                   " | ".join("Vernisk %s" % c for c in cats) + " |")
+        out.append("|---|" + "---:|" * (4 + len(cats)))
+        for part in parts:
+            row = ["`%s`" % part]
+            for engine in ENGINES:
+                p = profiles.get((part, engine))
+                row.append("%d" % p[0] if p else "-")
+            p = profiles.get((part, "vernisk"))
+            total = sum(p[2].values()) if p else 0
+            for c in cats:
+                row.append("%.1f %%" % (100.0 * p[2].get(c, 0) / total) if p and total else "-")
+            out.append("| " + " | ".join(row) + " |")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
