@@ -140,4 +140,36 @@ TEST_F(RealBoxes, ThinScrollbarIsAGreyPillOverOneLineWithoutSteppers) {
   EXPECT_EQ(at(a.x + 1, a.y + a.height - 2), kBackground);
 }
 
+TEST_F(RealBoxes, OddSizesAndWidgetsDrawQuietly) {
+  GtkWidget* plain = put(gtk_button_new(), 0, 0, 40, 20);
+  GtkWidget* pill = put(gtk_button_new(), 50, 0, 40, 20);
+  g_object_set_data(G_OBJECT(pill), VERNISK_ROUND_GREY_BUTTON, GINT_TO_POINTER(1));
+  GtkWidget* coloured = put(gtk_button_new(), 100, 0, 40, 20);
+  g_object_set_data(G_OBJECT(coloured), VERNISK_TSR_ORANGE_BUTTON, GINT_TO_POINTER(1));
+  GtkWidget* vbar = put(gtk_vscrollbar_new(nullptr), 150, 0, 12, 80);
+  GtkWidget* thin = put(gtk_hscrollbar_new(nullptr), 170, 0, 80, 12);
+  g_object_set_data(G_OBJECT(thin), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
+  GtkWidget* item = put(gtk_menu_item_new(), 0, 100, 60, 20);
+  // Never shown: the allocation GTK starts a widget with.
+  GtkWidget* loose = gtk_button_new();
+  g_object_ref_sink(loose);
+  g_object_set_data(G_OBJECT(loose), VERNISK_ROUND_BLUE_BUTTON, GINT_TO_POINTER(1));
+  show();
+
+  GdkPixmap* pixmap = new_pixmap(toplevel, 64, 64);
+  LogCapture log;
+  const char* details[] = {"button",     "spinbutton", "spinbutton_up", "spinbutton_down", "slider",
+                           "vscrollbar", "hscrollbar", "trough",        "menuitem",        "menu"};
+  const int sizes[][2] = {{-1, -1}, {0, 0}, {1, 1}, {2, 3}, {-7, 3}, {3, -7}, {100000, 100000}};
+  for (GtkWidget* widget : {plain, pill, coloured, vbar, thin, item, loose})
+    for (const char* detail : details)
+      for (const auto& size : sizes)
+        for (int state = GTK_STATE_NORMAL; state <= GTK_STATE_INSENSITIVE; ++state)
+          gtk_paint_box(gtk_widget_get_style(fixed), pixmap, static_cast<GtkStateType>(state), GTK_SHADOW_OUT,
+                        nullptr, widget, detail, -3, -3, size[0], size[1]);
+  EXPECT_TRUE(log.messages().empty()) << log.messages().front();
+  g_object_unref(pixmap);
+  g_object_unref(loose);
+}
+
 }  // namespace
