@@ -101,8 +101,8 @@ const Method kShadowGap{"draw_shadow_gap",
                         "stock_draw_shadow_gap(style,win,0,1,area,%W,%D,1,2,30,40,2,4,10)"};
 const Method kBoxGap{"draw_box_gap",
                      [](IndicatorDispatch& f, GtkWidget* w, const char* d) {
-                       k()->draw_box_gap(f.style, f.window, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, &f.area, w, d, 1, 2, 3,
-                                         4, GTK_POS_BOTTOM, 5, 6);
+                       k()->draw_box_gap(f.style, f.window, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, &f.area, w, d, 1, 2, 3, 4,
+                                         GTK_POS_BOTTOM, 5, 6);
                      },
                      "stock_draw_box_gap(style,win,1,2,area,%W,%D,1,2,3,4,3,5,6)"};
 const Method kExtension{"draw_extension",
@@ -113,8 +113,8 @@ const Method kExtension{"draw_extension",
                         "stock_draw_extension(style,win,2,2,area,%W,%D,4,3,2,1,1)"};
 const Method kHandle{"draw_handle",
                      [](IndicatorDispatch& f, GtkWidget* w, const char* d) {
-                       k()->draw_handle(f.style, f.window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &f.area, w, d, 5, 6, 7,
-                                        8, GTK_ORIENTATION_VERTICAL);
+                       k()->draw_handle(f.style, f.window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &f.area, w, d, 5, 6, 7, 8,
+                                        GTK_ORIENTATION_VERTICAL);
                      },
                      "stock_draw_handle(style,win,0,2,area,%W,%D,5,6,7,8,1)"};
 const Method kHline{"draw_hline",

@@ -2,6 +2,8 @@
 // per state, and the arrows that are not drawn.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -84,8 +86,7 @@ TEST_F(ArrowPainters, SpinArrowSetsItsColourAndDrawsOnlyUpAndDown) {
       {GTK_STATE_PRELIGHT, GTK_ARROW_UP, triangle({"SetPathRgb(112,133,209)", "DrawTriangle(12,20,15,23,9,23,0)"})},
       {GTK_STATE_ACTIVE, GTK_ARROW_DOWN, triangle({"SetPathRgb(112,133,209)", "DrawTriangle(9,21,15,21,12,24,0)"})},
       {GTK_STATE_SELECTED, GTK_ARROW_UP, triangle({"SetPathRgb(112,133,209)", "DrawTriangle(12,20,15,23,9,23,0)"})},
-      {GTK_STATE_INSENSITIVE, GTK_ARROW_UP,
-       triangle({"SetPathRgb(175,175,175)", "DrawTriangle(12,20,15,23,9,23,0)"})},
+      {GTK_STATE_INSENSITIVE, GTK_ARROW_UP, triangle({"SetPathRgb(175,175,175)", "DrawTriangle(12,20,15,23,9,23,0)"})},
       {GTK_STATE_INSENSITIVE, GTK_ARROW_DOWN,
        triangle({"SetPathRgb(175,175,175)", "DrawTriangle(9,21,15,21,12,24,0)"})},
       {GTK_STATE_NORMAL, GTK_ARROW_LEFT, triangle({"SetPathRgb(112,133,209)"})},
@@ -146,6 +147,18 @@ TEST_F(ArrowPainters, ThinScrollbarsHaveNoStepperArrows) {
         EXPECT_EQ(take_trace(), triangle({})) << "state " << state << " arrow " << arrow;
       }
   }
+}
+
+TEST_F(ArrowPainters, ArrowsAtTheEndOfTheIntRangeDoNotWrapRound) {
+  paint_toggle_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_UP, INT_MAX - 2, 0, 0, 0);
+  EXPECT_EQ(take_trace(), triangle({"DrawTriangle(2.14748e+09,3,2.14748e+09,7,2.14748e+09,7,0)"}));
+  paint_spin_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_DOWN, INT_MIN, INT_MAX);
+  EXPECT_EQ(take_trace(), triangle({"SetPathRgb(112,133,209)",
+                                    "DrawTriangle(-2.14748e+09,2.14748e+09,-2.14748e+09,2.14748e+09,-2.14748e+09,"
+                                    "2.14748e+09,0)"}));
+  paint_scrollbar_arrow(GTK_STATE_NORMAL, vscrollbar, win, GTK_ARROW_DOWN, INT_MAX, 0, INT_MAX, 8);
+  EXPECT_EQ(take_trace(), triangle({"SetLinearShade(2.14748e+09,3,3.22123e+09,7;0:45,45,45;1:191,191,191)",
+                                    "DrawTriangle(2.14748e+09,3,4.29497e+09,3,3.22123e+09,7,0)"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // mark and marker, and how the odd-sided square is fitted into the rectangle.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -53,9 +55,12 @@ struct IndicatorPainters : ::testing::Test {
 // between that and the end.
 Lines box(const char* fill, const char* outline, const char* inner_fill = nullptr,
           const char* inner_outline = nullptr) {
-  Lines out{"TwCairo(win)", "TwDrawRectangle(1,0,0,0,1,-)",
-            std::string("SetPathRgb(") + fill + ")", "DrawRectangle(10,20,13,13,0,MITER)",
-            std::string("SetPathRgb(") + outline + ")", "DrawRectangle(10,20,13,13,1,MITER)"};
+  Lines out{"TwCairo(win)",
+            "TwDrawRectangle(1,0,0,0,1,-)",
+            std::string("SetPathRgb(") + fill + ")",
+            "DrawRectangle(10,20,13,13,0,MITER)",
+            std::string("SetPathRgb(") + outline + ")",
+            "DrawRectangle(10,20,13,13,1,MITER)"};
   if (inner_fill != nullptr) {
     out.push_back(std::string("SetLinearShade(13,23,17,27;") + inner_fill + ")");
     out.push_back("DrawRectangle(13,23,7,7,0,MITER)");
@@ -65,8 +70,8 @@ Lines box(const char* fill, const char* outline, const char* inner_fill = nullpt
   return out;
 }
 Lines tick(const char* colour) {
-  return {std::string("TwDrawLine(1.5,") + colour + ",1,-)", "DrawLine(14,26,15,30,BUTT)",
-          "DrawLine(15,30,19,23,BUTT)", "~TwDrawLine"};
+  return {std::string("TwDrawLine(1.5,") + colour + ",1,-)", "DrawLine(14,26,15,30,BUTT)", "DrawLine(15,30,19,23,BUTT)",
+          "~TwDrawLine"};
 }
 Lines square(const char* colour) {
   return {std::string("SetLinearShade(12,22,19,29;0:") + colour + ";1:" + colour + ")",
@@ -74,12 +79,11 @@ Lines square(const char* colour) {
 }
 const Lines kBoxEnd{"~TwDrawRectangle", "~TwCairo"};
 
-const Lines kNormalBox = box("244,244,244", "143,143,143", "0:203,207,213;1:246,246,246",
-                             "0:174,179,185;1:233,233,233");
+const Lines kNormalBox =
+    box("244,244,244", "143,143,143", "0:203,207,213;1:246,246,246", "0:174,179,185;1:233,233,233");
 
 TEST_F(IndicatorPainters, CheckBoxByStateAndShadow) {
-  const Lines prelight = box("222,240,250", "85,134,163", "0:177,223,253;1:231,247,254",
-                             "0:121,198,249;1:207,236,253");
+  const Lines prelight = box("222,240,250", "85,134,163", "0:177,223,253;1:231,247,254", "0:121,198,249;1:207,236,253");
   const Lines insensitive = box("240,240,240", "177,177,177");
   const Lines selected = box("0,0,0", "0,0,0", "0:0,0,0;1:0,0,0", "0:0,0,0;1:0,0,0");
   const struct {
@@ -184,6 +188,19 @@ TEST_F(IndicatorPainters, TinyIndicatorsPassTheirNegativeSizesOn) {
   EXPECT_EQ(disc[13], "DrawCircle(1,1,-2,0,6.28319,1)");
 }
 
+TEST_F(IndicatorPainters, ExtremeSizesDoNotWrapRound) {
+  // An even side of INT_MIN is made odd below it, not above INT_MAX.
+  paint_check_box(check, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, INT_MIN, INT_MIN);
+  const Lines lines = take_trace();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "DrawRectangle(0,0,-2.14748e+09,-2.14748e+09,0,MITER)");
+  // A huge indicator far right keeps its centre to the right.
+  paint_radio_button(radio, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, INT_MAX - 3, 0, INT_MAX, INT_MAX);
+  const Lines disc = take_trace();
+  ASSERT_GE(disc.size(), 4u);
+  EXPECT_EQ(disc[3], "DrawCircle(3.22123e+09,1.07374e+09,1.07374e+09,0,6.28319,0)");
+}
+
 const Lines kCircleStart{"TwCairo(win)", "TwDrawCircle(1,0,0,0,1,-)"};
 const Lines kCircleEnd{"~TwDrawCircle", "~TwCairo"};
 
@@ -203,11 +220,11 @@ Lines dot(const char* stops, const char* outline) {
 }
 
 TEST_F(IndicatorPainters, RadioButtonByStateAndShadow) {
-  const Lines normal = disc("244,244,244", "143,143,143") +
-                       ring("0:246,246,246;1:203,207,213", "0:233,233,233;1:174,179,185");
+  const Lines normal =
+      disc("244,244,244", "143,143,143") + ring("0:246,246,246;1:203,207,213", "0:233,233,233;1:174,179,185");
   const Lines normal_dot = dot("0:199,235,253;1:11,130,199", "25,52,74");
-  const Lines prelight = disc("222,240,250", "85,134,163") +
-                         ring("0:231,247,254;1:177,223,253", "0:207,236,253;1:121,198,249");
+  const Lines prelight =
+      disc("222,240,250", "85,134,163") + ring("0:231,247,254;1:177,223,253", "0:207,236,253;1:121,198,249");
   const struct {
     GtkStateType state;
     GtkShadowType shadow;

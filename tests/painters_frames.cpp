@@ -2,6 +2,8 @@
 // and its open sides per state, and the labelled frame's gap.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "gtk_test.h"
 #include "theme_paint.h"
 #include "trace.h"
@@ -77,8 +79,8 @@ TEST_F(FramePainters, ComboBoxFrameOnlyInsideAComboBox) {
     SCOPED_TRACE(c.state);
     // Rounded on the left, open on the right and one pixel wider.
     paint_combo_box_frame(inner_frame, win, c.state, 100, 200, 50, 30);
-    EXPECT_EQ(take_trace(), frame({std::string("SetPathRgb(") + c.colour + ")",
-                                   "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"}));
+    EXPECT_EQ(take_trace(),
+              frame({std::string("SetPathRgb(") + c.colour + ")", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"}));
     paint_combo_box_frame(loose_frame, win, c.state, 100, 200, 50, 30);
     EXPECT_EQ(take_trace(), kNothing);
   }
@@ -90,9 +92,8 @@ TEST_F(FramePainters, EntryFramesBySortOfEntry) {
                              "TwDrawLine(1,130,145,155,1,-)", "DrawLine(100,201,150,201,BUTT)", "~TwDrawLine"});
   const Lines in_combo = frame({"SetPathRgb(255,255,255)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)",
                                 "SetPathRgb(154,156,163)", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"});
-  const Lines in_combo_insensitive =
-      frame({"SetPathRgb(230,230,230)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)", "SetPathRgb(173,184,192)",
-             "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"});
+  const Lines in_combo_insensitive = frame({"SetPathRgb(230,230,230)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)",
+                                            "SetPathRgb(173,184,192)", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"});
   const struct {
     const char* what;
     GtkWidget* FramePainters::*widget;
@@ -158,14 +159,14 @@ TEST_F(FramePainters, ViewportOutlineOfSizeMinusOneTakesTheWindowsSize) {
 }
 
 TEST_F(FramePainters, LabelledFrameLeavesItsGapOnTheTopSideOnly) {
-  const Lines top_gap = frame({"SetPathRgb(184,214,251)", "TwCairoPaths(1,184,214,251,1,-)", "MoveTo(100,203.5)",
-                               "CurveTo(100,200.5,110,200.5,110,200.5)", "Stroke(0)", "MoveTo(130,200.5)",
-                               "LineTo(147,200.5)", "CurveTo(150,200.5,150,203.5,150,203.5)", "Stroke(0)",
-                               "DrawUnFullRectangle(100,203,50,27,3,3,3,3,2)"});
-  const Lines top_gap_3 = frame({"SetPathRgb(184,214,251)", "TwCairoPaths(1,184,214,251,1,-)", "MoveTo(100,203.5)",
-                                 "CurveTo(100,200.5,110,200.5,110,200.5)", "Stroke(0)", "MoveTo(113,200.5)",
-                                 "LineTo(147,200.5)", "CurveTo(150,200.5,150,203.5,150,203.5)", "Stroke(0)",
-                                 "DrawUnFullRectangle(100,203,50,27,3,3,3,3,2)"});
+  const Lines top_gap =
+      frame({"SetPathRgb(184,214,251)", "TwCairoPaths(1,184,214,251,1,-)", "MoveTo(100,203.5)",
+             "CurveTo(100,200.5,110,200.5,110,200.5)", "Stroke(0)", "MoveTo(130,200.5)", "LineTo(147,200.5)",
+             "CurveTo(150,200.5,150,203.5,150,203.5)", "Stroke(0)", "DrawUnFullRectangle(100,203,50,27,3,3,3,3,2)"});
+  const Lines top_gap_3 =
+      frame({"SetPathRgb(184,214,251)", "TwCairoPaths(1,184,214,251,1,-)", "MoveTo(100,203.5)",
+             "CurveTo(100,200.5,110,200.5,110,200.5)", "Stroke(0)", "MoveTo(113,200.5)", "LineTo(147,200.5)",
+             "CurveTo(150,200.5,150,203.5,150,203.5)", "Stroke(0)", "DrawUnFullRectangle(100,203,50,27,3,3,3,3,2)"});
   const Lines closed = frame({"SetPathRgb(184,214,251)", "DrawRoundRectangle(100,200,50,30,3,3,3,3,1)"});
   const Lines closed_other_side = frame({"SetPathRgb(184,214,251)", "DrawUnFullRectangle(100,200,50,30,3,3,3,3,32)"});
   const struct {
@@ -188,6 +189,20 @@ TEST_F(FramePainters, LabelledFrameLeavesItsGapOnTheTopSideOnly) {
     paint_frame_gap(c.side, win, 10, c.gap_width, 100, 200, 50, 30);
     EXPECT_EQ(take_trace(), c.expected);
   }
+}
+
+TEST_F(FramePainters, FramesAtTheEndOfTheIntRangeDoNotWrapRound) {
+  paint_combo_box_frame(inner_frame, win, GTK_STATE_NORMAL, 0, 0, INT_MAX, 30);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(112,112,112)", "DrawUnFullRectangle(0,0,2.14748e+09,30,2,0,2,0,4)"}));
+  paint_entry_frame(entry, win, GTK_STATE_NORMAL, INT_MAX, INT_MAX, 10, INT_MIN);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(173,184,192)",
+                                 "DrawRoundRectangle(2.14748e+09,2.14748e+09,10,-2.14748e+09,0,0,0,0,1)",
+                                 "TwDrawLine(1,130,145,155,1,-)",
+                                 "DrawLine(2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,BUTT)", "~TwDrawLine"}));
+  paint_frame_gap(GTK_POS_TOP, win, 10, 20, 0, INT_MAX, 50, INT_MIN);
+  const Lines gap = take_trace();
+  ASSERT_GE(gap.size(), 12u);
+  EXPECT_EQ(gap[11], "DrawUnFullRectangle(0,2.14748e+09,50,-2.14748e+09,3,3,3,3,2)");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 namespace {
 
+// Coordinates in 64 bits: an arrow near the end of GTK's int range must not
+// wrap round to the other side of the window.
+using Coord = long long;
 struct Point {
-  int x, y;
+  Coord x, y;
 };
 struct Triangle {
   Point a, b, c;
@@ -36,14 +39,15 @@ constexpr std::array<StepperColours, 5> kStepperColours{{
 
 }  // namespace
 
-void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y, gint width,
-                        gint height) {
+void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x_in, gint y_in,
+                        gint width, gint height) {
+  const Coord x = x_in, y = y_in;
   TwCairo cr(window);
   TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
   // Sensitive arrows keep the shape's own black.
-  if (state == GTK_STATE_INSENSITIVE) shape.SetPathRgb(kInsensitiveArrow.red, kInsensitiveArrow.green,
-                                                       kInsensitiveArrow.blue);
-  const int cx = x + width / 2, cy = y + height / 2;
+  if (state == GTK_STATE_INSENSITIVE)
+    shape.SetPathRgb(kInsensitiveArrow.red, kInsensitiveArrow.green, kInsensitiveArrow.blue);
+  const Coord cx = x + width / 2, cy = y + height / 2;
   switch (arrow_type) {
     case GTK_ARROW_UP: fill_triangle(shape, {{x + 5, cy + 3}, {x + 9, cy + 7}, {x + 1, cy + 7}}); break;
     case GTK_ARROW_DOWN: fill_triangle(shape, {{x + 1, cy - 1}, {x + 9, cy - 1}, {x + 5, cy + 3}}); break;
@@ -53,7 +57,8 @@ void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arro
   }
 }
 
-void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y) {
+void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x_in, gint y_in) {
+  const Coord x = x_in, y = y_in;
   TwCairo cr(window);
   TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
   const Rgb& colour = state == GTK_STATE_INSENSITIVE ? kInsensitiveArrow : kSpinArrow;
@@ -73,16 +78,16 @@ void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* win
   if (has_marker(widget, VERNISK_THIN_SCROLLBAR)) return;
 
   const StepperColours& c = row_for_state(kStepperColours, state);
-  int a = x, b = y;
+  Coord a = x, b = y;
   if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) {
-    a = x + 1;
-    b = y + 3;
+    a += 1;
+    b += 3;
   } else if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) {
-    a = x + 3;
-    b = y + 1;
+    a += 3;
+    b += 1;
   }
-  const int w = width, h = height;
-  const int cx = a + w / 2, cy = b + h / 2;
+  const Coord w = width, h = height;
+  const Coord cx = a + w / 2, cy = b + h / 2;
   shape.SetLinearShade(a, b, cx, cy, {{0.0, c.dark}, {1.0, c.light}});
   switch (arrow_type) {
     case GTK_ARROW_UP: fill_triangle(shape, {{cx, b}, {a + w, cy}, {a, cy}}); break;

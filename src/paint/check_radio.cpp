@@ -14,12 +14,13 @@ constexpr double kFullCircle = 6.283185307179586;
 // The odd-sided square an indicator is drawn in, centred (rounding up and to
 // the left) in the rectangle GTK gives: an odd side keeps the tick, the dot
 // and the circles on whole pixels around one centre pixel.
+// Computed in 64 bits, so that no size GTK can pass overflows.
 struct IndicatorSquare {
-  int x, y, side;
+  long long x, y, side;
 };
 
-IndicatorSquare fit_square(int x, int y, int width, int height) {
-  int side = std::min(width, height);
+IndicatorSquare fit_square(long long x, long long y, long long width, long long height) {
+  long long side = std::min(width, height);
   if (side % 2 == 0) side -= 1;
   return {x + (width - side - 1) / 2, y + (height - side - 1) / 2, side};
 }
@@ -42,18 +43,24 @@ constexpr std::array<CheckColours, 5> kCheckColours{{
 enum CheckMark { kNoMark = 0, kFilledSquare = 1, kTick = 2 };
 
 struct RadioColours {
-  Rgb disc_fill, disc_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end,
-      dot_start, dot_end, dot_outline;
+  Rgb disc_fill, disc_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end, dot_start,
+      dot_end, dot_outline;
 };
 
-constexpr RadioColours kRadioNormal{{244, 244, 244}, {143, 143, 143}, {246, 246, 246}, {203, 207, 213},
-                                    {233, 233, 233}, {174, 179, 185}, {199, 235, 253}, {11, 130, 199},
-                                    {25, 52, 74}};
+constexpr RadioColours kRadioNormal{{244, 244, 244}, {143, 143, 143}, {246, 246, 246}, {203, 207, 213}, {233, 233, 233},
+                                    {174, 179, 185}, {199, 235, 253}, {11, 130, 199},  {25, 52, 74}};
 constexpr std::array<RadioColours, 5> kRadioColours{{
     kRadioNormal,
     kRadioNormal,
-    {{222, 240, 250}, {85, 134, 163}, {231, 247, 254}, {177, 223, 253}, {207, 236, 253}, {121, 198, 249},
-     {233, 247, 254}, {13, 160, 243}, {24, 53, 75}},
+    {{222, 240, 250},
+     {85, 134, 163},
+     {231, 247, 254},
+     {177, 223, 253},
+     {207, 236, 253},
+     {121, 198, 249},
+     {233, 247, 254},
+     {13, 160, 243},
+     {24, 53, 75}},
     {},
     {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {213, 213, 213}, {180, 180, 180}, {152, 152, 152}},
 }};
@@ -85,9 +92,9 @@ int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
 void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x,
                      gint y, gint width, gint height) {
   const IndicatorSquare sq = fit_square(x, y, width, height);
-  const int f = sq.side;
+  const long long f = sq.side;
   const double X = sq.x, Y = sq.y;
-  const int half = f / 2;
+  const long long half = f / 2;
   const int mark = check_mark(widget, shadow_type);
   const CheckColours& c = row_for_state(kCheckColours, state_type);
 
@@ -101,8 +108,7 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
   if (state_type != GTK_STATE_INSENSITIVE) {
     box.SetLinearShade(X + 3, Y + 3, X + f - 6, Y + f - 6, {{0.0, c.inner_fill_start}, {1.0, c.inner_fill_end}});
     box.DrawRectangle(X + 3, Y + 3, f - 6, f - 6, TW_FILL, CAIRO_LINE_JOIN_MITER);
-    box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4,
-                       {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
+    box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4, {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
     box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_STROKE, CAIRO_LINE_JOIN_MITER);
   }
 
@@ -119,7 +125,7 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
 void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                         gint x, gint y, gint width, gint height) {
   const IndicatorSquare sq = fit_square(x, y, width, height);
-  const int f = sq.side;
+  const long long f = sq.side;
   const double cx = sq.x + f / 2, cy = sq.y + f / 2;
   const double r = (f - 1) / 2;
   const bool active = shadow_type == GTK_SHADOW_IN;

@@ -30,7 +30,7 @@ void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType st
   set_rgb(frame, state_type == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
   // Open towards the combo box's button, and one pixel wider so that the
   // frame runs on under the button's edge.
-  frame.DrawUnFullRectangle(x, y, width + 1, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+  frame.DrawUnFullRectangle(x, y, width + 1.0, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
 }
 
 void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
@@ -40,15 +40,15 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
   if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
     // Square, and open where the arrows adjoin.
     set_rgb(frame, kGreyFrame);
-    frame.DrawUnFullRectangle(x, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
+    frame.DrawUnFullRectangle(x, y, width + 1.0, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
     return;
   }
   const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
   if (widget_is_a(widget, GTK_TYPE_ENTRY) && !in_combo_entry) {
     set_rgb(frame, kEntryFrame);
-    frame.DrawRoundRectangle(x, y + 1, width, height - 1, 0, 0, 0, 0, TW_STROKE);
+    frame.DrawRoundRectangle(x, y + 1.0, width, height - 1.0, 0, 0, 0, 0, TW_STROKE);
     TwDrawLine top(&cr, 1.0, kEntryTopLine.red, kEntryTopLine.green, kEntryTopLine.blue, 1.0, nullptr);
-    top.DrawLine(x, y + 1, x + width, y + 1, CAIRO_LINE_CAP_BUTT);
+    top.DrawLine(x, y + 1.0, double(x) + width, y + 1.0, CAIRO_LINE_CAP_BUTT);
     return;
   }
   if (in_combo_entry) {
@@ -56,7 +56,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
     set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
     frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
     set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
-    frame.DrawUnFullRectangle(x, y, width + 1, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+    frame.DrawUnFullRectangle(x, y, width + 1.0, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
   }
 }
 
@@ -94,7 +94,7 @@ void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gi
   // The top edge as two paths on pixel centres, rounding into the corners,
   // with the label's gap between them.
   TwCairoPaths top(&cr, 1.0, kLabelledFrame.red, kLabelledFrame.green, kLabelledFrame.blue, 1.0, nullptr);
-  const double left = x, right = x + width, edge = y + 0.5, corner_end = y + 3.5;
+  const double left = x, right = left + width, edge = y + 0.5, corner_end = y + 3.5;
   top.MoveTo(left, corner_end);
   top.CurveTo(left, edge, left + gap_x, edge, left + gap_x, edge);
   top.Stroke(0);
@@ -102,5 +102,5 @@ void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gi
   top.LineTo(right - 3, edge);
   top.CurveTo(right, edge, right, corner_end, right, corner_end);
   top.Stroke(0);
-  frame.DrawUnFullRectangle(x, y + 3, width, height - 3, r, r, r, r, TW_OPEN_TOP);
+  frame.DrawUnFullRectangle(x, y + 3.0, width, height - 3.0, r, r, r, r, TW_OPEN_TOP);
 }
