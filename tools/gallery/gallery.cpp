@@ -2,9 +2,9 @@
 //
 //   gallery                 a window to look at (scrolled)
 //   gallery --shot FILE     the same widgets, drawn and written to a PNG
-//   gallery --sheet FILE [--text-mask MASK]
+//   gallery --sheet FILE [--text-regions FILE.txt]
 //                           the reference sheet: every part in every state at
-//                           1x with a 4x strip; MASK marks where text is
+//                           1x with a 4x strip; FILE.txt lists where text is (x y w h)
 //
 // Run from the build tree it finds the engine and the theme by itself: it sets
 // GTK_PATH and GTK2_RC_FILES to the build's engine folder and the theme's
@@ -22,18 +22,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: gallery                          show the gallery\n"
                "       gallery --shot FILE.png          write a screenshot of it\n"
-               "       gallery --sheet FILE.png [--text-mask MASK.png]\n"
+               "       gallery --sheet FILE.png [--text-regions FILE.txt.png]\n"
                "                                        write the reference sheet\n");
-}
-
-bool write_png(GdkPixbuf* pixbuf, const char* path) {
-  GError* error = nullptr;
-  if (!gdk_pixbuf_save(pixbuf, path, "png", &error, NULL)) {
-    std::fprintf(stderr, "gallery: cannot write %s: %s\n", path, error != nullptr ? error->message : "?");
-    if (error != nullptr) g_error_free(error);
-    return false;
-  }
-  return true;
 }
 
 // Fixed font rendering settings, so the sheet has the same pixels on every
@@ -106,45 +96,15 @@ int run_shot(const char* path) {
     std::fprintf(stderr, "gallery: cannot read the window's pixels\n");
     return 1;
   }
-  const bool ok = write_png(pixbuf, path);
+  const bool ok = gallery::write_png(pixbuf, path);
   g_object_unref(pixbuf);
   gtk_widget_destroy(window);
   return ok ? 0 : 1;
 }
 
-int run_sheet(const char* path, const char* mask_path) {
+int run_sheet(const char* path, const char* regions_path) {
   fix_rendering_settings();
-  gallery::Stage stage;
-  GtkWidget* window = gtk_offscreen_window_new();
-  gtk_container_add(GTK_CONTAINER(window), gallery::build_sheet(stage));
-  gtk_widget_show_all(window);
-  if (!gallery::engine_loaded(window)) return 1;
-  stage.apply();
-  gallery::settle(8);
-  GdkPixbuf* pixbuf = gtk_offscreen_window_get_pixbuf(GTK_OFFSCREEN_WINDOW(window));
-  if (pixbuf == nullptr) {
-    std::fprintf(stderr, "gallery: cannot read the sheet's pixels\n");
-    return 1;
-  }
-  bool ok = write_png(pixbuf, path);
-  if (ok && mask_path != nullptr) {
-    GdkPixbuf* mask = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, gdk_pixbuf_get_width(pixbuf),
-                                     gdk_pixbuf_get_height(pixbuf));
-    gdk_pixbuf_fill(mask, 0x000000ff);
-    for (const GdkRectangle& r : gallery::text_regions(window)) {
-      GdkRectangle bounds = {0, 0, gdk_pixbuf_get_width(mask), gdk_pixbuf_get_height(mask)};
-      GdkRectangle clipped;
-      if (!gdk_rectangle_intersect(&r, &bounds, &clipped)) continue;
-      GdkPixbuf* sub = gdk_pixbuf_new_subpixbuf(mask, clipped.x, clipped.y, clipped.width, clipped.height);
-      gdk_pixbuf_fill(sub, 0xffffffff);
-      g_object_unref(sub);
-    }
-    ok = write_png(mask, mask_path);
-    g_object_unref(mask);
-  }
-  g_object_unref(pixbuf);
-  gtk_widget_destroy(window);
-  return ok ? 0 : 1;
+  return gallery::render_sheet(path, regions_path) ? 0 : 1;
 }
 
 int run_window() {
@@ -175,14 +135,14 @@ int main(int argc, char** argv) {
   if (argc == 1) return run_window();
   if (argc == 3 && std::strcmp(argv[1], "--shot") == 0) return run_shot(argv[2]);
   if (argc >= 3 && std::strcmp(argv[1], "--sheet") == 0) {
-    const char* mask = nullptr;
-    if (argc == 5 && std::strcmp(argv[3], "--text-mask") == 0) {
-      mask = argv[4];
+    const char* regions = nullptr;
+    if (argc == 5 && std::strcmp(argv[3], "--text-regions") == 0) {
+      regions = argv[4];
     } else if (argc != 3) {
       usage();
       return 2;
     }
-    return run_sheet(argv[2], mask);
+    return run_sheet(argv[2], regions);
   }
   usage();
   return 2;

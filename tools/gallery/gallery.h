@@ -75,13 +75,16 @@ struct PaintSpec {
 // itself as the widget. The markers are set on the area (key, value pairs).
 GtkWidget* paint_cell(const PaintSpec& spec, int cell_width, int cell_height,
                       const std::vector<std::pair<const char*, gpointer>>& markers = {});
+// The same with several parts painted in order.
+GtkWidget* paint_cell_multi(const std::vector<PaintSpec>& specs, int cell_width, int cell_height,
+                            const std::vector<std::pair<const char*, gpointer>>& markers = {});
 
 // A menu background with its icon strip and a highlighted item, drawn in place
 // (a real menu lives in a popup window of its own).
 GtkWidget* menu_in_place(int width, int height);
 
-// A tooltip drawn in place: an event box painted with the tooltip detail,
-// which the engine shapes and pads like a tooltip window.
+// A tooltip drawn in place: a windowed container painted with the tooltip
+// detail, which the engine shapes and pads like a tooltip window.
 GtkWidget* tooltip_in_place(const char* text);
 
 // A tree store of three parents with children, a list store of four rows.
@@ -94,11 +97,13 @@ GtkWidget* sample_tree_view(GtkTreeModel* model, const char* selected_path, int 
 // The content of the gallery window; stage collects its states.
 GtkWidget* build_gallery(Stage& stage, bool with_real_popups);
 
-// The reference sheet window content; stage collects its states.
-GtkWidget* build_sheet(Stage& stage);
+// Renders the reference sheet to a PNG at path; with regions_path, also
+// writes the rectangles where the sheet shows text, one "x y width height"
+// line each. False (after a message) when it cannot.
+bool render_sheet(const char* path, const char* regions_path);
 
-// Rectangles (in the window's coordinates) where the sheet shows text.
-std::vector<GdkRectangle> text_regions(GtkWidget* toplevel);
+// Writes the pixbuf as a PNG; false (after a message) when it cannot.
+bool write_png(GdkPixbuf* pixbuf, const char* path);
 
 // Runs the main loop until every expose is drawn.
 void settle(int rounds = 5);

@@ -162,10 +162,11 @@ GtkWidget* forced_scrollbar(GtkOrientation orientation, GtkStateType state, bool
 
 namespace {
 
-void free_spec(gpointer data, GClosure*) { delete static_cast<PaintSpec*>(data); }
+using Specs = std::vector<PaintSpec>;
 
-gboolean expose_paint_cell(GtkWidget* widget, GdkEventExpose* event, gpointer data) {
-  const PaintSpec& s = *static_cast<PaintSpec*>(data);
+void free_specs(gpointer data, GClosure*) { delete static_cast<Specs*>(data); }
+
+void paint_one(GtkWidget* widget, GdkEventExpose* event, const PaintSpec& s) {
   GtkStyle* style = widget->style;
   GdkWindow* window = widget->window;
   GdkRectangle* area = &event->area;
@@ -193,6 +194,10 @@ gboolean expose_paint_cell(GtkWidget* widget, GdkEventExpose* event, gpointer da
       gtk_paint_focus(style, window, s.state, area, widget, s.detail, s.x, s.y, s.width, s.height);
       break;
   }
+}
+
+gboolean expose_paint_cell(GtkWidget* widget, GdkEventExpose* event, gpointer data) {
+  for (const PaintSpec& spec : *static_cast<Specs*>(data)) paint_one(widget, event, spec);
   return TRUE;
 }
 
@@ -200,11 +205,16 @@ gboolean expose_paint_cell(GtkWidget* widget, GdkEventExpose* event, gpointer da
 
 GtkWidget* paint_cell(const PaintSpec& spec, int cell_width, int cell_height,
                       const std::vector<std::pair<const char*, gpointer>>& markers) {
+  return paint_cell_multi({spec}, cell_width, cell_height, markers);
+}
+
+GtkWidget* paint_cell_multi(const std::vector<PaintSpec>& specs, int cell_width, int cell_height,
+                            const std::vector<std::pair<const char*, gpointer>>& markers) {
   GtkWidget* area = gtk_drawing_area_new();
   gtk_widget_set_size_request(area, cell_width, cell_height);
   for (const auto& marker : markers) g_object_set_data(G_OBJECT(area), marker.first, marker.second);
-  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_paint_cell), new PaintSpec(spec),
-                        free_spec, GConnectFlags(0));
+  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_paint_cell), new Specs(specs), free_specs,
+                        GConnectFlags(0));
   return area;
 }
 
@@ -257,11 +267,14 @@ GtkWidget* menu_in_place(int width, int height) {
 }
 
 GtkWidget* tooltip_in_place(const char* text) {
-  GtkWidget* box = gtk_event_box_new();
+  // A GtkFixed with a window of its own: like a tooltip's GtkWindow, its
+  // window covers the whole allocation, border included (an event box's
+  // window would leave the border out).
+  GtkWidget* box = gtk_fixed_new();
+  gtk_fixed_set_has_window(GTK_FIXED(box), TRUE);
   gtk_widget_set_app_paintable(box, TRUE);
   gtk_container_set_border_width(GTK_CONTAINER(box), 4);
-  GtkWidget* label = gtk_label_new(text);
-  gtk_container_add(GTK_CONTAINER(box), label);
+  gtk_fixed_put(GTK_FIXED(box), gtk_label_new(text), 0, 0);
   g_signal_connect(box, "expose-event", G_CALLBACK(expose_tooltip), nullptr);
   return box;
 }
@@ -328,6 +341,16 @@ void settle(int rounds) {
     g_usleep(20000);
   }
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+bool write_png(GdkPixbuf* pixbuf, const char* path) {
+  GError* error = nullptr;
+  if (!gdk_pixbuf_save(pixbuf, path, "png", &error, NULL)) {
+    std::fprintf(stderr, "gallery: cannot write %s: %s\n", path, error != nullptr ? error->message : "?");
+    if (error != nullptr) g_error_free(error);
+    return false;
+  }
+  return true;
 }
 
 bool engine_loaded(GtkWidget* window) {
