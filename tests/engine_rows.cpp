@@ -4,18 +4,20 @@
 // back from the X server.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
-#include <gdk/gdkx.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gtk_test.h"
 #include "vernisk/markers.h"
+
+// Xlib's None and Bool macros clash with gtest's names: after it.
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -37,8 +39,9 @@ struct RealRows : ::testing::Test {
     // Tree views name their cells' place in the row ("_start", "_middle",
     // "_end") only when the theme asks for it.
     static const bool row_endings = [] {
-      gtk_rc_parse_string("style \"vernisk-rows\" { GtkTreeView::row-ending-details = 1 }\n"
-                          "class \"GtkTreeView\" style \"vernisk-rows\"\n");
+      gtk_rc_parse_string(
+          "style \"vernisk-rows\" { GtkTreeView::row-ending-details = 1 }\n"
+          "class \"GtkTreeView\" style \"vernisk-rows\"\n");
       return true;
     }();
     (void)row_endings;
@@ -210,6 +213,77 @@ TEST_F(RealRows, ListStoreSelectionIsFlatAndCellLinesRunUnderEveryRow) {
   if (HasFailure()) save("list");
 }
 
+// Push buttons with the keyboard focus, each alone in a toplevel that is
+// told it has the focus (there is no window manager to say so).
+struct RealFocus : ::testing::Test {
+  void TearDown() override {
+    for (GtkWidget* w : toplevels) gtk_widget_destroy(w);
+  }
+  GtkWidget* button(const char* marker, bool focused) {
+    // Side by side: without a window manager overlapping windows would hide
+    // each other's pixels.
+    GtkWidget* toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(toplevel), 0, 70 * static_cast<int>(toplevels.size()));
+    toplevels.push_back(toplevel);
+    GtkWidget* fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(toplevel), fixed);
+    GtkWidget* b = gtk_button_new_with_label("");
+    if (marker != nullptr) g_object_set_data(G_OBJECT(b), marker, GINT_TO_POINTER(1));
+    gtk_widget_set_size_request(b, 90, 26);
+    gtk_fixed_put(GTK_FIXED(fixed), b, 10, 10);
+    gtk_widget_show_all(toplevel);
+    if (focused) {
+      gtk_widget_grab_focus(b);
+      GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+      event->focus_change.window = GDK_WINDOW(g_object_ref(toplevel->window));
+      event->focus_change.in = TRUE;
+      gtk_widget_send_focus_change(toplevel, event);
+      gdk_event_free(event);
+    }
+    run_pending_events();
+    EXPECT_EQ(gtk_widget_has_focus(b), focused);
+    return b;
+  }
+  // How many pixels of the button's window are within 3 of colour.
+  static int count(GtkWidget* b, unsigned colour) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, b->window, nullptr, 0, 0, 0, 0, 120, 50);
+    const guchar* p = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf), n = gdk_pixbuf_get_n_channels(pixbuf);
+    int found = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const guchar* q = p + y * stride + x * n;
+        found += distance(rgb(q[0], q[1], q[2]), colour) <= 3 ? 1 : 0;
+      }
+    g_object_unref(pixbuf);
+    return found;
+  }
+  std::vector<GtkWidget*> toplevels;
+};
+
+TEST_F(RealFocus, FocusedButtonsShowTheirFocusLook) {
+  // A plain button gets the light-blue ring around its focus rectangle.
+  EXPECT_GT(count(button(nullptr, true), rgb(47, 212, 255)), 100);
+  EXPECT_EQ(count(button(nullptr, false), rgb(47, 212, 255)), 0);
+
+  // A coloured button is repainted as under the pointer: its fill ends in
+  // the colour it starts with otherwise.
+  struct Case {
+    const char* marker;
+    unsigned prelight_top;
+  };
+  for (const Case& c :
+       {Case{VERNISK_TSR_GREEN_BUTTON, rgb(136, 213, 35)}, Case{VERNISK_TSR_ORANGE_BUTTON, rgb(255, 163, 33)},
+        Case{VERNISK_TSR_GREY_BUTTON, rgb(234, 235, 236)}}) {
+    SCOPED_TRACE(c.marker);
+    GtkWidget* focused = button(c.marker, true);
+    GtkWidget* plain = button(c.marker, false);
+    const unsigned top = pixel_at(focused->window, 10 + 45, 10 + 1);
+    EXPECT_LE(distance(top, c.prelight_top), 3);
+    EXPECT_GE(distance(pixel_at(plain->window, 10 + 45, 10 + 1), c.prelight_top), 8);
+  }
+}
+
 // The tooltip window GTK makes for a widget's tooltip text, shown by a
 // tooltip query with the pointer over the widget.
 struct RealTooltip : ::testing::Test {
@@ -227,8 +301,8 @@ struct RealTooltip : ::testing::Test {
   GtkWidget* show_tooltip() {
     gint ox, oy;
     gdk_window_get_origin(button->window, &ox, &oy);
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(),
-                             ox + button->allocation.x + 5, oy + button->allocation.y + 5);
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + button->allocation.x + 5,
+                             oy + button->allocation.y + 5);
     run_pending_events();
     g_object_set(gtk_settings_get_default(), "gtk-tooltip-timeout", 1, nullptr);
     gtk_widget_trigger_tooltip_query(button);

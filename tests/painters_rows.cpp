@@ -120,21 +120,23 @@ struct RowFixture : ::testing::Test {
 TEST_F(RowFixture, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
   const GdkRectangle top = {10, 20, 100, 22};
   set_focus(tree, true);
-  EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even", top),
-            concat({kOpen,
-                    {"SetLinearShade(11,21,11,40;0:220,235,252;1:193,219,252)",
-                     "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)", "SetPathRgb(255,255,255)", "SetPathWidth(2)",
-                     "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)", "SetPathRgb(125,162,206)", "SetPathWidth(1)",
-                     "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
-                    kNoTreeLines, kClose}));
+  EXPECT_EQ(
+      paint(tree, GTK_STATE_SELECTED, "cell_even", top),
+      concat({kOpen,
+              {"SetLinearShade(11,21,11,40;0:220,235,252;1:193,219,252)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
+               "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
+               "SetPathRgb(125,162,206)", "SetPathWidth(1)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
+              kNoTreeLines,
+              kClose}));
   set_focus(tree, false);
-  EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_odd", top),
-            concat({kOpen,
-                    {"SetLinearShade(11,21,11,40;0:250,250,250;1:229,229,229)",
-                     "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)", "SetPathRgb(255,255,255)", "SetPathWidth(2)",
-                     "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)", "SetPathRgb(217,217,217)", "SetPathWidth(1)",
-                     "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
-                    kNoTreeLines, kClose}));
+  EXPECT_EQ(
+      paint(tree, GTK_STATE_SELECTED, "cell_odd", top),
+      concat({kOpen,
+              {"SetLinearShade(11,21,11,40;0:250,250,250;1:229,229,229)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
+               "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
+               "SetPathRgb(217,217,217)", "SetPathWidth(1)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
+              kNoTreeLines,
+              kClose}));
 }
 
 TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
@@ -199,14 +201,17 @@ TEST_F(RowFixture, ListStoreRowsGetTheFlatFillWithoutShapingOrTreeLines) {
 
 TEST_F(RowFixture, CellLineMarkerDrawsASeparatorUnderEveryCellAndFillsSelectionFlat) {
   const GdkRectangle r = {10, 20, 100, 22};
-  const Lines separator_at_middle = {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)",
-                                     "DrawLine(8,42,110,42,BUTT)", "~TwDrawLine"};
+  const Lines separator_at_middle = {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)", "DrawLine(8,42,110,42,BUTT)",
+                                     "~TwDrawLine"};
   g_object_set_data(G_OBJECT(tree), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
   g_object_set_data(G_OBJECT(list), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
   set_focus(tree, true);
   EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even_middle", r),
-            concat({kOpen, {"SetPathRgb(212,235,251)", "DrawRoundRectangle(8,20,102,22,0,0,0,0,0)"}, kNoTreeLines,
-                    separator_at_middle, kClose}));
+            concat({kOpen,
+                    {"SetPathRgb(212,235,251)", "DrawRoundRectangle(8,20,102,22,0,0,0,0,0)"},
+                    kNoTreeLines,
+                    separator_at_middle,
+                    kClose}));
   for (GtkStateType state : kUnselectedStates)
     EXPECT_EQ(paint(tree, state, "cell_even_middle", r), concat({kOpen, kNoTreeLines, separator_at_middle, kClose}));
 
@@ -215,8 +220,10 @@ TEST_F(RowFixture, CellLineMarkerDrawsASeparatorUnderEveryCellAndFillsSelectionF
   const Lines separator_unshifted = {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)",
                                      "DrawLine(10,42,110,42,BUTT)", "~TwDrawLine"};
   EXPECT_EQ(paint(list, GTK_STATE_SELECTED, "cell_even_middle", r),
-            concat({kOpen, {"SetPathRgb(229,229,229)", "DrawRoundRectangle(10,20,100,22,0,0,0,0,0)"},
-                    separator_unshifted, kClose}));
+            concat({kOpen,
+                    {"SetPathRgb(229,229,229)", "DrawRoundRectangle(10,20,100,22,0,0,0,0,0)"},
+                    separator_unshifted,
+                    kClose}));
   EXPECT_EQ(paint(list, GTK_STATE_NORMAL, "cell_even_middle", r), concat({kOpen, separator_unshifted, kClose}));
 }
 

@@ -37,11 +37,38 @@ TEST(TooltipOutline, CornerProfileIsTheTwoPointsOfAUnitQuarterCircle) {
 }
 
 TEST(TooltipOutline, SixteenPointsCutTheFourCornerPixels) {
-  EXPECT_EQ(outline_of({0, 0, 100, 30}), (Points{{1, 1}, {1, 0}, {1, 0}, {99, 0}, {99, 0}, {99, 1}, {100, 1},
-                                                 {100, 29}, {99, 29}, {99, 30}, {99, 30}, {1, 30}, {1, 30}, {1, 29},
-                                                 {0, 29}, {0, 1}}));
-  EXPECT_EQ(outline_of({0, 0, 4, 4}), (Points{{1, 1}, {1, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 1}, {4, 1}, {4, 3}, {3, 3},
-                                              {3, 4}, {3, 4}, {1, 4}, {1, 4}, {1, 3}, {0, 3}, {0, 1}}));
+  EXPECT_EQ(outline_of({0, 0, 100, 30}), (Points{{1, 1},
+                                                 {1, 0},
+                                                 {1, 0},
+                                                 {99, 0},
+                                                 {99, 0},
+                                                 {99, 1},
+                                                 {100, 1},
+                                                 {100, 29},
+                                                 {99, 29},
+                                                 {99, 30},
+                                                 {99, 30},
+                                                 {1, 30},
+                                                 {1, 30},
+                                                 {1, 29},
+                                                 {0, 29},
+                                                 {0, 1}}));
+  EXPECT_EQ(outline_of({0, 0, 4, 4}), (Points{{1, 1},
+                                              {1, 0},
+                                              {1, 0},
+                                              {3, 0},
+                                              {3, 0},
+                                              {3, 1},
+                                              {4, 1},
+                                              {4, 3},
+                                              {3, 3},
+                                              {3, 4},
+                                              {3, 4},
+                                              {1, 4},
+                                              {1, 4},
+                                              {1, 3},
+                                              {0, 3},
+                                              {0, 1}}));
   // The rectangle's origin moves every point.
   const Points moved = outline_of({10, 20, 4, 4});
   ASSERT_EQ(moved.size(), 16u);
@@ -49,8 +76,8 @@ TEST(TooltipOutline, SixteenPointsCutTheFourCornerPixels) {
   EXPECT_EQ(moved[7], std::make_pair(14, 23));
 
   // Under 4 pixels either way there is no outline, and *count is left alone.
-  for (GdkRectangle small : {GdkRectangle{0, 0, 3, 30}, GdkRectangle{0, 0, 30, 3}, GdkRectangle{0, 0, 0, 0},
-                             GdkRectangle{0, 0, -8, 30}}) {
+  for (GdkRectangle small :
+       {GdkRectangle{0, 0, 3, 30}, GdkRectangle{0, 0, 30, 3}, GdkRectangle{0, 0, 0, 0}, GdkRectangle{0, 0, -8, 30}}) {
     gint count = 77;
     EXPECT_EQ(build_tooltip_outline(&small, &count), nullptr) << small.width << "x" << small.height;
     EXPECT_EQ(count, 77);
@@ -83,8 +110,8 @@ TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth
 TEST_F(TooltipFixture, TooSmallTooltipIsNotPaintedButGetsItsBorderWidth) {
   LogCapture log;
   paint_tooltip(tip->window, tip, 0, 0, 3, 30);
-  EXPECT_EQ(take_trace(), (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "~TwDrawRoundRectangle",
-                                 "~TwCairo"}));
+  EXPECT_EQ(take_trace(),
+            (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "~TwDrawRoundRectangle", "~TwCairo"}));
   EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 4u);
 
   // A widget that is no container is painted all the same; a missing window
