@@ -62,14 +62,20 @@ const Case kCases[] = {
     {"tsr grey", [] { return label_in_button({VERNISK_TSR_GREY_BUTTON}); }, "label", "paint_tsr_grey_label%P"},
     {"tsr orange", [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON}); }, "label", "paint_tsr_orange_label%P"},
     {"round grey wins over tsr green",
-     [] { return label_in_button({VERNISK_TSR_GREEN_BUTTON, VERNISK_ROUND_GREY_BUTTON}); }, "label",
-     "paint_round_grey_label%L"},
+     [] {
+       return label_in_button({VERNISK_TSR_GREEN_BUTTON, VERNISK_ROUND_GREY_BUTTON});
+     },
+     "label", "paint_round_grey_label%L"},
     {"round blue wins over the tsr looks",
-     [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON}); },
+     [] {
+       return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON});
+     },
      "label", "paint_round_blue_label%L"},
     {"tsr grey wins over tsr orange",
-     [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON}); }, "label",
-     "paint_tsr_grey_label%P"},
+     [] {
+       return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON});
+     },
+     "label", "paint_tsr_grey_label%P"},
     {"marker on the label, not the button",
      [] {
        GtkWidget* label = label_in_button({});
@@ -87,8 +93,8 @@ const Case kCases[] = {
      },
      "label", "%S"},
     {"label in a frame", [] { return label_in(gtk_frame_new(nullptr)); }, "label", "%S"},
-    {"label in a menu item", [] { return gtk_bin_get_child(GTK_BIN(gtk_menu_item_new_with_label("Item"))); },
-     "label", "%S"},
+    {"label in a menu item", [] { return gtk_bin_get_child(GTK_BIN(gtk_menu_item_new_with_label("Item"))); }, "label",
+     "%S"},
     {"parent-less label", [] { return gtk_label_new("Text"); }, "label", "%S"},
     {"NULL widget", [] { return static_cast<GtkWidget*>(nullptr); }, "label", "%S"},
     {"button label, another detail", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "cellrenderertext",

@@ -1,9 +1,8 @@
 // Button labels drawn by the real module: the text looks on pixmaps through
 // gtk_paint_layout, the markup a real expose leaves on a label, and the font
 // descriptions taken from a real translation of the message catalogue.
-#include <gtest/gtest.h>
-
 #include <glib/gstdio.h>
+#include <gtest/gtest.h>
 #include <libintl.h>
 
 #include <algorithm>
@@ -109,8 +108,8 @@ struct ButtonLabel : ::testing::Test {
   // background first, at the label's own position.
   void paint(GtkWidget* label, GtkStateType state, unsigned background) {
     fill_drawable(pixmap, background);
-    gtk_paint_layout(gtk_widget_get_style(label), pixmap, state, FALSE, nullptr, label, "label",
-                     label->allocation.x, label->allocation.y, gtk_label_get_layout(GTK_LABEL(label)));
+    gtk_paint_layout(gtk_widget_get_style(label), pixmap, state, FALSE, nullptr, label, "label", label->allocation.x,
+                     label->allocation.y, gtk_label_get_layout(GTK_LABEL(label)));
   }
   GtkWidget* toplevel = nullptr;
   GtkWidget* fixed = nullptr;
@@ -136,7 +135,7 @@ TEST_F(ButtonLabel, LabelsTakeTheirButtonsTextLookInEveryState) {
     const char* marker;
     bool check;
     GtkStateType state;
-    long colour;       // the markup's colour, -1 for no markup
+    long colour;  // the markup's colour, -1 for no markup
     unsigned background;
   } cases[] = {
       {"plain button", nullptr, false, GTK_STATE_PRELIGHT, -1, 0xffffff},

@@ -36,8 +36,7 @@ struct Ink {
   unsigned strongest = 0;
 };
 Ink ink(GdkDrawable* drawable, unsigned background, int from = 0, int to = kPixmapWidth) {
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, 0, 0, 0, 0, kPixmapWidth,
-                                                   kPixmapHeight);
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, 0, 0, 0, 0, kPixmapWidth, kPixmapHeight);
   Ink out;
   int best = 0;
   const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
@@ -55,33 +54,36 @@ Ink ink(GdkDrawable* drawable, unsigned background, int from = 0, int to = kPixm
   return out;
 }
 
-// The layout's text and the colour and font its attributes set, as
-// "text|fg=#rrggbb|font=...", the attributes sorted.
+// The layout's text and its attributes, sorted, as
+// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
+// whole text carries its byte range ("|underline@0-1").
 std::string layout_summary(PangoLayout* layout) {
   std::string text = pango_layout_get_text(layout);
   PangoAttrList* attrs = pango_layout_get_attributes(layout);
   if (attrs == nullptr) return text;
   std::vector<std::string> parts;
-  PangoAttrIterator* it = pango_attr_list_get_iterator(attrs);
-  do {
-    GSList* list = pango_attr_iterator_get_attrs(it);
-    for (GSList* l = list; l != nullptr; l = l->next) {
-      auto* attr = static_cast<PangoAttribute*>(l->data);
-      if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
-        const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
-        parts.push_back(fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8));
-      } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
-        gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
-        parts.push_back(std::string("|font=") + font);
-        g_free(font);
-      } else {
-        parts.push_back(fmt("|attr%d", int(attr->klass->type)));
-      }
-      pango_attribute_destroy(attr);
+  GSList* list = pango_attr_list_get_attributes(attrs);
+  for (GSList* l = list; l != nullptr; l = l->next) {
+    auto* attr = static_cast<PangoAttribute*>(l->data);
+    std::string part;
+    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
+      const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
+      part = fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8);
+    } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
+      gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
+      part = std::string("|font=") + font;
+      g_free(font);
+    } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
+      part = "|underline";
+    } else {
+      part = fmt("|attr%d", int(attr->klass->type));
     }
-    g_slist_free(list);
-  } while (pango_attr_iterator_next(it));
-  pango_attr_iterator_destroy(it);
+    if (attr->start_index != 0 || attr->end_index < text.size())
+      part += fmt("@%u-%u", attr->start_index, attr->end_index);
+    parts.push_back(part);
+    pango_attribute_destroy(attr);
+  }
+  g_slist_free(list);
   std::sort(parts.begin(), parts.end());
   for (const std::string& part : parts) text += part;
   return text;
@@ -123,8 +125,7 @@ struct LabelPainters : ::testing::Test {
   PangoLayout* layout = nullptr;
 };
 
-using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint,
-                              PangoLayout*);
+using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
 struct NamedPainter {
   const char* name;
   PlainPainter paint;
@@ -232,9 +233,9 @@ TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup
       LogCapture log;
       PangoLayout* label_layout = big_layout(text);
       const std::string before = layout_summary(label_layout);
-      const std::string expected =
-          p.colours[state] == nullptr ? before
-                                      : std::string(text) + "|fg=#" + p.colours[state] + "|font=Arial Bold 12px";
+      const std::string expected = p.colours[state] == nullptr
+                                       ? before
+                                       : std::string(text) + "|fg=#" + p.colours[state] + "|font=Arial Bold 12px";
       fill_drawable(pixmap, kGrey);
       // Twice, as on two exposes: the markup stays on the label's layout and
       // the second call builds the same from its plain text.
@@ -246,6 +247,33 @@ TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup
       EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
       g_object_unref(label_layout);
     }
+}
+
+TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
+  // The label's own layout, already holding the orange colour and face but
+  // also an underline of its own: the markup replaces all of it.
+  PangoLayout* label_layout = big_layout("Quit");
+  gchar* markup = g_strdup("<span foreground=\"#724301\" font_desc=\"Arial bold 12px\"><u>Q</u>uit</span>");
+  pango_layout_set_markup(label_layout, markup, -1);
+  g_free(markup);
+  ASSERT_EQ(layout_summary(label_layout), "Quit|fg=#724301|font=Arial Bold 12px|underline@0-1");
+
+  const struct {
+    GtkStateType state;
+    const char* colour;
+  } sequence[] = {
+      {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_ACTIVE, "5b3501"},
+      {GTK_STATE_SELECTED, "5b3501"}, {GTK_STATE_PRELIGHT, "4c2d01"}, {GTK_STATE_INSENSITIVE, "b7b7b7"},
+      {GTK_STATE_NORMAL, "724301"},
+  };
+  LogCapture log;
+  for (const auto& step : sequence) {
+    SCOPED_TRACE(fmt("state %d", step.state));
+    paint_tsr_orange_label(style, pixmap, step.state, FALSE, nullptr, 2, 2, label_layout);
+    EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
+  }
+  EXPECT_TRUE(log.messages().empty());
+  g_object_unref(label_layout);
 }
 
 TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
@@ -296,11 +324,8 @@ void measure(const char* text, const char* font, int* width, int* height) {
 }
 
 std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y, const char* font) {
-  return {"TwCairo(win)",
-          fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
-          fmt("DrawEllipsizeFontEx(label,\"%s\",%d,%d,\"%s\",0,0,-1)", text, x, y, font),
-          "~TwCairoFont",
-          "~TwCairo"};
+  return {"TwCairo(win)", fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
+          fmt("DrawEllipsizeFontEx(label,\"%s\",%d,%d,\"%s\",0,0,-1)", text, x, y, font), "~TwCairoFont", "~TwCairo"};
 }
 
 TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHeight) {
@@ -333,17 +358,15 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
 }
 
 TEST_F(LabelPainters, PillLabelColoursByState) {
-  using RoundPainter = void (*)(GtkWidget*, GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint,
-                                PangoLayout*);
+  using RoundPainter =
+      void (*)(GtkWidget*, GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
   const struct {
     const char* name;
     RoundPainter paint;
     Rgb colours[5];
   } painters[] = {
       {"grey", paint_round_grey_label, {{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
-      {"blue",
-       paint_round_blue_label,
-       {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
+      {"blue", paint_round_blue_label, {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
   };
   PillLabel pill(16);
   int width = 0, height = 0;

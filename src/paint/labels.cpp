@@ -11,6 +11,7 @@
 #include <libintl.h>
 
 #include <array>
+#include <cstring>
 
 #include "theme_paint.h"
 #include "theme_support.h"
@@ -56,8 +57,8 @@ bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <=
 
 // The check and plain label painters share this body; only the line numbers
 // of their assertion messages differ.
-void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area, gint x,
-                       gint y, PangoLayout* layout, int style_line, int window_line) {
+void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area, gint x, gint y,
+                       PangoLayout* layout, int style_line, int window_line) {
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
     return;
@@ -78,6 +79,34 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   else
     gdk_draw_layout_with_colors(window, gc, x, y, layout, &kPlainLabelColour, nullptr);
   if (area != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+}
+
+// True when the layout already carries exactly what the colour markup would
+// give it: its colour and face over the whole text, nothing else. A label
+// redrawn without having rebuilt its layout is in that state after its first
+// expose; setting the same markup again would only parse and shape it anew.
+bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font) {
+  PangoAttrList* current = pango_layout_get_attributes(layout);
+  if (current == nullptr) return false;
+  gchar* spec = g_strconcat("#", colour_text, nullptr);
+  PangoColor colour;
+  const bool parsed = pango_color_parse(&colour, spec);
+  g_free(spec);
+  if (!parsed) return false;
+
+  const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
+  PangoAttrList* expected = pango_attr_list_new();
+  PangoFontDescription* desc = pango_font_description_from_string(font);
+  for (PangoAttribute* attr :
+       {pango_attr_font_desc_new(desc), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
+    attr->start_index = 0;
+    attr->end_index = end;
+    pango_attr_list_insert(expected, attr);
+  }
+  pango_font_description_free(desc);
+  const bool same = pango_attr_list_equal(current, expected);
+  pango_attr_list_unref(expected);
+  return same;
 }
 
 bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
@@ -114,8 +143,8 @@ void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   draw_plain_layout(style, window, state_type, area, x, y, layout, kPlainLabelStyleLine, kPlainLabelWindowLine);
 }
 
-void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x,
-                        gint y, PangoLayout* layout, const gchar* colour_text) {
+void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y,
+                        PangoLayout* layout, const gchar* colour_text) {
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, kMarkupLabelStyleLine, "GTK_IS_STYLE (style)");
     return;
@@ -132,12 +161,14 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   // with an empty foreground would not parse.
   if (colour_text != nullptr && *colour_text != '\0') {
     const char* font = dgettext(kCatalogue, kMarkupFont);
-    gchar* markup = g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text,
-                                            font, pango_layout_get_text(layout));
-    if (markup != nullptr) {
-      // The label keeps this markup in its layout until it rebuilds it.
-      pango_layout_set_markup(layout, markup, -1);
-      g_free(markup);
+    if (!layout_shows(layout, colour_text, font)) {
+      gchar* markup = g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font,
+                                              pango_layout_get_text(layout));
+      if (markup != nullptr) {
+        // The label keeps this markup in its layout until it rebuilds it.
+        pango_layout_set_markup(layout, markup, -1);
+        g_free(markup);
+      }
     }
   }
 
