@@ -218,8 +218,9 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
       {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
       {GTK_STATE_INSENSITIVE, "241,245,241", "241,245,241", "241,245,241", "241,245,241", "244,244,244",
        "139,139,139"},
-      // A state GTK does not define gets no colours either.
-      {static_cast<GtkStateType>(9), "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
+      // A state GTK does not define gets no colours either (7 still lies in
+      // the enumeration's range, so C++ may hold it).
+      {static_cast<GtkStateType>(7), "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
   };
   // An odd height: the upper half is 12 high.
   button->allocation = GtkAllocation{300, 400, 80, 25};
