@@ -174,6 +174,20 @@ TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
   }
 }
 
+TEST_F(RowFixture, GeometryAtTheEndsOfTheIntRangeDoesNotWrap) {
+  set_focus(tree, true);
+  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
+  g_object_set_data(G_OBJECT(tree), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
+  const Lines lines = paint(tree, GTK_STATE_SELECTED, "cell_even_middle", {G_MININT, G_MAXINT, G_MAXINT, G_MAXINT});
+  EXPECT_EQ(lines, concat({kOpen,
+                           {"SetPathRgb(212,235,251)",
+                            "DrawRoundRectangle(-2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,0,0,0,0,0)"},
+                           kNoTreeLines,
+                           {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)",
+                            "DrawLine(-2.14748e+09,4.29497e+09,-1,4.29497e+09,BUTT)", "~TwDrawLine"},
+                           kClose}));
+}
+
 TEST_F(RowFixture, UnselectedRowsGetNoBackgroundWhateverTheMarkers) {
   const GdkRectangle r = cell(tree, "0", 0);
   g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));

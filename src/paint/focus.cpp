@@ -6,6 +6,10 @@
 
 namespace {
 
+// Geometry in 64 bits: a rectangle near the end of GTK's int range must not
+// wrap round to the other side of the window.
+using Coord = long long;
+
 constexpr Rgb kFocusRing{47, 212, 255};
 constexpr double kFocusRingRadius = 2.0;
 constexpr double kColouredRadius = 3.0;
@@ -21,16 +25,15 @@ constexpr FocusColours kOrangeFocus{{255, 163, 33}, {255, 168, 34}, {255, 186, 3
 
 void paint_coloured_focus(GtkWidget* widget, GdkWindow* window, const FocusColours& colours) {
   if (widget == nullptr) return;
-  const GtkAllocation& a = widget->allocation;
+  const Coord ax = widget->allocation.x, ay = widget->allocation.y;
+  const Coord aw = widget->allocation.width, ah = widget->allocation.height;
   TwCairo cr(window);
   TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-  shape.SetLinearShade(a.x, a.y, a.x, a.y + a.height,
-                       {{0.0, colours.start}, {0.3, colours.middle}, {1.0, colours.end}});
-  shape.DrawRoundRectangle(a.x, a.y, a.width, a.height, kColouredRadius, kColouredRadius, kColouredRadius,
-                           kColouredRadius, TW_FILL);
+  shape.SetLinearShade(ax, ay, ax, ay + ah, {{0.0, colours.start}, {0.3, colours.middle}, {1.0, colours.end}});
+  shape.DrawRoundRectangle(ax, ay, aw, ah, kColouredRadius, kColouredRadius, kColouredRadius, kColouredRadius, TW_FILL);
   shape.SetPathRgb(colours.border.red, colours.border.green, colours.border.blue);
-  shape.DrawRoundRectangle(a.x, a.y, a.width, a.height, kColouredRadius, kColouredRadius, kColouredRadius,
-                           kColouredRadius, TW_STROKE);
+  shape.DrawRoundRectangle(ax, ay, aw, ah, kColouredRadius, kColouredRadius, kColouredRadius, kColouredRadius,
+                           TW_STROKE);
 }
 
 }  // namespace
@@ -38,8 +41,9 @@ void paint_coloured_focus(GtkWidget* widget, GdkWindow* window, const FocusColou
 void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {
   TwCairo cr(window);
   TwDrawRoundRectangle ring(&cr, 1.0, kFocusRing.red, kFocusRing.green, kFocusRing.blue, 1.0, nullptr);
-  ring.DrawRoundRectangle(x - 1, y - 1, width + 2, height + 2, kFocusRingRadius, kFocusRingRadius, kFocusRingRadius,
-                          kFocusRingRadius, TW_STROKE);
+  const Coord outset = 1;
+  ring.DrawRoundRectangle(Coord{x} - outset, Coord{y} - outset, Coord{width} + 2 * outset, Coord{height} + 2 * outset,
+                          kFocusRingRadius, kFocusRingRadius, kFocusRingRadius, kFocusRingRadius, TW_STROKE);
 }
 
 void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(widget, window, kGreenFocus); }

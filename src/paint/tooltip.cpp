@@ -94,7 +94,7 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
   gdk_window_shape_combine_region(window, region, 0, 0);
   gdk_region_destroy(region);
 
-  shape->SetLinearShade(x, y, x, y + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
+  shape->SetLinearShade(x, y, x, static_cast<double>(y) + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                             TW_FILL);
   shape->SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);

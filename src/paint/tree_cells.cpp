@@ -38,10 +38,14 @@ constexpr int kTickStart = 34;
 constexpr int kTickEnd = 38;
 constexpr char kTreeLineDash[] = {1, 2, 0};
 
+// Geometry in 64 bits: a cell near the end of GTK's int range must not wrap
+// round to the other side of the window.
+using Coord = long long;
+
 // Where the cell lies in its row, and the outline that follows from it.
 struct RowPosition {
-  gint x;
-  gint width;
+  Coord x;
+  Coord width;
   double left_radius = kRowRadius;
   double right_radius = kRowRadius;
   int open_sides = TW_OPEN_NONE;
@@ -71,13 +75,13 @@ RowPosition row_position(const gchar* detail, gint x, gint width) {
   return p;
 }
 
-void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, gint x, gint y, gint width, gint height) {
+void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, Coord x, Coord y, Coord width, Coord height) {
   shape.SetPathRgb(colour.red, colour.green, colour.blue);
   shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
 }
 
-void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, const RowPosition& p, gint y,
-                     gint height) {
+void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, const RowPosition& p, Coord y,
+                     Coord height) {
   const double l = p.left_radius, r = p.right_radius;
   shape.SetLinearShade(p.x + 1, y + 1, p.x + 1, y + height - 2,
                        {{0.0, colours.gradient_top}, {1.0, colours.gradient_bottom}});
@@ -96,10 +100,14 @@ void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, con
 // row that follows an expanded subtree answers with the subtree's last row),
 // and a top-level row must not get tree lines from the child above it. The
 // path GTK returns is freed on every way out.
-bool row_has_parent(GtkTreeView* tree_view, gint x, gint y, gint height) {
+bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
+  const Coord middle = y + height / 2;
+  // A point beyond GTK's int range lies outside every row.
+  if (x < G_MININT || middle < G_MININT || middle > G_MAXINT) return false;
   GtkTreeModel* model = gtk_tree_view_get_model(tree_view);
   GtkTreePath* path = nullptr;
-  if (!gtk_tree_view_get_path_at_pos(tree_view, x, y + height / 2, &path, nullptr, nullptr, nullptr) ||
+  if (!gtk_tree_view_get_path_at_pos(tree_view, static_cast<gint>(x), static_cast<gint>(middle), &path, nullptr,
+                                     nullptr, nullptr) ||
       path == nullptr) {
     if (path != nullptr) gtk_tree_path_free(path);
     return false;
@@ -121,8 +129,9 @@ void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint 
   fill_flat(shape, colour, x, y, width, height);
 }
 
-void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y,
-                    gint width, gint height) {
+void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y_in,
+                    gint width, gint height_in) {
+  const Coord y = y_in, height = height_in;
   const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
   const RowColours& colours = widget != nullptr && gtk_widget_is_focus(widget) ? kFocusedRow : kUnfocusedRow;
   const bool selected = state == GTK_STATE_SELECTED;
@@ -147,7 +156,7 @@ void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, co
     TwDrawLine lines(&cr, 1.0, kTreeLine.red, kTreeLine.green, kTreeLine.blue, 1.0, nullptr);
     // The row lookup is only worth its cost when the lines are wanted.
     if (has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height)) {
-      const gint half = height / 2;
+      const Coord half = height / 2;
       lines.SetPathDash(kTreeLineDash);
       lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
       lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
