@@ -219,7 +219,7 @@ class Translation {
 
     // gettext translates nothing in the plain C locale.
     saved_locale_ = setlocale(LC_MESSAGES, nullptr);
-    setlocale(LC_MESSAGES, "C.UTF-8");
+    if (setlocale(LC_MESSAGES, "C.UTF-8") == nullptr) ok_ = false, error_ = "no C.UTF-8 locale";
     setenv("LANGUAGE", "xx", 1);
     bindtextdomain("TessarootUI", dir_.c_str());
     bind_textdomain_codeset("TessarootUI", "UTF-8");
