@@ -1,0 +1,11 @@
+#!/bin/sh
+# Rewrites docs/reference-sheet.png from the engine in a build tree, after a
+# change of the look that is meant. Always under its own Xvfb screen, so the
+# sheet does not depend on the desktop's depth or settings.
+#   sh tools/gallery/update-sheet.sh [build dir]
+set -e
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+cmake --build "$build" --target gallery
+xvfb-run -a -s "-screen 0 1600x1200x24" "$build/tools/gallery/gallery" --sheet "$root/docs/reference-sheet.png"
+echo "Reference sheet: $root/docs/reference-sheet.png"
