@@ -2,7 +2,6 @@
 // widget's or its parent's type and by button marker, which boxes draw
 // nothing, the progress line on standard output, and the stock fallback.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +36,7 @@ struct Case {
 // Every case draws at x 10, y 20, width 30, height 40 with shadow OUT.
 const char kStock[] = "stock_draw_box(style,win,%d,2,area,%s,\"%s\",10,20,30,40)";
 
+// clang-format off
 const Case kCases[] = {
     // The spin button's panel and arrow boxes, by detail alone; only the
     // arrow boxes move.
@@ -115,6 +115,7 @@ const Case kCases[] = {
     {"menu", Parent::kNone, {}, "menubar", GTK_STATE_NORMAL, "stock"},
     {"button", Parent::kBox, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "buttons", GTK_STATE_ACTIVE, "stock"},
 };
+// clang-format on
 
 struct BoxDispatch : ::testing::Test {
   void SetUp() override {

@@ -165,8 +165,8 @@ TEST_F(RealBoxes, OddSizesAndWidgetsDrawQuietly) {
     for (const char* detail : details)
       for (const auto& size : sizes)
         for (int state = GTK_STATE_NORMAL; state <= GTK_STATE_INSENSITIVE; ++state)
-          gtk_paint_box(gtk_widget_get_style(fixed), pixmap, static_cast<GtkStateType>(state), GTK_SHADOW_OUT,
-                        nullptr, widget, detail, -3, -3, size[0], size[1]);
+          gtk_paint_box(gtk_widget_get_style(fixed), pixmap, static_cast<GtkStateType>(state), GTK_SHADOW_OUT, nullptr,
+                        widget, detail, -3, -3, size[0], size[1]);
   EXPECT_TRUE(log.messages().empty()) << log.messages().front();
   g_object_unref(pixmap);
   g_object_unref(loose);

@@ -85,15 +85,17 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     paint_spin_button_stepper(row.state, window, 5, 6, 20, 18);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "SetPathRgb({border})",
-                                "DrawRoundRectangle(5,6,20,18,0,0,0,0,1)",
-                                "SetLinearShade(6,7,6,23;0:{top};1:{bottom})",
-                                "DrawRoundRectangle(6,7,18,16,0,0,0,0,0)",
-                                "~TwDrawRoundRectangle",
-                                "~TwCairo"},
-                               {{"border", row.border}, {"top", row.top}, {"bottom", row.bottom}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "SetPathRgb({border})",
+        "DrawRoundRectangle(5,6,20,18,0,0,0,0,1)",
+        "SetLinearShade(6,7,6,23;0:{top};1:{bottom})",
+        "DrawRoundRectangle(6,7,18,16,0,0,0,0,0)",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"border", row.border}, {"top", row.top}, {"bottom", row.bottom}}));
   }
 }
 
@@ -105,45 +107,47 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
   };
   // Height 33: the upper fill starts 2 down and both halves are 16 high.
   const Row rows[] = {
-      {GTK_STATE_NORMAL, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255", "154,156,163",
+      {GTK_STATE_NORMAL, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255", "154,156,163", "10",
+       "24", "32"},
+      {GTK_STATE_ACTIVE, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255", "44,98,139", "10",
+       "24", "32"},
+      {GTK_STATE_PRELIGHT, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255", "60,127,177",
        "10", "24", "32"},
-      {GTK_STATE_ACTIVE, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255", "44,98,139",
-       "10", "24", "32"},
-      {GTK_STATE_PRELIGHT, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255",
-       "60,127,177", "10", "24", "32"},
       {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "255,255,255", "0,0,0", "10", "24", "32"},
       // Insensitive: the fills move 2 left at the same width; the outlines
       // move 2 left, grow 2 wider and leave their left side open. The
       // gradients keep their x.
-      {GTK_STATE_INSENSITIVE, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230",
-       "154,156,163", "8", "26", "16"},
+      {GTK_STATE_INSENSITIVE, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230", "154,156,163",
+       "8", "26", "16"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     paint_combo_box_button(window, row.state, 10, 20, 24, 33);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "SetLinearShade(10,22,10,36;0:{us};1:{ue})",
-                                "DrawRoundRectangle({left},22,24,16,0,2,0,2,0)",
-                                "SetLinearShade(10,36,10,53;0:{ls};1:{le})",
-                                "DrawRoundRectangle({left},36,24,16,0,2,0,2,0)",
-                                "SetPathRgb({halo})",
-                                "SetPathWidth(2)",
-                                "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
-                                "SetPathWidth(1)",
-                                "SetPathRgb({border})",
-                                "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
-                                "~TwDrawRoundRectangle",
-                                "~TwCairo"},
-                               {{"us", row.upper_start},
-                                {"ue", row.upper_end},
-                                {"ls", row.lower_start},
-                                {"le", row.lower_end},
-                                {"halo", row.halo},
-                                {"border", row.border},
-                                {"left", row.left},
-                                {"ow", row.outline_width},
-                                {"open", row.open_sides}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "SetLinearShade(10,22,10,36;0:{us};1:{ue})",
+        "DrawRoundRectangle({left},22,24,16,0,2,0,2,0)",
+        "SetLinearShade(10,36,10,53;0:{ls};1:{le})",
+        "DrawRoundRectangle({left},36,24,16,0,2,0,2,0)",
+        "SetPathRgb({halo})",
+        "SetPathWidth(2)",
+        "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+        "SetPathWidth(1)",
+        "SetPathRgb({border})",
+        "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"us", row.upper_start},
+                                       {"ue", row.upper_end},
+                                       {"ls", row.lower_start},
+                                       {"le", row.lower_end},
+                                       {"halo", row.halo},
+                                       {"border", row.border},
+                                       {"left", row.left},
+                                       {"ow", row.outline_width},
+                                       {"open", row.open_sides}}));
   }
 }
 
@@ -178,19 +182,21 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     paint_list_header_button(row.state, window, 10, 20, 60, 25);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRectangle(1,0,0,0,1,-)",
-                                "TwDrawLine(1,0,0,0,1,-)",
-                                "SetPathRgb({body})",
-                                "DrawRectangle(10,20,60,25,0,MITER)",
-                                "SetPathRgb({upper})",
-                                "DrawRectangle(10,20,60,12,0,MITER)",
-                                "SetPathRgb({border})",
-                                "DrawRectangle(10,20,60,25,1,MITER)",
-                                "~TwDrawLine",
-                                "~TwDrawRectangle",
-                                "~TwCairo"},
-                               {{"body", row.body}, {"upper", row.upper}, {"border", row.border}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRectangle(1,0,0,0,1,-)",
+        "TwDrawLine(1,0,0,0,1,-)",
+        "SetPathRgb({body})",
+        "DrawRectangle(10,20,60,25,0,MITER)",
+        "SetPathRgb({upper})",
+        "DrawRectangle(10,20,60,12,0,MITER)",
+        "SetPathRgb({border})",
+        "DrawRectangle(10,20,60,25,1,MITER)",
+        "~TwDrawLine",
+        "~TwDrawRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"body", row.body}, {"upper", row.upper}, {"border", row.border}}));
   }
   for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE}) {
     SCOPED_TRACE(state);
@@ -213,11 +219,9 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
   const Row rows[] = {
       {GTK_STATE_NORMAL, "219,219,219", "207,207,207", "254,254,254", "236,236,236", "244,244,244", "139,139,139"},
       {GTK_STATE_ACTIVE, "152,209,239", "104,179,219", "229,244,252", "196,229,246", "158,176,186", "44,98,139"},
-      {GTK_STATE_PRELIGHT, "192,229,251", "169,216,243", "234,246,252", "218,240,251", "233,245,251",
-       "63,126,173"},
+      {GTK_STATE_PRELIGHT, "192,229,251", "169,216,243", "234,246,252", "218,240,251", "233,245,251", "63,126,173"},
       {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
-      {GTK_STATE_INSENSITIVE, "241,245,241", "241,245,241", "241,245,241", "241,245,241", "244,244,244",
-       "139,139,139"},
+      {GTK_STATE_INSENSITIVE, "241,245,241", "241,245,241", "241,245,241", "241,245,241", "244,244,244", "139,139,139"},
       // A state GTK does not define gets no colours either (7 still lies in
       // the enumeration's range, so C++ may hold it).
       {static_cast<GtkStateType>(7), "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
@@ -227,26 +231,28 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     paint_push_button(row.state, button, window, 10, 20);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "SetLinearShade(10,20,10,45;0:{la};0.5:{la};1:{lb})",
-                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,0)",
-                                "SetLinearShade(10,20,10,32;0:{ua};0.5:{ua};1:{ub})",
-                                "DrawRoundRectangle(10,20,80,12,2,2,0,0,0)",
-                                "SetPathRgb({halo})",
-                                "SetPathWidth(2)",
-                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
-                                "SetPathRgb({border})",
-                                "SetPathWidth(1)",
-                                "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
-                                "~TwDrawRoundRectangle",
-                                "~TwCairo"},
-                               {{"la", row.lower_a},
-                                {"lb", row.lower_b},
-                                {"ua", row.upper_a},
-                                {"ub", row.upper_b},
-                                {"halo", row.halo},
-                                {"border", row.border}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "SetLinearShade(10,20,10,45;0:{la};0.5:{la};1:{lb})",
+        "DrawRoundRectangle(10,20,80,25,2,2,2,2,0)",
+        "SetLinearShade(10,20,10,32;0:{ua};0.5:{ua};1:{ub})",
+        "DrawRoundRectangle(10,20,80,12,2,2,0,0,0)",
+        "SetPathRgb({halo})",
+        "SetPathWidth(2)",
+        "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
+        "SetPathRgb({border})",
+        "SetPathWidth(1)",
+        "DrawRoundRectangle(10,20,80,25,2,2,2,2,1)",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"la", row.lower_a},
+                                       {"lb", row.lower_b},
+                                       {"ua", row.upper_a},
+                                       {"ub", row.upper_b},
+                                       {"halo", row.halo},
+                                       {"border", row.border}}));
   }
 }
 

@@ -82,13 +82,13 @@ const SliderRow kSliderRows[] = {
      "60,127,177", true},
     {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", true},
     // Insensitive keeps the NORMAL colours and loses the grip.
-    {GTK_STATE_INSENSITIVE, "245,245,245", "233,233,233", "217,218,220", "192,192,196", "177,177,177",
-     "199,199,199", "151,151,151", false},
+    {GTK_STATE_INSENSITIVE, "245,245,245", "233,233,233", "217,218,220", "192,192,196", "177,177,177", "199,199,199",
+     "151,151,151", false},
 };
 
 Vars slider_vars(const SliderRow& row, const std::string& grip) {
-  return {{"fs", row.first_start}, {"fe", row.first_end},   {"ss", row.second_start}, {"se", row.second_end},
-          {"border", row.border},  {"grip", row.grip ? grip : ""}};
+  return {{"fs", row.first_start}, {"fe", row.first_end},  {"ss", row.second_start},
+          {"se", row.second_end},  {"border", row.border}, {"grip", row.grip ? grip : ""}};
 }
 
 std::string grip_lines(const SliderRow& row, const char* format, const int (&at)[6]) {
@@ -106,24 +106,26 @@ TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMi
     paint_scrollbar_slider(vbar, window, row.state, "slider", 2, 30, 15, 40);
     // Centre y 50: dark lines at 47, 50, 53, light ones at 48, 51, 54.
     const std::string grip = grip_lines(row, "DrawLine(7,%d,12,%d,BUTT)", {47, 50, 53, 48, 51, 54});
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "TwDrawLine(1,0,0,0,1,-)",
-                                "SetLinearShade(4,30,9,30;0:{fs};1:{fe})",
-                                "DrawRoundRectangle(4,30,7,40,0,0,0,0,0)",
-                                "SetLinearShade(9,30,15,30;0:{ss}@0.9;1:{se})",
-                                "DrawRoundRectangle(9,30,7,40,0,0,0,0,0)",
-                                "SetPathWidth(2)",
-                                "SetLinearShade(2,30,17,30;0:245,245,245;0.9:207,207,209)",
-                                "DrawRoundRectangle(2,30,15,40,2,2,2,2,1)",
-                                "{grip}",
-                                "SetPathWidth(1)",
-                                "SetPathRgb({border})",
-                                "DrawRoundRectangle(2,30,15,40,2,2,2,2,1)",
-                                "~TwDrawLine",
-                                "~TwDrawRoundRectangle",
-                                "~TwCairo"},
-                               slider_vars(row, grip)));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "TwDrawLine(1,0,0,0,1,-)",
+        "SetLinearShade(4,30,9,30;0:{fs};1:{fe})",
+        "DrawRoundRectangle(4,30,7,40,0,0,0,0,0)",
+        "SetLinearShade(9,30,15,30;0:{ss}@0.9;1:{se})",
+        "DrawRoundRectangle(9,30,7,40,0,0,0,0,0)",
+        "SetPathWidth(2)",
+        "SetLinearShade(2,30,17,30;0:245,245,245;0.9:207,207,209)",
+        "DrawRoundRectangle(2,30,15,40,2,2,2,2,1)",
+        "{grip}",
+        "SetPathWidth(1)",
+        "SetPathRgb({border})",
+        "DrawRoundRectangle(2,30,15,40,2,2,2,2,1)",
+        "~TwDrawLine",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, slider_vars(row, grip)));
   }
 }
 
@@ -132,24 +134,26 @@ TEST_F(ScrollbarPainters, HorizontalSliderShadesAcrossItsHeightWithAGripAcrossTh
     SCOPED_TRACE(row.state);
     paint_scrollbar_slider(hbar, window, row.state, "slider", 30, 2, 40, 15);
     const std::string grip = grip_lines(row, "DrawLine(%d,7,%d,12,BUTT)", {47, 50, 53, 48, 51, 54});
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "TwDrawLine(1,0,0,0,1,-)",
-                                "SetLinearShade(30,4,30,9;0:{fs};1:{fe})",
-                                "DrawRoundRectangle(30,4,40,7,0,0,0,0,0)",
-                                "SetLinearShade(30,9,30,15;0:{ss}@0.9;1:{se})",
-                                "DrawRoundRectangle(30,9,40,7,0,0,0,0,0)",
-                                "SetPathWidth(2)",
-                                "SetLinearShade(30,2,30,17;0:245,245,245;0.9:207,207,209)",
-                                "DrawRoundRectangle(30,2,40,15,2,2,2,2,1)",
-                                "{grip}",
-                                "SetPathWidth(1)",
-                                "SetPathRgb({border})",
-                                "DrawRoundRectangle(30,2,40,15,2,2,2,2,1)",
-                                "~TwDrawLine",
-                                "~TwDrawRoundRectangle",
-                                "~TwCairo"},
-                               slider_vars(row, grip)));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "TwDrawLine(1,0,0,0,1,-)",
+        "SetLinearShade(30,4,30,9;0:{fs};1:{fe})",
+        "DrawRoundRectangle(30,4,40,7,0,0,0,0,0)",
+        "SetLinearShade(30,9,30,15;0:{ss}@0.9;1:{se})",
+        "DrawRoundRectangle(30,9,40,7,0,0,0,0,0)",
+        "SetPathWidth(2)",
+        "SetLinearShade(30,2,30,17;0:245,245,245;0.9:207,207,209)",
+        "DrawRoundRectangle(30,2,40,15,2,2,2,2,1)",
+        "{grip}",
+        "SetPathWidth(1)",
+        "SetPathRgb({border})",
+        "DrawRoundRectangle(30,2,40,15,2,2,2,2,1)",
+        "~TwDrawLine",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, slider_vars(row, grip)));
   }
 }
 
@@ -160,13 +164,12 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
     size_t lines;
   };
   const Row rows[] = {
-      {true, 15, 15, 0}, {true, 15, 16, 6}, {true, 40, 15, 0},  // a vertical slider measures its height
+      {true, 15, 15, 0},  {true, 15, 16, 6},  {true, 40, 15, 0},  // a vertical slider measures its height
       {false, 15, 15, 0}, {false, 16, 15, 6}, {false, 15, 40, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.vertical ? "vertical" : "horizontal", row.width, row.height));
-    paint_scrollbar_slider(row.vertical ? vbar : hbar, window, GTK_STATE_NORMAL, "slider", 0, 0, row.width,
-                           row.height);
+    paint_scrollbar_slider(row.vertical ? vbar : hbar, window, GTK_STATE_NORMAL, "slider", 0, 0, row.width, row.height);
     const std::vector<std::string> lines = take_trace();
     EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                                 [](const std::string& l) { return l.rfind("DrawLine(", 0) == 0; })),
@@ -245,9 +248,16 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s state %d", row.detail, row.state));
     paint_scrollbar_slider(this->*row.bar, window, row.state, row.detail, 1, 20, 10, 50);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "TwDrawLine(1,0,0,0,1,-)",
-                                "{drawing}", "~TwDrawLine", "~TwDrawRoundRectangle", "~TwCairo"},
-                               {{"drawing", row.drawing}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "TwDrawLine(1,0,0,0,1,-)",
+        "{drawing}",
+        "~TwDrawLine",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
   }
 }
 
@@ -282,10 +292,16 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
     SCOPED_TRACE(fmt("%s %dx%d", row.thin ? "thin" : "standard", row.width, row.height));
     if (row.thin) mark_thin();
     paint_scrollbar_trough(this->*row.bar, window, row.x, row.y, row.width, row.height);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)",
-                                "TwDrawLine(1,202,204,206,1,-)", "{drawing}", "~TwDrawLine",
-                                "~TwDrawRoundRectangle", "~TwCairo"},
-                               {{"drawing", row.drawing}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRoundRectangle(1,0,0,0,1,-)",
+        "TwDrawLine(1,202,204,206,1,-)",
+        "{drawing}",
+        "~TwDrawLine",
+        "~TwDrawRoundRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
   }
 }
 
@@ -327,24 +343,28 @@ TEST_F(MenuPainters, MenuFrameHasAnIconStripASeparatorAtWindowX27AndAGreyBorder)
     int width, height;
     const char *w, *h, *line_end;
   };
-  const Row rows[] = {{150, 90, "150", "90", "89"}, {-1, -1, "150", "90", "89"}, {-1, 40, "150", "40", "39"},
+  const Row rows[] = {{150, 90, "150", "90", "89"},
+                      {-1, -1, "150", "90", "89"},
+                      {-1, 40, "150", "40", "39"},
                       {60, -1, "60", "90", "89"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%dx%d", row.width, row.height));
     // The separator stays at x 27, y 1 whatever the call's x and y.
     paint_menu(menu, window, 5, 7, row.width, row.height);
-    EXPECT_EQ(traced(), expand({"TwCairo(win)",
-                                "TwDrawRectangle(1,233,237,249,1,-)",
-                                "DrawRectangle(5,7,27,{h},0,MITER)",
-                                "TwDrawLine(1,207,215,239,1,-)",
-                                "DrawLine(27,1,27,{end},BUTT)",
-                                "TwDrawRectangle(1,151,151,151,1,-)",
-                                "DrawRectangle(5,7,{w},{h},1,MITER)",
-                                "~TwDrawRectangle",
-                                "~TwDrawLine",
-                                "~TwDrawRectangle",
-                                "~TwCairo"},
-                               {{"w", row.w}, {"h", row.h}, {"end", row.line_end}}));
+    const std::vector<std::string> lines = {
+        "TwCairo(win)",
+        "TwDrawRectangle(1,233,237,249,1,-)",
+        "DrawRectangle(5,7,27,{h},0,MITER)",
+        "TwDrawLine(1,207,215,239,1,-)",
+        "DrawLine(27,1,27,{end},BUTT)",
+        "TwDrawRectangle(1,151,151,151,1,-)",
+        "DrawRectangle(5,7,{w},{h},1,MITER)",
+        "~TwDrawRectangle",
+        "~TwDrawLine",
+        "~TwDrawRectangle",
+        "~TwCairo",
+    };
+    EXPECT_EQ(traced(), expand(lines, {{"w", row.w}, {"h", row.h}, {"end", row.line_end}}));
   }
 }
 

@@ -19,8 +19,9 @@ constexpr double kTsrRadius = 3.0;
 template <typename Row>
 using StateTable = std::array<Row, 5>;
 
-//                     lower start      lower end        upper start      upper end
-//                     halo             border start     border end
+// clang-format off
+// Columns: lower start, lower end, upper start, upper end; halo, border
+// start, border end.
 constexpr StateTable<PillColours> kGreyPill{{
     {{215, 215, 215}, {211, 211, 211}, {231, 231, 231}, {220, 220, 220},
      {238, 238, 238}, {147, 147, 147}, {98, 98, 98}},      // NORMAL
@@ -74,6 +75,8 @@ constexpr StateTable<TsrColours> kTsrOrange{{
     {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},
 }};
 
+// clang-format on
+
 void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 void paint_tsr_variant(const StateTable<TsrColours>& table, GtkStateType state, GdkWindow* window, gint x, gint y,
@@ -121,17 +124,13 @@ void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gin
   TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
   const gint bottom = y + height;
   switch (state) {
-    case GTK_STATE_NORMAL:
-      button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}});
-      break;
+    case GTK_STATE_NORMAL: button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}}); break;
     case GTK_STATE_PRELIGHT:
       // Hovered, the gradient turns over: light at the bottom.
       button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.3, middle}, {1, end}});
       break;
     case GTK_STATE_ACTIVE:
-    case GTK_STATE_INSENSITIVE:
-      button.SetLinearShade(x, y, x, bottom, {{0, start}, {1, end}});
-      break;
+    case GTK_STATE_INSENSITIVE: button.SetLinearShade(x, y, x, bottom, {{0, start}, {1, end}}); break;
     default:
       // SELECTED has no fill colours: the shape's own black stays.
       break;

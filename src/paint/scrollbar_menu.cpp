@@ -27,6 +27,7 @@ bool is_stepper(const gchar* detail) { return detail_is(detail, "vscrollbar") ||
 
 void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
+// clang-format off
 struct SliderColours {
   Rgb first_start, first_end, second_start, second_end, grip_dark, grip_light, border;
 };
@@ -42,6 +43,7 @@ constexpr std::array<SliderColours, 5> kSlider{{
     {},  // SELECTED: black
     kSliderNormal,
 }};
+// clang-format on
 constexpr double kSecondHalfAlpha = 0.9;
 constexpr Rgb kGlowStart{245, 245, 245};
 constexpr Rgb kGlowEnd{207, 207, 209};
@@ -196,8 +198,8 @@ void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint 
   const gint h = height == -1 ? widget->allocation.height : height;
 
   TwCairo cairo(window);
-  TwDrawRoundRectangle item(&cairo, kLine, kMenuItemBorder.red, kMenuItemBorder.green, kMenuItemBorder.blue,
-                            kOpaque, nullptr);
+  TwDrawRoundRectangle item(&cairo, kLine, kMenuItemBorder.red, kMenuItemBorder.green, kMenuItemBorder.blue, kOpaque,
+                            nullptr);
   item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
   item.SetLinearShade(x + 2, y + 2, x + 2, y + h - 4,
                       {{0, kMenuItemTop}, {0.7, kMenuItemMiddle}, {1, kMenuItemBottom}});
@@ -213,8 +215,7 @@ void paint_menu(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width
   strip.DrawRectangle(x, y, kMenuStripWidth, h, TW_FILL, CAIRO_LINE_JOIN_MITER);
   // The separator is placed in window coordinates: a menu's window starts
   // at its own origin, where the icon column ends at x 27.
-  TwDrawLine separator(&cairo, kLine, kMenuSeparator.red, kMenuSeparator.green, kMenuSeparator.blue, kOpaque,
-                       nullptr);
+  TwDrawLine separator(&cairo, kLine, kMenuSeparator.red, kMenuSeparator.green, kMenuSeparator.blue, kOpaque, nullptr);
   separator.DrawLine(kMenuStripWidth, 1, kMenuStripWidth, h - 1, CAIRO_LINE_CAP_BUTT);
   TwDrawRectangle border(&cairo, kLine, kMenuBorder.red, kMenuBorder.green, kMenuBorder.blue, kOpaque, nullptr);
   border.DrawRectangle(x, y, w, h, TW_STROKE, CAIRO_LINE_JOIN_MITER);
