@@ -33,15 +33,18 @@ struct SliderColours {
 };
 // Rows by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE. An
 // insensitive slider keeps the NORMAL colours (it only loses its grip).
+//   first half start, first half end, second half start, second half end,
+//   grip dark, grip light, border
 constexpr SliderColours kSliderNormal{{245, 245, 245}, {233, 233, 233}, {217, 218, 220}, {192, 192, 196},
                                       {177, 177, 177}, {199, 199, 199}, {151, 151, 151}};
 constexpr std::array<SliderColours, 5> kSlider{{
-    kSliderNormal,
-    {{206, 237, 250}, {181, 228, 247}, {111, 202, 240}, {102, 186, 221}, {26, 64, 85}, {91, 151, 183}, {24, 89, 138}},
-    {{227, 244, 252}, {214, 238, 251}, {169, 219, 246}, {156, 202, 227}, {63, 132, 164}, {98, 168, 202},
-     {60, 127, 177}},
-    {},  // SELECTED: black
-    kSliderNormal,
+    kSliderNormal,                                                         // NORMAL
+    {{206, 237, 250}, {181, 228, 247}, {111, 202, 240}, {102, 186, 221},
+     {26, 64, 85},    {91, 151, 183},  {24, 89, 138}},                     // ACTIVE
+    {{227, 244, 252}, {214, 238, 251}, {169, 219, 246}, {156, 202, 227},
+     {63, 132, 164},  {98, 168, 202},  {60, 127, 177}},                    // PRELIGHT
+    {},                                                                    // SELECTED: black
+    kSliderNormal,                                                         // INSENSITIVE
 }};
 // clang-format on
 constexpr double kSecondHalfAlpha = 0.9;
