@@ -279,16 +279,19 @@ GtkWidget* trees_section(Stage& stage) {
                         {"Tree store, dashes, unfocused", true, VERNISK_DASH, false},
                         {"List store, cell lines", false, VERNISK_LIST_VIEW_CELL_LINE, false},
                         {"List store, plain", false, nullptr, false}};
+  // The two short list views share the last column.
+  GtkWidget* lists = gtk_vbox_new(FALSE, 8);
   for (const View& v : views) {
     GtkWidget* column = gtk_vbox_new(FALSE, 4);
     gtk_box_pack_start(GTK_BOX(column), caption(v.title), FALSE, FALSE, 0);
     GtkWidget* view = sample_tree_view(v.tree ? sample_tree_store() : sample_list_store(), v.tree ? "0:1" : "1",
-                                       176, -1);
+                                       -1, -1);
     if (v.key != nullptr) g_object_set_data(G_OBJECT(view), v.key, GINT_TO_POINTER(1));
     if (v.focused) stage.grab_focus(view);
     gtk_box_pack_start(GTK_BOX(column), view, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), column, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(v.tree ? box : lists), column, FALSE, FALSE, 0);
   }
+  gtk_box_pack_start(GTK_BOX(box), lists, FALSE, FALSE, 0);
   return section("Tree and list views", box);
 }
 
