@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py TIMES.json [CALLGRIND_DIR CALLS]
+    report.py [--stat=median|min] TIMES.json [CALLGRIND_DIR CALLS]
 
-TIMES.json is Google Benchmark's JSON output of bench_parts (with
-repetitions, the medians are used). Each part's time is taken net of the
+TIMES.json is Google Benchmark's JSON output of bench_parts, with every
+repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
 flush_only round trip measured in the same run, so that the ratios compare
 drawing work, not the X round trip that every iteration ends with.
 
@@ -47,22 +47,32 @@ def category(path):
     return "other"
 
 
-def load_times(path):
+def load_times(path, statistic):
+    """Per part/engine: the statistic (median or min) of the repetitions'
+    real times, whether the engine drew, and the messages logged; parts in the
+    order they were registered."""
     with open(path) as f:
         data = json.load(f)
-    times, drawn, logs = {}, {}, {}
-    have_median = any(b.get("aggregate_name") == "median" for b in data["benchmarks"])
+    samples, drawn, logs, order = defaultdict(list), {}, {}, {}
     for bench in data["benchmarks"]:
-        if have_median and bench.get("aggregate_name") != "median":
-            continue
-        if not have_median and bench.get("run_type") == "aggregate":
+        if bench.get("run_type") == "aggregate":
             continue
         name = bench.get("run_name", bench["name"]).replace("/real_time", "")
         part, engine = name.split("/")[:2]
-        times[(part, engine)] = bench["real_time"]  # microseconds
+        samples[(part, engine)].append(bench["real_time"])  # microseconds
         drawn[(part, engine)] = bench.get("drawn", 1.0) >= 0.5
-        logs[(part, engine)] = bench.get("logs", 0.0)
-    return times, drawn, logs
+        logs[(part, engine)] = logs.get((part, engine), 0.0) + bench.get("logs", 0.0)
+        order.setdefault(part, bench.get("family_index", len(order)))
+    times = {}
+    for key, values in samples.items():
+        values.sort()
+        if statistic == "min":
+            times[key] = values[0]
+        else:
+            mid = len(values) // 2
+            times[key] = values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+    parts = sorted(order, key=lambda part: order[part])
+    return times, drawn, logs, parts, max(len(v) for v in samples.values())
 
 
 def parse_callgrind(path):
@@ -152,24 +162,26 @@ def fmt_time(value):
 
 
 def main():
-    if len(sys.argv) not in (2, 4):
+    args = sys.argv[1:]
+    statistic = "median"
+    if args and args[0].startswith("--stat="):
+        statistic = args.pop(0)[len("--stat="):]
+    if len(args) not in (1, 3) or statistic not in ("median", "min"):
         sys.exit(__doc__)
-    times, drawn, logs = load_times(sys.argv[1])
-    profiles = load_callgrind(sys.argv[2], int(sys.argv[3])) if len(sys.argv) == 4 else {}
+    times, drawn, logs, parts, repetitions = load_times(args[0], statistic)
+    profiles = load_callgrind(args[1], int(args[2])) if len(args) == 3 else {}
     flush = times.get(("flush_only", "none"), 0.0)
-    parts = []
-    for part, engine in times:
-        if part != "flush_only" and part not in parts:
-            parts.append(part)
+    parts = [part for part in parts if part != "flush_only"]
 
     def net(part, engine):
         return max(times[(part, engine)] - flush, 0.0)
 
     out = []
-    out.append("Times in microseconds per call, median, net of the %.1f µs X round trip (gdk_flush) that "
+    out.append("Times in microseconds per call, %s of %d repetitions, net of the %.1f µs X round trip "
+               "(gdk_flush) that "
                "ends every iteration; \"-\" where a peer paints nothing for that call, \"(blank)\" where "
                "Vernisk paints nothing by design. A ratio is "
-               "Vernisk's time over the peer's; ✗ marks a missed goal." % flush)
+               "Vernisk's time over the peer's; ✗ marks a missed goal." % (statistic, repetitions, flush))
     out.append("")
     header = "| Part | Vernisk | Stock GtkStyle | Clearlooks | Murrine | ÷ Clearlooks (≤ 0.5) | ÷ Murrine (≤ 0.8) |"
     rule = "|---|---:|---:|---:|---:|---:|---:|"
@@ -215,12 +227,17 @@ def main():
     if profiles:
         out.append("")
         out.append("Client-side instructions per call under callgrind (the X server's rendering is not in "
-                   "them), and where Vernisk's go:")
+                   "them), and where Vernisk's go, by the object that executes them. \"engine\" is "
+                   "libvernisk.so itself; \"runtime\" is libc, libm and libstdc++, almost all of it called by "
+                   "cairo (allocation, sincos for arcs). The engine-code share of the first table is "
+                   "libvernisk.so plus the runtime calls it makes directly; the last column is the literal "
+                   "reading, everything but cairo, pixman, GDK/X and GLib, which also counts the runtime work "
+                   "of cairo, GTK's own dispatch and, for the labels, Pango's text shaping.")
         out.append("")
         cats = ["engine", "cairo", "pixman", "gdk/X", "glib", "gtk", "pango/fonts", "runtime", "other"]
         out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | " +
-                   " | ".join("Vernisk %s" % c for c in cats) + " |")
-        out.append("|---|" + "---:|" * (4 + len(cats)))
+                   " | ".join("Vernisk %s" % c for c in cats) + " | outside cairo, pixman, GDK/X, GLib |")
+        out.append("|---|" + "---:|" * (5 + len(cats)))
         for part in parts:
             row = ["`%s`" % part]
             for engine in ENGINES:
@@ -230,6 +247,11 @@ def main():
             total = sum(p[2].values()) if p else 0
             for c in cats:
                 row.append("%.1f %%" % (100.0 * p[2].get(c, 0) / total) if p and total else "-")
+            if p and total:
+                outside = total - sum(p[2].get(c, 0) for c in ("cairo", "pixman", "gdk/X", "glib"))
+                row.append("%.1f %%" % (100.0 * outside / total))
+            else:
+                row.append("-")
             out.append("| " + " | ".join(row) + " |")
     print("\n".join(out))
 

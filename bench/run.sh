@@ -6,9 +6,10 @@
 #
 #   bench/run.sh [BUILD_DIR]          (default: build-bench next to bench/)
 #
-# Environment: BENCH_REPETITIONS (default 5), BENCH_MIN_TIME (seconds per
-# repetition, default 0.1), BENCH_CALLS (calls per part under callgrind,
-# default 100; 0 skips callgrind), BENCH_OUT (default BUILD_DIR/bench-results).
+# Environment: BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
+# repetition, default 0.05), BENCH_CALLS (calls per part under callgrind,
+# default 100; 0 skips callgrind), BENCH_STAT (median or min of the
+# repetitions, default median), BENCH_OUT (default BUILD_DIR/bench-results).
 # Needs xvfb-run, valgrind, python3, Google Benchmark and the peers' engines
 # (Debian: xvfb valgrind libbenchmark-dev gtk2-engines gtk2-engines-murrine).
 set -eu
@@ -16,30 +17,33 @@ set -eu
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${1:-$SOURCE_DIR/build-bench}
 OUT=${BENCH_OUT:-$BUILD_DIR/bench-results}
-REPETITIONS=${BENCH_REPETITIONS:-5}
-MIN_TIME=${BENCH_MIN_TIME:-0.1}
+REPETITIONS=${BENCH_REPETITIONS:-10}
+MIN_TIME=${BENCH_MIN_TIME:-0.05}
 CALLS=${BENCH_CALLS:-100}
+STAT=${BENCH_STAT:-median}
 
 cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target bench_parts >/dev/null
 BENCH="$BUILD_DIR/bench/bench_parts"
-mkdir -p "$OUT"
-rm -f "$OUT"/callgrind.out.*
+mkdir -p "$OUT/callgrind"
+rm -f "$OUT"/callgrind/callgrind.out*
 
 # One X server for the whole run, so that the three steps see the same one.
 xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
   set -e
   "$1" --check > "$2/check.txt" || { cat "$2/check.txt"; echo "bench_parts --check: drawing logged messages" >&2; exit 1; }
-  "$1" --benchmark_repetitions="$3" --benchmark_min_time="$4" --benchmark_report_aggregates_only=true \
+  # Repetitions of all pairs in random order, so that the load of a shared
+  # machine falls on every engine alike.
+  "$1" --benchmark_repetitions="$3" --benchmark_min_time="$4" --benchmark_enable_random_interleaving=true \
        --benchmark_out="$2/times.json" --benchmark_out_format=json > "$2/times.txt"
   if [ "$5" -gt 0 ]; then
-    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$2/callgrind.out" \
-             "$1" --callgrind="$5" > "$2/callgrind.log" 2>&1
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$2/callgrind/callgrind.out" \
+             "$1" --callgrind="$5" > "$2/callgrind/callgrind.log" 2>&1
   fi
 ' bench "$BENCH" "$OUT" "$REPETITIONS" "$MIN_TIME" "$CALLS"
 
 if [ "$CALLS" -gt 0 ]; then
-  python3 "$SOURCE_DIR/bench/report.py" "$OUT/times.json" "$OUT" "$CALLS" | tee "$OUT/table.md"
+  python3 "$SOURCE_DIR/bench/report.py" --stat="$STAT" "$OUT/times.json" "$OUT/callgrind" "$CALLS" | tee "$OUT/table.md"
 else
-  python3 "$SOURCE_DIR/bench/report.py" "$OUT/times.json" | tee "$OUT/table.md"
+  python3 "$SOURCE_DIR/bench/report.py" --stat="$STAT" "$OUT/times.json" | tee "$OUT/table.md"
 fi
