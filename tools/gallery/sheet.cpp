@@ -36,7 +36,7 @@ class Sheet {
   GtkWidget* satellite(GtkWidget* child, GtkWidget* focus);
   void zoom(GtkWidget* source, GdkRectangle rect, std::function<void(GdkRectangle&)> locate);
   void grid_note(const char* text);
-  void locate_row(GdkRectangle& rect, bool end);
+  void locate_row(GtkWidget* tree_view, GdkRectangle& rect, bool end);
   void text_widget(GtkWidget* widget) { whole_text_.push_back(widget); }
 
   void build_grid();
@@ -85,6 +85,8 @@ class Sheet {
   GtkWidget* frame_ = nullptr;
   GtkWidget* tree_ = nullptr;
   GtkWidget* tree_view_ = nullptr;
+  GtkWidget* one_column_ = nullptr;
+  GtkWidget* one_column_view_ = nullptr;
   GtkWidget* tooltip_ = nullptr;
   GtkWidget* menu_ = nullptr;
   GtkWidget* arrows_ = nullptr;
@@ -168,9 +170,9 @@ void Sheet::grid_note(const char* text) {
 
 // The selected child row's first or last pixels in the focused tree view
 // (which sits at its satellite window's origin, as at its placeholder's).
-void Sheet::locate_row(GdkRectangle& rect, bool end) {
-  if (tree_view_ == nullptr) return;
-  GtkTreeView* view = GTK_TREE_VIEW(tree_view_);
+void Sheet::locate_row(GtkWidget* tree_view, GdkRectangle& rect, bool end) {
+  if (tree_view == nullptr) return;
+  GtkTreeView* view = GTK_TREE_VIEW(tree_view);
   GtkTreePath* path = gtk_tree_path_new_from_string("0:1");
   GList* columns = gtk_tree_view_get_columns(view);
   GtkTreeViewColumn* column = GTK_TREE_VIEW_COLUMN(end ? g_list_last(columns)->data : columns->data);
@@ -435,26 +437,31 @@ void Sheet::build_free_sections(GtkWidget* box) {
     const char* key;
     bool focused;
     bool sensitive;
+    int columns;
   };
-  const View views[] = {{"Tree store, dashes, focused", true, VERNISK_DASH, true, true},
-                        {"Tree store, dashes", true, VERNISK_DASH, false, true},
-                        {"Tree store, insensitive", true, nullptr, false, false},
-                        {"List store, focused", false, nullptr, true, true},
-                        {"List store", false, nullptr, false, true},
-                        {"List, cell lines, focused", false, VERNISK_LIST_VIEW_CELL_LINE, true, true},
-                        {"List, cell lines", false, VERNISK_LIST_VIEW_CELL_LINE, false, true}};
+  const View views[] = {{"Tree store, dashes, focused", true, VERNISK_DASH, true, true, 3},
+                        {"Tree store, dashes", true, VERNISK_DASH, false, true, 3},
+                        {"Tree store, insensitive", true, nullptr, false, false, 3},
+                        {"One column, focused", true, nullptr, true, true, 1},
+                        {"List store, focused", false, nullptr, true, true, 3},
+                        {"List store", false, nullptr, false, true, 3},
+                        {"List, cell lines, focused", false, VERNISK_LIST_VIEW_CELL_LINE, true, true, 3},
+                        {"List, cell lines", false, VERNISK_LIST_VIEW_CELL_LINE, false, true, 3}};
   int column = 0;
   for (const View& v : views) {
     GtkWidget* view =
-        sample_tree_view(v.tree ? sample_tree_store() : sample_list_store(), v.tree ? "0:1" : "1", -1, -1);
+        sample_tree_view(v.tree ? sample_tree_store() : sample_list_store(), v.tree ? "0:1" : "1", -1, -1, v.columns);
     if (v.key != nullptr) g_object_set_data(G_OBJECT(view), v.key, GINT_TO_POINTER(1));
     gtk_widget_set_sensitive(view, v.sensitive);
     GtkWidget* shown = view;
     if (v.focused) {
       shown = satellite(view, view);
-      if (v.tree) {
+      if (v.tree && v.columns > 1) {
         tree_ = shown;
         tree_view_ = view;
+      } else if (v.tree) {
+        one_column_ = shown;
+        one_column_view_ = view;
       }
     }
     const int row = (column / 4) * 2;
@@ -566,8 +573,9 @@ void Sheet::build_zoom_strip(GtkWidget* box) {
       {scrollbar_, {38, 0, 32, 16}, "slider grip", nullptr},
       {thin_scrollbar_, {14, 0, 28, 16}, "thin slider", nullptr},
       {frame_, {0, 0, 14, 18}, "frame gap", nullptr},
-      {tree_, {0, 0, 22, 24}, "row start", [this](GdkRectangle& r) { locate_row(r, false); }},
-      {tree_, {0, 0, 22, 24}, "row end", [this](GdkRectangle& r) { locate_row(r, true); }},
+      {tree_, {0, 0, 22, 24}, "row start", [this](GdkRectangle& r) { locate_row(tree_view_, r, false); }},
+      {tree_, {0, 0, 22, 24}, "row end", [this](GdkRectangle& r) { locate_row(tree_view_, r, true); }},
+      {one_column_, {0, 0, 22, 24}, "one column, end", [this](GdkRectangle& r) { locate_row(one_column_view_, r, true); }},
       {tooltip_, {0, 0, 10, 10}, "tooltip corner", nullptr},
       {menu_, {0, 0, 36, 30}, "menu strip", nullptr},
       {arrows_, {0, 0, 56, 26}, "toggle arrows", nullptr},

@@ -311,11 +311,11 @@ GtkTreeModel* sample_list_store() {
   return GTK_TREE_MODEL(store);
 }
 
-GtkWidget* sample_tree_view(GtkTreeModel* model, const char* selected_path, int width, int height) {
+GtkWidget* sample_tree_view(GtkTreeModel* model, const char* selected_path, int width, int height, int columns) {
   GtkWidget* view = gtk_tree_view_new_with_model(model);
   g_object_unref(model);
   const char* titles[] = {"Name", "Size", "Kind"};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < columns && i < 3; ++i) {
     GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
     GtkTreeViewColumn* column = gtk_tree_view_column_new_with_attributes(titles[i], renderer, "text", i, NULL);
     gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
