@@ -22,16 +22,17 @@ void usage() {
   std::fprintf(stderr,
                "usage: gallery                          show the gallery\n"
                "       gallery --shot FILE.png          write a screenshot of it\n"
-               "       gallery --sheet FILE.png [--text-regions FILE.txt.png]\n"
+               "       gallery --sheet FILE.png [--text-regions FILE.txt]\n"
                "                                        write the reference sheet\n");
 }
 
 // Fixed font rendering settings, so the sheet has the same pixels on every
-// run whatever the desktop's settings or the display's size say.
+// run whatever the desktop's settings or the display's size say. The font is
+// one the set-up installs (fonts-liberation), not whatever "Sans" resolves to.
 void fix_rendering_settings() {
   GtkSettings* settings = gtk_settings_get_default();
   g_object_set(settings, "gtk-xft-dpi", 96 * 1024, "gtk-xft-antialias", 1, "gtk-xft-hinting", 1,
-               "gtk-xft-hintstyle", "hintslight", "gtk-xft-rgba", "none", "gtk-font-name", "Sans 10",
+               "gtk-xft-hintstyle", "hintslight", "gtk-xft-rgba", "none", "gtk-font-name", "Liberation Sans 10",
                "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, NULL);
 }
 
