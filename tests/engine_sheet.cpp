@@ -3,8 +3,9 @@
 //
 // Shapes must match pixel for pixel. Text may differ by antialiasing where the
 // fonts differ, so inside each rectangle that the gallery reports as text
-// only a fraction of the pixels may differ: a change of a whole shape behind
-// a label still fails.
+// only a fraction of the pixels may differ and the text's colour must stay:
+// a change of a whole shape behind a label, or of the label's colour, still
+// fails.
 #include <gtest/gtest.h>
 
 #include <glib/gstdio.h>
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +96,54 @@ const guchar* pixel(GdkPixbuf* p, int x, int y) {
   return gdk_pixbuf_get_pixels(p) + y * gdk_pixbuf_get_rowstride(p) + x * gdk_pixbuf_get_n_channels(p);
 }
 
+struct Rgb {
+  int r, g, b;
+  std::string describe() const {
+    return "(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ")";
+  }
+};
+
+// The colour text is drawn in: of the pixels in the rectangle, the one
+// farthest from its most frequent colour (the background).
+Rgb ink(GdkPixbuf* p, const GdkRectangle& r) {
+  const int width = gdk_pixbuf_get_width(p), height = gdk_pixbuf_get_height(p);
+  std::map<unsigned, int> counts;
+  for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height); ++y) {
+    for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, width); ++x) {
+      const guchar* c = pixel(p, x, y);
+      ++counts[(unsigned(c[0]) << 16) | (unsigned(c[1]) << 8) | c[2]];
+    }
+  }
+  unsigned background = 0;
+  int most = -1;
+  for (const auto& entry : counts) {
+    if (entry.second > most) {
+      most = entry.second;
+      background = entry.first;
+    }
+  }
+  const int br = background >> 16, bg = (background >> 8) & 0xff, bb = background & 0xff;
+  Rgb farthest{br, bg, bb};
+  int distance = -1;
+  for (const auto& entry : counts) {
+    const int cr = entry.first >> 16, cg = (entry.first >> 8) & 0xff, cb = entry.first & 0xff;
+    const int d = (cr - br) * (cr - br) + (cg - bg) * (cg - bg) + (cb - bb) * (cb - bb);
+    if (d > distance) {
+      distance = d;
+      farthest = {cr, cg, cb};
+    }
+  }
+  return farthest;
+}
+
+// Antialiasing may leave a glyph without one fully covered pixel; a colour
+// change of the text moves its ink further than this.
+bool close(const Rgb& a, const Rgb& b) {
+  constexpr int kInkTolerance = 16;
+  return std::abs(a.r - b.r) <= kInkTolerance && std::abs(a.g - b.g) <= kInkTolerance &&
+         std::abs(a.b - b.b) <= kInkTolerance;
+}
+
 // Describes every difference that is not allowed; empty when the two match.
 std::string differences(GdkPixbuf* actual, GdkPixbuf* expected, const std::vector<GdkRectangle>& text,
                         GdkPixbuf* diff) {
@@ -118,6 +169,11 @@ std::string differences(GdkPixbuf* actual, GdkPixbuf* expected, const std::vecto
   }
   if (outside > 5) report << "  ... " << outside << " shape pixels differ in all\n";
   for (const GdkRectangle& r : text) {
+    const Rgb expected_ink = ink(expected, r), actual_ink = ink(actual, r);
+    if (!close(expected_ink, actual_ink)) {
+      report << "  text at (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ") is drawn in "
+             << actual_ink.describe() << ", was " << expected_ink.describe() << "\n";
+    }
     int differing = 0, total = 0;
     for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height); ++y) {
       for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, width); ++x) {
