@@ -16,6 +16,15 @@
 
 #include "gallery.h"
 
+// In a sanitizer build: fontconfig keeps its caches to the end of the
+// process, which LeakSanitizer would report at exit as the gallery's.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
 namespace {
 
 void usage() {
