@@ -1,0 +1,789 @@
+// The sweep itself. Each draw slot's cases run in a child process of their
+// own (the parent never opens the display), so that a crash names its slot
+// and its case; after a crash the slot goes on in a new child from the next
+// case. Every case is run twice: first against a stock GtkStyle, which gives
+// the messages, X errors and cairo contexts that GTK's own drawing has for
+// that very call, then against the engine's style. The engine's call passes
+// when it adds nothing to that baseline but the engine's own assertion lines.
+//
+// Cases, per slot, in three blocks (an odometer over the wheels named first;
+// the other wheels turn by a fixed pseudo-random step per case):
+//   A  widget x detail, every widget and every detail;
+//   B  (detail, widget) x marker, for each detail the slot knows and each
+//      widget on which the engine reads a marker for it (found by a probe);
+//   C  known detail x width x height.
+//
+// Environment: VERNISK_TORTURE_JOBS (children at once, default 2),
+// VERNISK_TORTURE_STRIDE (run every n-th case only: the memcheck subset),
+// VERNISK_TORTURE_SLOTS (comma-separated slot names), VERNISK_TORTURE_TIMEOUT
+// (seconds per child, default 900).
+#include <gtest/gtest.h>
+#include <gdk/gdkx.h>
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unordered_set>
+
+#include "gtk_test.h"
+#include "torture_sweep.h"
+
+// ------------------------------------------------------------ interposers
+//
+// The test executable exports these (ENABLE_EXPORTS, and default visibility
+// against the build's -fvisibility=hidden), so the module's and GTK's calls
+// reach them first; they hand on to the real functions.
+#define TORTURE_EXPORT __attribute__((visibility("default")))
+
+namespace {
+std::unordered_set<cairo_t*> g_live_contexts;
+bool g_tracking = false;
+std::size_t g_contexts_seen = 0;
+bool g_probing = false;
+bool g_marker_read = false;
+
+template <typename Fn>
+Fn next_symbol(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+bool is_marker_key(const gchar* key) {
+  for (const char* marker : torture::marker_keys())
+    if (std::strcmp(marker, key) == 0) return true;
+  return false;
+}
+}  // namespace
+
+extern "C" {
+
+TORTURE_EXPORT cairo_t* gdk_cairo_create(GdkDrawable* drawable) {
+  static auto real = next_symbol<cairo_t* (*)(GdkDrawable*)>("gdk_cairo_create");
+  cairo_t* cr = real(drawable);
+  if (g_tracking && cr != nullptr && cairo_get_reference_count(cr) > 0) {
+    g_live_contexts.insert(cr);
+    ++g_contexts_seen;
+  }
+  return cr;
+}
+
+TORTURE_EXPORT void cairo_destroy(cairo_t* cr) {
+  static auto real = next_symbol<void (*)(cairo_t*)>("cairo_destroy");
+  if (cr != nullptr && cairo_get_reference_count(cr) == 1) g_live_contexts.erase(cr);
+  real(cr);
+}
+
+TORTURE_EXPORT gpointer g_object_get_data(GObject* object, const gchar* key) {
+  static auto real = next_symbol<gpointer (*)(GObject*, const gchar*)>("g_object_get_data");
+  if (g_probing && key != nullptr && is_marker_key(key)) g_marker_read = true;
+  return real(object, key);
+}
+
+}  // extern "C"
+
+namespace torture {
+
+void track_contexts(bool on) {
+  g_tracking = on;
+  if (on) g_live_contexts.clear();
+}
+std::size_t live_contexts() { return g_live_contexts.size(); }
+void probe_markers(bool on) {
+  g_probing = on;
+  if (on) g_marker_read = false;
+}
+bool marker_was_read() { return g_marker_read; }
+
+}  // namespace torture
+
+namespace {
+
+using namespace torture;
+
+// ------------------------------------------------------------------ wheels
+
+const gint kSizes[] = {-1, 0, 1, 2, 3, 4, 24, 32767, -9};
+const gint kPositions[] = {4, -40, 30000};
+const gint kGapX[] = {0, 6, -5, 40000};
+const gint kGapWidth[] = {0, 10, -1, 32767};
+const GtkStateType kStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
+                                GTK_STATE_INSENSITIVE};
+const char* const kStateNames[] = {"NORMAL", "ACTIVE", "PRELIGHT", "SELECTED", "INSENSITIVE"};
+const GtkShadowType kShadows[] = {GTK_SHADOW_NONE, GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN,
+                                  GTK_SHADOW_ETCHED_OUT};
+const char* const kShadowNames[] = {"NONE", "IN", "OUT", "ETCHED_IN", "ETCHED_OUT"};
+const GtkArrowType kArrows[] = {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT, GTK_ARROW_NONE};
+const char* const kArrowNames[] = {"UP", "DOWN", "LEFT", "RIGHT", "NONE"};
+const GtkPositionType kSides[] = {GTK_POS_LEFT, GTK_POS_RIGHT, GTK_POS_TOP, GTK_POS_BOTTOM};
+const char* const kSideNames[] = {"LEFT", "RIGHT", "TOP", "BOTTOM"};
+const GtkOrientation kOrientations[] = {GTK_ORIENTATION_HORIZONTAL, GTK_ORIENTATION_VERTICAL};
+const GtkExpanderStyle kExpanders[] = {GTK_EXPANDER_COLLAPSED, GTK_EXPANDER_SEMI_COLLAPSED,
+                                       GTK_EXPANDER_SEMI_EXPANDED, GTK_EXPANDER_EXPANDED};
+const GdkWindowEdge kEdges[] = {GDK_WINDOW_EDGE_NORTH_WEST, GDK_WINDOW_EDGE_NORTH, GDK_WINDOW_EDGE_NORTH_EAST,
+                                GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,  GDK_WINDOW_EDGE_SOUTH_WEST,
+                                GDK_WINDOW_EDGE_SOUTH,      GDK_WINDOW_EDGE_SOUTH_EAST};
+const char* const kWindowNames[] = {"NULL", "realized window", "pixmap"};
+GdkRectangle kAreas[] = {{0, 0, 50, 30}, {0, 0, 0, 0}};  // and NULL
+const char* const kAreaNames[] = {"NULL", "50x30", "empty"};
+
+template <typename T, size_t N>
+constexpr size_t count_of(const T (&)[N]) {
+  return N;
+}
+
+// One case: an index into every wheel.
+struct Case {
+  long index;
+  char block;
+  size_t widget, window, detail, marker;
+  size_t state, shadow, width, height, x, y, arrow, fill, side, gap_x, gap_width, orientation, expander, edge,
+      use_text, area;
+};
+
+std::uint64_t splitmix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+class Turner {
+ public:
+  Turner(const char* slot, long index) : state_(std::hash<std::string>()(slot) ^ (std::uint64_t(index) << 20)) {}
+  size_t next(size_t size) {
+    state_ = splitmix(state_);
+    return state_ % size;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+struct Pair {
+  size_t detail, widget;
+};
+
+// The case list of one slot.
+class Plan {
+ public:
+  Plan(const Slot& slot, const Fixtures& fixtures, std::vector<Pair> pairs)
+      : slot_(slot), fixtures_(fixtures), pairs_(std::move(pairs)) {
+    for (const char* known : slot.known_details) known_.push_back(detail_index(known));
+    a_ = long(fixtures.widgets.size() * all_details().size());
+    b_ = long(pairs_.size() * fixtures.markers.size());
+    c_ = long(known_.size() * count_of(kSizes) * count_of(kSizes));
+  }
+  long size() const { return a_ + b_ + c_; }
+  size_t pairs() const { return pairs_.size(); }
+
+  Case at(long index) const {
+    Case c{};
+    c.index = index;
+    Turner turn(slot_.name, index);
+    const size_t n_details = all_details().size();
+    const size_t n_markers = fixtures_.markers.size();
+    c.state = turn.next(count_of(kStates));
+    c.shadow = turn.next(count_of(kShadows));
+    c.width = turn.next(count_of(kSizes));
+    c.height = turn.next(count_of(kSizes));
+    c.x = turn.next(count_of(kPositions));
+    c.y = turn.next(count_of(kPositions));
+    c.arrow = turn.next(count_of(kArrows));
+    c.fill = turn.next(2);
+    c.side = turn.next(count_of(kSides));
+    c.gap_x = turn.next(count_of(kGapX));
+    c.gap_width = turn.next(count_of(kGapWidth));
+    c.orientation = turn.next(count_of(kOrientations));
+    c.expander = turn.next(count_of(kExpanders));
+    c.edge = turn.next(count_of(kEdges));
+    c.use_text = turn.next(2);
+    c.area = turn.next(3);
+    if (index < a_) {
+      c.block = 'A';
+      c.widget = size_t(index) / n_details;
+      c.detail = size_t(index) % n_details;
+      c.window = turn.next(3);
+      c.marker = turn.next(n_markers);
+    } else if (index < a_ + b_) {
+      c.block = 'B';
+      const size_t j = size_t(index - a_);
+      c.widget = pairs_[j / n_markers].widget;
+      c.detail = pairs_[j / n_markers].detail;
+      c.marker = j % n_markers;
+      c.window = 1 + turn.next(2);
+    } else {
+      c.block = 'C';
+      const size_t k = size_t(index - a_ - b_);
+      const size_t per_detail = count_of(kSizes) * count_of(kSizes);
+      c.detail = known_[k / per_detail];
+      c.width = (k % per_detail) / count_of(kSizes);
+      c.height = k % count_of(kSizes);
+      c.widget = turn.next(fixtures_.widgets.size());
+      c.marker = turn.next(n_markers);
+      c.window = 1 + turn.next(2);
+    }
+    return c;
+  }
+
+  static size_t detail_index(const char* detail) {
+    const auto& details = all_details();
+    for (size_t i = 1; i < details.size(); ++i)
+      if (std::strcmp(details[i], detail) == 0) return i;
+    ADD_FAILURE() << "detail missing from the sweep's list: " << detail;
+    return 0;
+  }
+
+ private:
+  const Slot& slot_;
+  const Fixtures& fixtures_;
+  std::vector<Pair> pairs_;
+  std::vector<size_t> known_;
+  long a_ = 0, b_ = 0, c_ = 0;
+};
+
+std::string quoted(const char* detail) {
+  if (detail == nullptr) return "NULL";
+  std::string text(detail);
+  if (text.size() > 40) text = text.substr(0, 12) + "...(" + std::to_string(text.size()) + " bytes)";
+  std::string out = "\"";
+  for (char ch : text) out += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+  return out + "\"";
+}
+
+CallArgs make_args(const Slot& slot, const Fixtures& f, const Case& c);
+
+std::string describe(const Slot& slot, const Fixtures& f, const Case& c) {
+  const CallArgs a = make_args(slot, f, c);
+  std::ostringstream out;
+  out << slot.name << " case " << c.index << " (" << c.block << "): widget=" << f.widgets[c.widget].name
+      << ", window=" << kWindowNames[c.window] << ", detail=" << quoted(all_details()[c.detail])
+      << ", marker=" << f.markers[c.marker].name << ", state=" << kStateNames[c.state]
+      << ", shadow=" << kShadowNames[c.shadow] << ", x=" << kPositions[c.x] << ", y=" << kPositions[c.y]
+      << ", width=" << a.width << ", height=" << a.height << ", arrow=" << kArrowNames[c.arrow]
+      << ", fill=" << c.fill << ", gap=" << kSideNames[c.side] << " " << kGapX[c.gap_x] << "+"
+      << kGapWidth[c.gap_width] << ", orientation=" << c.orientation << ", expander=" << c.expander
+      << ", edge=" << c.edge << ", use_text=" << c.use_text << ", area=" << kAreaNames[c.area];
+  return out.str();
+}
+
+CallArgs make_args(const Slot& slot, const Fixtures& f, const Case& c) {
+  CallArgs a{};
+  // gtk_paint_* takes any drawable of the style's depth as its window.
+  a.window = c.window == 0 ? nullptr : c.window == 1 ? f.canvas->window : reinterpret_cast<GdkWindow*>(f.pixmap);
+  a.state = kStates[c.state];
+  a.shadow = kShadows[c.shadow];
+  a.area = c.area == 0 ? nullptr : &kAreas[c.area - 1];
+  a.widget = f.widgets[c.widget].widget;
+  a.detail = all_details()[c.detail];
+  a.x = kPositions[c.x];
+  a.y = kPositions[c.y];
+  a.width = kSizes[c.width];
+  a.height = kSizes[c.height];
+  if (slot.stock_is_quadratic && a.width > 4096 && a.height > 24) a.height = 24;
+  if (slot.stock_is_quadratic && a.height > 4096 && a.width > 24) a.width = 24;
+  a.arrow = kArrows[c.arrow];
+  a.fill = gboolean(c.fill);
+  a.gap_side = kSides[c.side];
+  a.gap_x = kGapX[c.gap_x];
+  a.gap_width = kGapWidth[c.gap_width];
+  a.orientation = kOrientations[c.orientation];
+  a.expander = kExpanders[c.expander];
+  a.edge = kEdges[c.edge];
+  a.use_text = gboolean(c.use_text);
+  a.layout = a.widget != nullptr && GTK_IS_LABEL(a.widget) ? gtk_label_get_layout(GTK_LABEL(a.widget)) : f.layout;
+  return a;
+}
+
+void set_markers(GtkWidget* widget, const MarkerCase& marker, bool on) {
+  if (widget == nullptr) return;
+  for (GtkWidget* target : {widget, widget->parent}) {
+    if (target == nullptr) continue;
+    for (const MarkerSetting& setting : marker.settings)
+      g_object_set_data(G_OBJECT(target), setting.key, on ? setting.value : nullptr);
+  }
+}
+
+// What one call did.
+struct Observed {
+  std::vector<std::string> messages;
+  int x_error = 0;
+  std::size_t contexts_left = 0;
+};
+
+// A NULL window goes to the slot itself, past gtk_paint_*'s own check, only
+// for the engine's methods that check their window: GtkStyle's stock
+// drawing does not survive it (it is never given one), and the methods that
+// check nothing hand every call on to it.
+bool direct_call(const Slot& slot, const CallArgs& args) { return args.window == nullptr && slot.frame_line != 0; }
+
+Observed observe(const Slot& slot, const CallArgs& args, bool probe) {
+  Observed seen;
+  LogCapture log;
+  gdk_error_trap_push();
+  track_contexts(true);
+  if (probe) probe_markers(true);
+  slot.call(args, direct_call(slot, args));
+  probe_markers(false);
+  gdk_flush();
+  seen.x_error = gdk_error_trap_pop();
+  seen.contexts_left = live_contexts();
+  track_contexts(false);
+  seen.messages = log.take();
+  return seen;
+}
+
+// The engine's own assertion lines: the frames' lines of all its methods
+// (the stock drawing of one slot calls others: a slider is drawn as a box),
+// the tree-model test's and the label painters'.
+std::set<std::string> engine_lines() {
+  std::set<std::string> lines = {
+      assertion_line("theme_surpport", 33, "NULL != pWidget"),
+      assertion_line("theme_paint", 2267, "GTK_IS_STYLE (style)"),
+      assertion_line("theme_paint", 2268, "window != NULL"),
+      assertion_line("theme_paint", 2298, "GTK_IS_STYLE (style)"),
+      assertion_line("theme_paint", 2299, "window != NULL"),
+      assertion_line("theme_paint", 2331, "GTK_IS_STYLE (style)"),
+  };
+  for (const Slot& slot : slots())
+    if (slot.frame_line != 0)
+      lines.insert(assertion_line("theme_style", slot.frame_line, "NULL != widget && NULL != window"));
+  return lines;
+}
+
+// ------------------------------------------------------------- the child
+
+struct Tally {
+  long cases = 0, messages = 0, x_errors = 0, contexts = 0;
+  long contexts_seen = 0, planned = 0, pairs = 0, prints = 0;
+  long lines_written = 0;
+};
+
+// What a child shares with its parent while it runs: the case it is in and
+// its figures so far, which a crash does not lose.
+struct Shared {
+  long index;
+  Tally tally;
+  char description[1024];
+};
+
+long g_prints = 0;
+void count_print(const gchar*) { ++g_prints; }
+
+long env_long(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::atol(value) : fallback;
+}
+
+void report(FILE* out, Tally& tally, const char* kind, const std::string& description, const std::string& what) {
+  if (tally.lines_written++ >= 60) return;
+  std::fprintf(out, "%s\t%s\t%s\n", kind, description.c_str(), what.c_str());
+  std::fflush(out);
+}
+
+// The (detail, widget) pairs of the slot's known details on which the engine
+// reads a marker.
+std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
+  std::vector<Pair> pairs;
+  for (const char* known : slot.known_details) {
+    const size_t detail = Plan::detail_index(known);
+    for (size_t widget = 0; widget < f.widgets.size(); ++widget) {
+      if (f.widgets[widget].widget == nullptr) continue;
+      Case c{};
+      c.index = -1;
+      c.widget = widget;
+      c.detail = detail;
+      c.window = 1;
+      c.width = c.height = 6;  // 24
+      c.shadow = 1;
+      c.arrow = 1;
+      std::snprintf(shared->description, sizeof shared->description, "marker probe: %s",
+                    describe(slot, f, c).c_str());
+      CallArgs args = make_args(slot, f, c);
+      args.style = f.engine;
+      const Observed seen = observe(slot, args, true);
+      (void)seen;
+      if (marker_was_read()) pairs.push_back({detail, widget});
+    }
+  }
+  return pairs;
+}
+
+[[noreturn]] void child_main(const Slot& slot, long start, long stride, Shared* shared, FILE* out) {
+  alarm(unsigned(env_long("VERNISK_TORTURE_TIMEOUT", 900)));
+  shared->index = -1;
+  std::snprintf(shared->description, sizeof shared->description, "%s: starting GTK", slot.name);
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(out, "error\tcannot open the X display\t\n");
+    std::fflush(out);
+    _exit(3);
+  }
+  g_set_print_handler(count_print);
+  std::snprintf(shared->description, sizeof shared->description, "%s: building the fixtures", slot.name);
+  const Fixtures fixtures = build_fixtures();
+  if (!g_type_is_a(G_OBJECT_TYPE(fixtures.engine), g_type_from_name("ThemeStyle"))) {
+    std::fprintf(out, "error\tthe engine is not loaded: the canvas has a %s\t\n", G_OBJECT_TYPE_NAME(fixtures.engine));
+    std::fflush(out);
+    _exit(3);
+  }
+  Tally& tally = shared->tally;
+  const Plan plan(slot, fixtures, probe_pairs(slot, fixtures, shared));
+  tally.planned = plan.size();
+  tally.pairs = long(plan.pairs());
+  const std::set<std::string> own_lines = engine_lines();
+  g_contexts_seen = 0;
+  for (long index = start; index < plan.size(); ++index) {
+    if (stride > 1 && index % stride != 0) continue;
+    const Case c = plan.at(index);
+    const std::string description = describe(slot, fixtures, c);
+    shared->index = index;
+    std::snprintf(shared->description, sizeof shared->description, "%s", description.c_str());
+
+    CallArgs args = make_args(slot, fixtures, c);
+    const MarkerCase& marker = fixtures.markers[c.marker];
+    set_markers(args.widget, marker, true);
+    args.style = fixtures.plain;
+    const Observed stock = direct_call(slot, args) ? Observed{} : observe(slot, args, false);
+    args.style = fixtures.engine;
+    const Observed engine = observe(slot, args, false);
+    set_markers(args.widget, marker, false);
+    ++tally.cases;
+    tally.contexts_seen = long(g_contexts_seen);
+    tally.prints = g_prints;
+
+    for (const std::string& message : engine.messages) {
+      if (own_lines.count(message) != 0) continue;
+      if (std::find(stock.messages.begin(), stock.messages.end(), message) != stock.messages.end()) continue;
+      ++tally.messages;
+      report(out, tally, "message", description, message);
+    }
+    if (engine.x_error != 0 && engine.x_error != stock.x_error) {
+      ++tally.x_errors;
+      report(out, tally, "xerror", description, "X error code " + std::to_string(engine.x_error));
+    }
+    if (engine.contexts_left > stock.contexts_left) {
+      ++tally.contexts;
+      report(out, tally, "context", description,
+             std::to_string(engine.contexts_left) + " cairo context(s) not destroyed");
+    }
+    // GTK's events are drained, not dispatched: nothing but the sweep draws.
+    if (index % 256 == 0)
+      while (GdkEvent* event = gdk_event_get()) gdk_event_free(event);
+  }
+  std::fflush(out);
+  _exit(0);
+}
+
+// ------------------------------------------------------------ self-test slots
+//
+// Calls that misbehave on detail "tab" when the engine's style draws: they
+// prove that each check of the sweep catches its fault.
+
+bool engine_style(const CallArgs& a) { return std::strcmp(G_OBJECT_TYPE_NAME(a.style), "ThemeStyle") == 0; }
+bool tab_detail(const CallArgs& a) { return a.detail != nullptr && std::strcmp(a.detail, "tab") == 0; }
+
+const std::vector<Slot>& selftest_slots() {
+  static const std::vector<Slot> table = {
+      {"selftest_context", 0, {},
+       [](const CallArgs& a, bool) {
+         if (engine_style(a) && tab_detail(a) && a.window != nullptr) gdk_cairo_create(a.window);
+       }},
+      {"selftest_message", 0, {},
+       [](const CallArgs& a, bool) {
+         if (tab_detail(a)) {
+           // Logged by both styles: the baseline takes it. Only the engine's
+           // second message is stray.
+           g_message("shared by the stock drawing");
+           if (engine_style(a)) g_warning("stray message");
+           if (engine_style(a))
+             g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d: assertion `%s' failed", "theme_surpport", 33,
+                   "NULL != pWidget");
+         }
+       }},
+      {"selftest_xerror", 0, {},
+       [](const CallArgs& a, bool) {
+         if (engine_style(a) && tab_detail(a)) XFreePixmap(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), 0x7ffffff);
+       }},
+      {"selftest_crash", 0, {},
+       [](const CallArgs& a, bool) {
+         if (engine_style(a) && tab_detail(a) && a.widget == nullptr) raise(SIGSEGV);
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------- the parent
+
+struct Job {
+  const Slot* slot = nullptr;
+  long stride = 1;
+  long start = 0;
+  bool started = false, done = false;
+  pid_t pid = -1;
+  Shared* shared = nullptr;
+  FILE* out = nullptr;
+  Tally total;
+  std::vector<std::string> crashes;
+  std::map<std::string, std::vector<std::string>> lines;  // by kind
+};
+
+std::string signal_text(int status) {
+  if (WIFSIGNALED(status)) return std::string("killed by signal ") + strsignal(WTERMSIG(status));
+  return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+class Pool {
+ public:
+  static Pool& get() {
+    static Pool pool;
+    return pool;
+  }
+
+  // Runs children until the named slot's job is done; other queued jobs run
+  // beside it.
+  Job& finish(const std::string& name) {
+    Job* job = find(name);
+    while (!job->done) {
+      while (running_ < max_) {
+        Job* next = !job->started ? job : next_queued();
+        if (next == nullptr) break;
+        start(*next);
+      }
+      int status = 0;
+      const pid_t pid = waitpid(-1, &status, 0);
+      if (pid < 0) break;
+      for (Job& j : jobs_)
+        if (j.pid == pid) reap(j, status);
+    }
+    return *job;
+  }
+
+  std::vector<const Job*> finished() const {
+    std::vector<const Job*> out;
+    for (const Job& job : jobs_)
+      if (job.done && std::strncmp(job.slot->name, "selftest", 8) != 0) out.push_back(&job);
+    return out;
+  }
+
+ private:
+  Pool() {
+    max_ = int(std::max(1L, env_long("VERNISK_TORTURE_JOBS", 2)));
+    const long stride = std::max(1L, env_long("VERNISK_TORTURE_STRIDE", 1));
+    for (const Slot& slot : slots()) add(slot, stride);
+    for (const Slot& slot : selftest_slots()) add(slot, 1);
+  }
+
+  void add(const Slot& slot, long stride) {
+    Job job;
+    job.slot = &slot;
+    job.stride = stride;
+    jobs_.push_back(job);
+  }
+
+  Job* find(const std::string& name) {
+    for (Job& job : jobs_)
+      if (name == job.slot->name) return &job;
+    std::abort();
+  }
+  Job* next_queued() {
+    for (Job& job : jobs_)
+      if (!job.started && is_selected(job.slot->name) && std::strncmp(job.slot->name, "selftest", 8) != 0)
+        return &job;
+    return nullptr;
+  }
+
+  void start(Job& job) {
+    job.started = true;
+    if (job.shared == nullptr) {
+      job.shared = static_cast<Shared*>(
+          mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+      job.out = std::tmpfile();
+    }
+    *job.shared = Shared{};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) child_main(*job.slot, job.start, job.stride, job.shared, job.out);
+    job.pid = pid;
+    ++running_;
+  }
+
+  void reap(Job& job, int status) {
+    --running_;
+    job.pid = -1;
+    const Tally& tally = job.shared->tally;
+    job.total.cases += tally.cases;
+    job.total.messages += tally.messages;
+    job.total.x_errors += tally.x_errors;
+    job.total.contexts += tally.contexts;
+    job.total.contexts_seen += tally.contexts_seen;
+    job.total.prints += tally.prints;
+    job.total.planned = tally.planned;
+    job.total.pairs = tally.pairs;
+    collect_lines(job);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      job.done = true;
+      return;
+    }
+    job.crashes.push_back(signal_text(status) + " in " + job.shared->description);
+    // Go on after the case that crashed, unless the child never got to the
+    // cases or has crashed too often.
+    if (job.shared->index >= 0 && job.crashes.size() < 10) {
+      job.start = job.shared->index + 1;
+      start(job);
+    } else {
+      job.done = true;
+    }
+  }
+
+  void collect_lines(Job& job) {
+    std::fflush(job.out);
+    std::rewind(job.out);
+    char buffer[8192];
+    while (std::fgets(buffer, sizeof buffer, job.out) != nullptr) {
+      std::string line(buffer);
+      if (!line.empty() && line.back() == '\n') line.pop_back();
+      const size_t tab = line.find('\t');
+      job.lines[line.substr(0, tab)].push_back(tab == std::string::npos ? line : line.substr(tab + 1));
+    }
+    // The file is reused by the next child of the same job.
+    if (ftruncate(fileno(job.out), 0) != 0) std::perror("ftruncate");
+    std::rewind(job.out);
+  }
+
+  std::vector<Job> jobs_;
+  int running_ = 0;
+  int max_ = 2;
+
+ public:
+  // Children started beside the tests that gtest ran are not needed once
+  // it is done (a --gtest_filter run): stop them.
+  void stop_children() {
+    for (Job& job : jobs_)
+      if (job.pid > 0) {
+        kill(job.pid, SIGKILL);
+        waitpid(job.pid, nullptr, 0);
+        job.pid = -1;
+      }
+  }
+
+  static bool is_selected(const std::string& name) {
+    const char* only = std::getenv("VERNISK_TORTURE_SLOTS");
+    if (only == nullptr || *only == '\0' || name.rfind("selftest", 0) == 0) return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find("," + name + ",") != std::string::npos;
+  }
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "\n  " + line;
+  return out;
+}
+
+std::vector<std::string> slot_names() {
+  std::vector<std::string> names;
+  for (const Slot& slot : slots()) names.push_back(slot.name);
+  return names;
+}
+
+class TortureSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TortureSweep, NoCrashNoStrayMessageNoContextLeftNoXError) {
+  if (!Pool::is_selected(GetParam())) GTEST_SKIP() << "not in VERNISK_TORTURE_SLOTS";
+  Job& job = Pool::get().finish(GetParam());
+  auto& lines = job.lines;
+  ASSERT_TRUE(lines["error"].empty()) << joined(lines["error"]);
+  EXPECT_TRUE(job.crashes.empty()) << job.crashes.size() << " crash(es):" << joined(job.crashes);
+  EXPECT_EQ(job.total.messages, 0) << "messages the stock drawing does not print:" << joined(lines["message"]);
+  EXPECT_EQ(job.total.x_errors, 0) << joined(lines["xerror"]);
+  EXPECT_EQ(job.total.contexts, 0) << joined(lines["context"]);
+  EXPECT_GT(job.total.cases, 0);
+  std::printf("[ figures  ] %s: %ld cases of %ld planned (stride %ld), %zu crashes, %ld stray messages, %ld X errors, "
+              "%ld contexts left, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
+              job.slot->name, job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
+              job.total.x_errors, job.total.contexts, job.total.contexts_seen, job.total.pairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, TortureSweep, ::testing::ValuesIn(slot_names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Each check of the sweep fires on the fault it is there for, names the
+// case, and lets through what the stock drawing shares and the engine's own
+// assertion lines.
+TEST(TortureHarness, EachCheckCatchesItsFault) {
+  Pool& pool = Pool::get();
+  Job& context = pool.finish("selftest_context");
+  EXPECT_GT(context.total.contexts, 0);
+  EXPECT_EQ(context.total.messages + context.total.x_errors, 0) << joined(context.lines["message"]);
+  ASSERT_FALSE(context.lines["context"].empty());
+  EXPECT_NE(context.lines["context"][0].find("detail=\"tab\""), std::string::npos) << context.lines["context"][0];
+
+  Job& message = pool.finish("selftest_message");
+  EXPECT_GT(message.total.messages, 0);
+  for (const std::string& line : message.lines["message"])
+    EXPECT_NE(line.find("WARNING -: stray message"), std::string::npos) << line;
+
+  Job& xerror = pool.finish("selftest_xerror");
+  EXPECT_GT(xerror.total.x_errors, 0);
+  EXPECT_EQ(xerror.total.messages + xerror.total.contexts, 0);
+
+  Job& crash = pool.finish("selftest_crash");
+  ASSERT_EQ(crash.crashes.size(), 1u) << joined(crash.crashes);
+  EXPECT_NE(crash.crashes[0].find("Segmentation fault"), std::string::npos) << crash.crashes[0];
+  EXPECT_NE(crash.crashes[0].find("selftest_crash case"), std::string::npos) << crash.crashes[0];
+  EXPECT_NE(crash.crashes[0].find("widget=NULL"), std::string::npos) << crash.crashes[0];
+  // The sweep went on after the crash to the end of the slot.
+  EXPECT_EQ(crash.total.cases + 1, crash.total.planned);
+}
+
+// The figures of the whole run, printed once at the end.
+class Figures : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    Tally sum;
+    size_t crashes = 0;
+    const auto jobs = Pool::get().finished();
+    for (const Job* job : jobs) {
+      sum.cases += job->total.cases;
+      sum.messages += job->total.messages;
+      sum.x_errors += job->total.x_errors;
+      sum.contexts += job->total.contexts;
+      sum.contexts_seen += job->total.contexts_seen;
+      sum.prints += job->total.prints;
+      crashes += job->crashes.size();
+    }
+    Pool::get().stop_children();
+    if (jobs.empty()) return;
+    std::printf("torture sweep: %ld cases over %zu slots, %zu crashes, %ld stray messages, %ld X errors, %ld cairo "
+                "contexts left (%ld created), %ld entry-progress lines\n",
+                sum.cases, jobs.size(), crashes, sum.messages, sum.x_errors, sum.contexts, sum.contexts_seen,
+                sum.prints);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Started by hand, outside ctest, the sweep still loads the module from
+  // the build tree with the theme's gtkrc.
+  setenv("GTK_PATH", VERNISK_GTK_PATH, 0);
+  setenv("GTK2_RC_FILES", VERNISK_SOURCE_DIR "/themes/Vernisk/gtk-2.0/gtkrc", 0);
+  setenv("G_SLICE", "always-malloc", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new Figures);
+  return RUN_ALL_TESTS();
+}
