@@ -81,6 +81,9 @@ class Sheet {
   GtkWidget* scrollbar_ = nullptr;
   GtkWidget* thin_scrollbar_ = nullptr;
   GtkWidget* combo_ = nullptr;
+  GtkWidget* combo_entry_ = nullptr;
+  GtkWidget* spin_cell_ = nullptr;
+  GtkWidget* vscrollbar_ = nullptr;
   GtkWidget* entry_ = nullptr;
   GtkWidget* frame_ = nullptr;
   GtkWidget* tree_ = nullptr;
@@ -332,13 +335,15 @@ void Sheet::build_grid() {
     return spin;
   });
   state_row("Spin panel and arrows", 30, [&](GtkStateType state) {
-    return paint_cell_multi(
+    GtkWidget* cell = paint_cell_multi(
         {{PaintKind::Box, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 26},
          {PaintKind::Box, "spinbutton_up", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 13},
          {PaintKind::Box, "spinbutton_down", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 13, 19, 13},
          {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_UP, 5, 4, 9, 5},
          {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_DOWN, 5, 17, 9, 5}},
         24, 26);
+    if (state == GTK_STATE_PRELIGHT) spin_cell_ = cell;
+    return cell;
   });
   state_row("Combo box", 30, [&](GtkStateType state) {
     GtkWidget* combo = gtk_combo_box_new_text();
@@ -355,6 +360,7 @@ void Sheet::build_grid() {
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
     gtk_widget_set_size_request(combo, 108, -1);
     stage_.force_state(combo, state);
+    if (state == GTK_STATE_NORMAL) combo_entry_ = combo;
     return combo;
   });
 
@@ -371,7 +377,9 @@ void Sheet::build_grid() {
   });
   state_row("Vertical; vertical, thin", 96, [&](GtkStateType state) {
     GtkWidget* box = gtk_hbox_new(FALSE, 24);
-    gtk_box_pack_start(GTK_BOX(box), forced_scrollbar(GTK_ORIENTATION_VERTICAL, state, false, 92), FALSE, FALSE, 0);
+    GtkWidget* bar = forced_scrollbar(GTK_ORIENTATION_VERTICAL, state, false, 92);
+    if (state == GTK_STATE_ACTIVE) vscrollbar_ = bar;
+    gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), forced_scrollbar(GTK_ORIENTATION_VERTICAL, state, true, 92), FALSE, FALSE, 0);
     return box;
   });
@@ -569,41 +577,46 @@ void Sheet::build_zoom_strip(GtkWidget* box) {
       {marks_, {21, 0, 38, 17}, "marks 1, 2", nullptr},
       {spin_, {-28, 0, 28, 27}, "spin panel", nullptr},
       {combo_, {-32, 0, 32, 28}, "combo button", nullptr},
+      {combo_entry_, {0, -12, 12, 12}, "combo entry corner", nullptr},
+      {spin_cell_, {0, 0, 20, 26}, "spin arrows", nullptr},
       {entry_, {-14, -14, 14, 14}, "entry corner", nullptr},
       {scrollbar_, {38, 0, 32, 16}, "slider grip", nullptr},
+      {scrollbar_, {0, 0, 16, 16}, "stepper arrow", nullptr},
+      {vscrollbar_, {0, 30, 16, 32}, "vertical slider", nullptr},
       {thin_scrollbar_, {14, 0, 28, 16}, "thin slider", nullptr},
       {frame_, {0, 0, 14, 18}, "frame gap", nullptr},
       {tree_, {0, 0, 22, 24}, "row start", [this](GdkRectangle& r) { locate_row(tree_view_, r, false); }},
       {tree_, {0, 0, 22, 24}, "row end", [this](GdkRectangle& r) { locate_row(tree_view_, r, true); }},
       {one_column_, {0, 0, 22, 24}, "one column, end", [this](GdkRectangle& r) { locate_row(one_column_view_, r, true); }},
-      {tooltip_, {0, 0, 10, 10}, "tooltip corner", nullptr},
+      {tooltip_, {-10, -10, 10, 10}, "tooltip corner", nullptr},
       {menu_, {0, 0, 36, 30}, "menu strip", nullptr},
+      {menu_, {0, 26, 30, 30}, "menu item end", nullptr},
       {arrows_, {0, 0, 56, 26}, "toggle arrows", nullptr},
   };
-  GtkWidget* table = gtk_table_new(2, 1, FALSE);
-  gtk_table_set_col_spacings(GTK_TABLE(table), 10);
-  gtk_table_set_row_spacings(GTK_TABLE(table), 2);
-  int column = 0, row = 0, used = 0;
+  // Rows of crops, each crop a caption over its 4x placeholder.
+  GtkWidget* rows = gtk_vbox_new(FALSE, 6);
+  GtkWidget* row = nullptr;
+  int used = 0;
   for (const Crop& crop : crops) {
     if (crop.source == nullptr) continue;
     zoom(crop.source, crop.rect, crop.locate);
     const int width = std::max(crop.rect.width * kZoom, 110);
-    if (used + width > 1000) {
-      row += 2;
-      column = 0;
+    if (row == nullptr || used + width > 1100) {
+      row = gtk_hbox_new(FALSE, 10);
+      gtk_box_pack_start(GTK_BOX(rows), row, FALSE, FALSE, 0);
       used = 0;
     }
+    GtkWidget* item = gtk_vbox_new(FALSE, 2);
     GtkWidget* label = caption(crop.title);
     gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
     gtk_widget_set_size_request(label, width, 20);
-    gtk_table_attach(GTK_TABLE(table), label, column, column + 1, row, row + 1, GTK_FILL, GTK_FILL, 0, 0);
-    gtk_table_attach(GTK_TABLE(table), fixed(zooms_.back().placeholder, width, kZoom * 30), column, column + 1, row + 1,
-                     row + 2, GTK_FILL, GTK_FILL, 0, 0);
+    gtk_box_pack_start(GTK_BOX(item), label, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(item), fixed(zooms_.back().placeholder, width, kZoom * 32), FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(row), item, FALSE, FALSE, 0);
     used += width + 10;
-    ++column;
   }
   gtk_box_pack_start(GTK_BOX(box), heading("Corners and outlines at 4x"), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), table, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), rows, FALSE, FALSE, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Rewrites docs/reference-sheet.png from the engine in a build tree, after a
-# change of the look that is meant. Always under its own Xvfb screen, so the
+# Rewrites docs/reference-sheet.png (and the README's docs/gallery.png) from
+# the engine in a build tree, after a change of the look that is meant. Always under its own Xvfb screen, so the
 # sheet does not depend on the desktop's depth or settings.
 #   sh tools/gallery/update-sheet.sh [build dir]
 set -e
@@ -8,4 +8,6 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 cmake --build "$build" --target gallery
 xvfb-run -a -s "-screen 0 1600x1200x24" "$build/tools/gallery/gallery" --sheet "$root/docs/reference-sheet.png"
+xvfb-run -a -s "-screen 0 1600x1200x24" "$build/tools/gallery/gallery" --shot "$root/docs/gallery.png"
 echo "Reference sheet: $root/docs/reference-sheet.png"
+echo "Gallery screenshot: $root/docs/gallery.png"
