@@ -152,6 +152,7 @@ TEST_F(ButtonLabel, LabelsTakeTheirButtonsTextLookInEveryState) {
     SCOPED_TRACE(c.name);
     LogCapture log;
     GtkWidget* label = add_button(c.marker, "Apply", 160, 30, c.check);
+    paint(label, GTK_STATE_NORMAL, c.background);  // as the button's first expose
     paint(label, c.state, c.background);
     PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
     EXPECT_EQ(markup_colour(layout), c.colour);
