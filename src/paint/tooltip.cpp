@@ -91,7 +91,9 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
   if (outline == nullptr) return;
   GdkRegion* region = gdk_region_polygon(outline, count, GDK_WINDING_RULE);
   g_free(outline);
-  gdk_window_shape_combine_region(window, region, 0, 0);
+  // Only a window has a shape; GTK may also hand the tooltip's background to
+  // a pixmap of its depth, which is painted all the same.
+  if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
   gdk_region_destroy(region);
 
   shape->SetLinearShade(x, y, x, static_cast<double>(y) + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
