@@ -87,6 +87,11 @@ GtkWidget* menu_in_place(int width, int height);
 // detail, which the engine shapes and pads like a tooltip window.
 GtkWidget* tooltip_in_place(const char* text);
 
+// A text combo box showing text, in the list look (the appears-as-list
+// style property, set for it through a gtkrc rule as a host would): its
+// text sits in a frame of its own beside the button.
+GtkWidget* list_combo_box(const char* text);
+
 // A tree store of three parents with children, a list store of four rows.
 GtkTreeModel* sample_tree_store();
 GtkTreeModel* sample_list_store();

@@ -177,9 +177,9 @@ GtkWidget* checks_section(Stage& stage) {
 }
 
 GtkWidget* entries_section(Stage& stage) {
-  GtkWidget* table = state_table(4);
-  const char* titles[] = {"Entry", "Spin button", "Combo box", "Combo entry"};
-  for (int row = 1; row <= 4; ++row) {
+  GtkWidget* table = state_table(5);
+  const char* titles[] = {"Entry", "Spin button", "Combo box", "Combo entry", "Combo, list look"};
+  for (int row = 1; row <= 5; ++row) {
     gtk_table_attach(GTK_TABLE(table), caption(titles[row - 1]), 0, 1, row, row + 1, GTK_FILL, GTK_FILL, 0, 0);
     for (int s = 0; s < 5; ++s) {
       GtkWidget* widget = nullptr;
@@ -194,11 +194,12 @@ GtkWidget* entries_section(Stage& stage) {
           gtk_combo_box_append_text(GTK_COMBO_BOX(widget), "Choice");
           gtk_combo_box_set_active(GTK_COMBO_BOX(widget), 0);
           break;
-        default:
+        case 4:
           widget = gtk_combo_box_entry_new_text();
           gtk_combo_box_append_text(GTK_COMBO_BOX(widget), "Typed");
           gtk_combo_box_set_active(GTK_COMBO_BOX(widget), 0);
           break;
+        default: widget = list_combo_box("Listed"); break;
       }
       gtk_widget_set_size_request(widget, 104, -1);
       stage.force_state(widget, kStates[s]);

@@ -82,6 +82,7 @@ class Sheet {
   GtkWidget* thin_scrollbar_ = nullptr;
   GtkWidget* combo_ = nullptr;
   GtkWidget* combo_entry_ = nullptr;
+  GtkWidget* list_combo_ = nullptr;
   GtkWidget* spin_cell_ = nullptr;
   GtkWidget* vscrollbar_ = nullptr;
   GtkWidget* entry_ = nullptr;
@@ -363,6 +364,13 @@ void Sheet::build_grid() {
     if (state == GTK_STATE_NORMAL) combo_entry_ = combo;
     return combo;
   });
+  state_row("Combo box, list look", 30, [&](GtkStateType state) {
+    GtkWidget* combo = list_combo_box("Listed");
+    gtk_widget_set_size_request(combo, 108, -1);
+    stage_.force_state(combo, state);
+    if (state == GTK_STATE_NORMAL) list_combo_ = combo;
+    return combo;
+  });
 
   grid_heading("Scrollbars");
   state_row("Horizontal", 20, [&](GtkStateType state) {
@@ -578,6 +586,7 @@ void Sheet::build_zoom_strip(GtkWidget* box) {
       {spin_, {-28, 0, 28, 27}, "spin panel", nullptr},
       {combo_, {-32, 0, 32, 28}, "combo button", nullptr},
       {combo_entry_, {0, -12, 12, 12}, "combo entry corner", nullptr},
+      {list_combo_, {0, 0, 14, 14}, "combo frame", nullptr},
       {spin_cell_, {0, 0, 20, 26}, "spin arrows", nullptr},
       {entry_, {-14, -14, 14, 14}, "entry corner", nullptr},
       {scrollbar_, {38, 0, 32, 16}, "slider grip", nullptr},

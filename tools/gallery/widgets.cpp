@@ -279,6 +279,21 @@ GtkWidget* tooltip_in_place(const char* text) {
   return box;
 }
 
+GtkWidget* list_combo_box(const char* text) {
+  static bool parsed = false;
+  if (!parsed) {
+    gtk_rc_parse_string(
+        "style \"vernisk-gallery-list-combo\" { GtkComboBox::appears-as-list = 1 }\n"
+        "widget \"*.vernisk-gallery-list-combo\" style \"vernisk-gallery-list-combo\"\n");
+    parsed = true;
+  }
+  GtkWidget* combo = gtk_combo_box_new_text();
+  gtk_widget_set_name(combo, "vernisk-gallery-list-combo");
+  gtk_combo_box_append_text(GTK_COMBO_BOX(combo), text);
+  gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+  return combo;
+}
+
 // ---------------------------------------------------------------------------
 // Tree and list views.
 
