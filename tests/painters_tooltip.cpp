@@ -105,6 +105,19 @@ TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth
                                  "DrawRoundRectangle(5,7,60,20,1,1,1,1,0)", "SetPathRgba(0,0,0,0.25)",
                                  "DrawRoundRectangle(5,7,60,20,1,1,1,1,1)", "~TwDrawRoundRectangle", "~TwCairo"}));
   EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 4u);
+
+  // A pixmap of the window's depth has no shape to cut and is painted all
+  // the same, without a message.
+  LogCapture log;
+  GdkPixmap* pixmap = gdk_pixmap_new(tip->window, 60, 20, -1);
+  name_pointer(pixmap, "pixmap");
+  paint_tooltip(pixmap, tip, 0, 0, 60, 20);
+  const Lines lines = take_trace();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "TwCairo(pixmap)");
+  EXPECT_EQ(lines[3], "DrawRoundRectangle(0,0,60,20,1,1,1,1,0)");
+  EXPECT_TRUE(log.messages().empty());
+  g_object_unref(pixmap);
 }
 
 TEST_F(TooltipFixture, TooSmallTooltipIsNotPaintedButGetsItsBorderWidth) {
