@@ -83,6 +83,8 @@ def parse_callgrind(path):
     call_cost = defaultdict(int)  # (caller object, callee object) -> inclusive
     description = ""
     pending_call = False
+    traps_calls = 0  # XRenderCompositeTrapezoids: one per antialiased cairo operation
+    callee = ""
     ref = re.compile(r"\((\d+)\)(?: (.*))?")
 
     def resolve(kind, value):
@@ -116,12 +118,16 @@ def parse_callgrind(path):
                 cob = resolve("ob", value)
             elif key in ("fn", "cfn", "cfi", "cfl"):
                 if key in ("fn", "cfn"):
-                    resolve("fn", value)
+                    name = resolve("fn", value)
+                    if key == "cfn":
+                        callee = name
             elif key == "calls":
                 pending_call = True
+                if callee == "XRenderCompositeTrapezoids":
+                    traps_calls += int(value.split()[0])
             elif line.startswith("desc: Trigger: Client Request: "):
                 description = line[len("desc: Trigger: Client Request: "):]
-    return description, self_cost, call_cost
+    return description, self_cost, call_cost, traps_calls
 
 
 def share_of(engine, self_cost, call_cost):
@@ -148,12 +154,12 @@ def share_of(engine, self_cost, call_cost):
 def load_callgrind(directory, calls):
     results = {}
     for path in glob.glob(os.path.join(directory, "*.out.*")):
-        description, self_cost, call_cost = parse_callgrind(path)
+        description, self_cost, call_cost, traps_calls = parse_callgrind(path)
         if "/" not in description:
             continue
         part, engine = description.split("/")[:2]
         total, own, by_category = share_of(engine, self_cost, call_cost)
-        results[(part, engine)] = (total / calls, own, by_category)
+        results[(part, engine)] = (total / calls, own, by_category, traps_calls / calls)
     return results
 
 
@@ -232,17 +238,22 @@ def main():
                    "cairo (allocation, sincos for arcs). The engine-code share of the first table is "
                    "libvernisk.so plus the runtime calls it makes directly; the last column is the literal "
                    "reading, everything but cairo, pixman, GDK/X and GLib, which also counts the runtime work "
-                   "of cairo, GTK's own dispatch and, for the labels, Pango's text shaping.")
+                   "of cairo, GTK's own dispatch and, for the labels, Pango's text shaping. \"AA operations\" counts "
+                   "the XRenderCompositeTrapezoids requests of a call (Vernisk/stock/Clearlooks/Murrine): each "
+                   "antialiased, not pixel-aligned cairo fill or stroke is one, and the X server rasterises "
+                   "its trapezoids into a mask over the shape's whole bounding box.")
         out.append("")
         cats = ["engine", "cairo", "pixman", "gdk/X", "glib", "gtk", "pango/fonts", "runtime", "other"]
-        out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | " +
+        out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | AA operations V/S/C/M | " +
                    " | ".join("Vernisk %s" % c for c in cats) + " | outside cairo, pixman, GDK/X, GLib |")
-        out.append("|---|" + "---:|" * (5 + len(cats)))
+        out.append("|---|" + "---:|" * (6 + len(cats)))
         for part in parts:
             row = ["`%s`" % part]
             for engine in ENGINES:
                 p = profiles.get((part, engine))
                 row.append("%d" % p[0] if p else "-")
+            row.append("/".join("%g" % round(profiles[(part, e)][3], 1) if (part, e) in profiles else "-"
+                                for e in ENGINES))
             p = profiles.get((part, "vernisk"))
             total = sum(p[2].values()) if p else 0
             for c in cats:
