@@ -66,9 +66,13 @@ void show_real_tooltip(GtkWidget* target) {
     x += target->allocation.x;
     y += target->allocation.y;
   }
+  // Two moves, so that GTK sees motion over the widget even when the pointer
+  // was already there (an earlier run on the same display).
   GdkDisplay* display = gdk_display_get_default();
-  gdk_display_warp_pointer(display, gdk_display_get_default_screen(display), x + target->allocation.width / 2,
-                           y + target->allocation.height / 2);
+  GdkScreen* screen = gdk_display_get_default_screen(display);
+  gdk_display_warp_pointer(display, screen, x + 2, y + 2);
+  gallery::settle(1);
+  gdk_display_warp_pointer(display, screen, x + target->allocation.width / 2, y + target->allocation.height / 2);
   for (int waited = 0; waited < 200 && visible_tooltip_window() == nullptr; ++waited) gallery::settle(1);
   if (visible_tooltip_window() == nullptr) std::fprintf(stderr, "gallery: the tooltip did not show\n");
   gallery::settle(4);
