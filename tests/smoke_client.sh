@@ -1,12 +1,15 @@
 #!/bin/sh
 # Runs a real GTK+ 2 program twice on the X display, once themed by the
-# engine from the build tree and once with GTK's plain look: each run waits
-# for the program's window to map, saves a screenshot, closes the window and
-# waits for the program to quit. Fails when the themed run crashes or hangs,
-# when anything it logs names the engine, or when it logs a GLib warning or
-# critical that the plain run does not.
+# engine from the build tree and once with GTK's plain look. Each run waits
+# for the program's main window to map and saves a screenshot; then, for
+# each --open step, types KEYS into the main window, waits for the window
+# TITLE that they open, saves a screenshot of it and closes it; finally it
+# closes the main window and waits for the program to quit. Fails when the
+# themed run crashes or hangs, when anything it logs names the engine, or
+# when it logs a GLib warning or critical that the plain run does not.
 # Needs an X display (ctest runs under xvfb-run).
-# usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE COMMAND...
+# usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE
+#          [--open "KEYS|TITLE"]... -- COMMAND...
 set -u
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -15,6 +18,14 @@ out=$4
 name=$5
 title=$6
 shift 6
+opens=""
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  [ "$1" = "--open" ] && [ $# -ge 2 ] || { echo "smoke_client.sh: bad argument $1" >&2; exit 2; }
+  opens="$opens$2
+"
+  shift 2
+done
+[ $# -gt 1 ] && shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 
@@ -25,24 +36,42 @@ fail() {
 [ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
 command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/deps.sh installs it)"
 mkdir -p "$out"
-: >"$tmp/empty.gtkrc"
+# No blinking text cursor, so that a window's pixels settle for its screenshot.
+echo 'gtk-cursor-blink = 0' >"$tmp/settings.gtkrc"
 
 # run LABEL GTKRC GTK_PATH COMMAND...: leaves the program's stderr in
 # $tmp/LABEL.err and the loader's trace in $tmp/ld-LABEL.*.
 run() {
   label=$1 rc=$2 gtk_path=$3
   shift 3
-  mkdir -p "$tmp/home-$label"
-  env HOME="$tmp/home-$label" XDG_CONFIG_HOME="$tmp/home-$label/.config" LC_ALL=C \
+  # The same fresh home for both runs, so that messages naming paths in it
+  # compare equal.
+  rm -rf "$tmp/home"
+  mkdir -p "$tmp/home/.local/share" "$tmp/home/.config"
+  env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" LC_ALL=C \
     GTK2_RC_FILES="$rc" GTK_PATH="$gtk_path" LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld-$label" \
     "$@" >"$tmp/$label.out" 2>"$tmp/$label.err" &
   pid=$!
-  if ! "$window_shot" --timeout 60 --close "$title" "$out/$name-$label.png" >/dev/null; then
+  if ! "$window_shot" --timeout 60 "$title" "$out/$name-$label.png" >/dev/null; then
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     cat "$tmp/$label.err" >&2
     fail "$label run: the window \"$title\" did not map"
   fi
+  while IFS='|' read -r keys window; do
+    [ -n "$window" ] || continue
+    slug=$(echo "$window" | tr 'A-Z ' 'a-z-' | tr -cd 'a-z0-9-')
+    if ! "$window_shot" --keys "$keys" "$title" ||
+      ! "$window_shot" --timeout 20 --close "$window" "$out/$name-$label-$slug.png" >/dev/null; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      cat "$tmp/$label.err" >&2
+      fail "$label run: \"$keys\" did not open the window \"$window\""
+    fi
+  done <<EOF
+$opens
+EOF
+  "$window_shot" --close "$title"
   # A watchdog ends a program that does not quit, and leaves a note.
   (
     trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
@@ -67,12 +96,12 @@ run() {
 # addresses that differ from run to run.
 messages() {
   grep -E '(WARNING|CRITICAL|ERROR) \*\*' "$tmp/$1.err" |
-    sed -E 's/^\([^)]*\): //; s/\*\*: [0-9:.]+: /**: /; s/0x[0-9a-fA-F]+/0x_/g' | sort -u
+    sed -E 's/\([^():]*:[0-9]+\): //; s/\*\*: [0-9:.]+: /**: /; s/0x[0-9a-fA-F]+/0x_/g' | sort -u
 }
 
 program="$*"
-run plain "$tmp/empty.gtkrc" "" "$@"
-run themed "$source/themes/Vernisk/gtk-2.0/gtkrc" "$build/gtk-2.0" "$@"
+run plain "$tmp/settings.gtkrc" "" "$@"
+run themed "$tmp/settings.gtkrc:$source/themes/Vernisk/gtk-2.0/gtkrc" "$build/gtk-2.0" "$@"
 
 grep -q "libvernisk\.so" "$tmp"/ld-themed.* 2>/dev/null || fail "the themed run did not load the engine"
 if grep -n -i -E 'vernisk|ThemeStyle|ThemeRcStyle|theme_style|theme_paint|theme_surpport' "$tmp/themed.err" >&2; then

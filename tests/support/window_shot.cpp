@@ -1,11 +1,14 @@
-// window_shot: waits for another program's toplevel window to map on the X
-// display, saves a PNG of it once its contents have settled, and optionally
-// asks it to close, as a window manager's close button would.
+// window_shot: drives another program's toplevel window on the X display the
+// way a user and a window manager would. It waits for the window titled
+// TITLE to map, then in this order: saves a PNG of it once its contents have
+// settled (FILE), gives it the keyboard focus and types the keys (--keys,
+// X keysym names such as "Down" or "Return", separated by spaces), and asks
+// it to close as a window manager's close button does (--close).
 //
-//   window_shot [--timeout SECONDS] [--close] TITLE FILE.png
+//   window_shot [--timeout SECONDS] [--keys "KEY ..."] [--close] TITLE [FILE.png]
 //
-// Exit status: 0 saved, 1 no mapped window titled TITLE in time or the PNG
-// could not be written, 2 usage.
+// Exit status: 0 done, 1 no mapped window titled TITLE in time or the PNG
+// could not be written, 2 usage or an unknown key name.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xatom.h>
@@ -71,6 +74,42 @@ bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
   return true;
 }
 
+// Without a window manager nothing gives a window the focus, and GTK ignores
+// keys for a window that does not have it: focus it first, as a click would.
+bool type_keys(Display* display, Window window, const char* keys) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  gchar** names = g_strsplit_set(keys, " ", -1);
+  bool known = true;
+  for (gchar** name = names; *name != nullptr && known; name++) {
+    if (**name == '\0') continue;
+    const KeySym keysym = XStringToKeysym(*name);
+    const KeyCode keycode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+    if (keycode == 0) {
+      std::fprintf(stderr, "window_shot: unknown key \"%s\"\n", *name);
+      known = false;
+      break;
+    }
+    XKeyEvent key{};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.subwindow = None;
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = keycode;
+    for (int type : {KeyPress, KeyRelease}) {
+      key.type = type;
+      XSendEvent(display, window, False, NoEventMask, reinterpret_cast<XEvent*>(&key));
+    }
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  g_strfreev(names);
+  return known;
+}
+
 void ask_to_close(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -89,22 +128,26 @@ int main(int argc, char** argv) {
   gdk_init(&argc, &argv);
   double timeout = 30;
   bool close = false;
+  const char* keys = nullptr;
   int arg = 1;
   for (; arg < argc && argv[arg][0] == '-'; arg++) {
     if (std::strcmp(argv[arg], "--close") == 0) {
       close = true;
+    } else if (std::strcmp(argv[arg], "--keys") == 0 && arg + 1 < argc) {
+      keys = argv[++arg];
     } else if (std::strcmp(argv[arg], "--timeout") == 0 && arg + 1 < argc) {
       timeout = std::atof(argv[++arg]);
     } else {
       break;
     }
   }
-  if (argc - arg != 2) {
-    std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--close] TITLE FILE.png\n", argv[0]);
+  if (argc - arg != 1 && argc - arg != 2) {
+    std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--keys \"KEY ...\"] [--close] TITLE [FILE.png]\n",
+                 argv[0]);
     return 2;
   }
   const char* title = argv[arg];
-  const char* file = argv[arg + 1];
+  const char* file = argc - arg == 2 ? argv[arg + 1] : nullptr;
 
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
@@ -118,24 +161,30 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(pause);
   }
 
-  // Settled: two grabs a moment apart show the same pixels (or time is up).
-  GdkPixbuf* shot = grab(display, window);
-  for (;;) {
-    std::this_thread::sleep_for(pause);
-    GdkPixbuf* again = grab(display, window);
-    const bool settled = same_pixels(shot, again);
-    if (shot != nullptr) g_object_unref(shot);
-    shot = again;
-    if (settled || std::chrono::steady_clock::now() > deadline) break;
+  if (file != nullptr) {
+    // Settled: two grabs a moment apart show the same pixels, or a few
+    // seconds have passed (something in the window keeps moving).
+    const auto settle_by = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    GdkPixbuf* shot = grab(display, window);
+    for (;;) {
+      std::this_thread::sleep_for(pause);
+      GdkPixbuf* again = grab(display, window);
+      const bool settled = same_pixels(shot, again);
+      if (shot != nullptr) g_object_unref(shot);
+      shot = again;
+      const auto now = std::chrono::steady_clock::now();
+      if (settled || now > settle_by || now > deadline) break;
+    }
+    GError* error = nullptr;
+    if (shot == nullptr || !gdk_pixbuf_save(shot, file, "png", &error, nullptr)) {
+      std::fprintf(stderr, "window_shot: cannot save %s: %s\n", file, error ? error->message : "no pixels");
+      if (error != nullptr) g_error_free(error);
+      return 1;
+    }
+    g_object_unref(shot);
+    std::printf("%s\n", file);
   }
-  GError* error = nullptr;
-  if (shot == nullptr || !gdk_pixbuf_save(shot, file, "png", &error, nullptr)) {
-    std::fprintf(stderr, "window_shot: cannot save %s: %s\n", file, error ? error->message : "no pixels");
-    if (error != nullptr) g_error_free(error);
-    return 1;
-  }
-  g_object_unref(shot);
+  if (keys != nullptr && !type_keys(display, window, keys)) return 2;
   if (close) ask_to_close(display, window);
-  std::printf("%s\n", file);
   return 0;
 }
