@@ -32,6 +32,7 @@ rm -f "$OUT"/callgrind/callgrind.out*
 xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
   set -e
   "$1" --check > "$2/check.txt" || { cat "$2/check.txt"; echo "bench_parts --check: drawing logged messages" >&2; exit 1; }
+  "$1" --sheet="$2" > /dev/null  # <engine>.png: every part as timed, to look at
   # Repetitions of all pairs in random order, so that the load of a shared
   # machine falls on every engine alike.
   "$1" --benchmark_repetitions="$3" --benchmark_min_time="$4" --benchmark_enable_random_interleaving=true \
