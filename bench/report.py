@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py [--stat=median|min] TIMES.json [CALLGRIND_DIR CALLS]
+    report.py [--stat=median|min] [--gross] TIMES.json [CALLGRIND_DIR CALLS]
 
 TIMES.json is Google Benchmark's JSON output of bench_parts, with every
 repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
 flush_only round trip measured in the same run, so that the ratios compare
-drawing work, not the X round trip that every iteration ends with.
+drawing work, not the X round trip that every iteration ends with; --gross
+keeps the round trip in.
 
 CALLGRIND_DIR holds the profiles of `bench_parts --callgrind=CALLS`, one per
 part/engine pair. The engine's share of a call is the instructions executed
@@ -170,13 +171,20 @@ def fmt_time(value):
 def main():
     args = sys.argv[1:]
     statistic = "median"
-    if args and args[0].startswith("--stat="):
-        statistic = args.pop(0)[len("--stat="):]
+    gross = False
+    while args and args[0].startswith("--"):
+        option = args.pop(0)
+        if option.startswith("--stat="):
+            statistic = option[len("--stat="):]
+        elif option == "--gross":
+            gross = True
+        else:
+            sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
         sys.exit(__doc__)
     times, drawn, logs, parts, repetitions = load_times(args[0], statistic)
     profiles = load_callgrind(args[1], int(args[2])) if len(args) == 3 else {}
-    flush = times.get(("flush_only", "none"), 0.0)
+    flush = 0.0 if gross else times.get(("flush_only", "none"), 0.0)
     parts = [part for part in parts if part != "flush_only"]
 
     def net(part, engine):
