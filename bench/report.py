@@ -191,11 +191,12 @@ def main():
         return max(times[(part, engine)] - flush, 0.0)
 
     out = []
-    out.append("Times in microseconds per call, %s of %d repetitions, net of the %.1f µs X round trip "
-               "(gdk_flush) that "
-               "ends every iteration; \"-\" where a peer paints nothing for that call, \"(blank)\" where "
-               "Vernisk paints nothing by design. A ratio is "
-               "Vernisk's time over the peer's; ✗ marks a missed goal." % (statistic, repetitions, flush))
+    round_trip = ("including the %.1f µs X round trip (gdk_flush) that ends every iteration" %
+                  times.get(("flush_only", "none"), 0.0)) if gross else (
+        "net of the %.1f µs X round trip (gdk_flush) that ends every iteration" % flush)
+    out.append("Times in microseconds per call, %s of %d repetitions, %s; \"-\" where a peer paints nothing "
+               "for that call, \"(blank)\" where Vernisk paints nothing by design. A ratio is Vernisk's time "
+               "over the peer's; ✗ marks a missed goal." % (statistic, repetitions, round_trip))
     out.append("")
     header = "| Part | Vernisk | Stock GtkStyle | Clearlooks | Murrine | ÷ Clearlooks (≤ 0.5) | ÷ Murrine (≤ 0.8) |"
     rule = "|---|---:|---:|---:|---:|---:|---:|"
