@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs a real GTK+ 2 program twice on the X display, once themed by the
 # engine from the build tree and once with GTK's plain look. Each run waits
-# for the program's main window to map and saves a screenshot; then, for
+# for the program's main window to map (first answering, with KEYS, any
+# --dismiss window TITLE that shows before it, such as a warning the program
+# gives only in some settings) and saves a screenshot; then, for
 # each --open step, types KEYS into the main window, waits for the window
 # TITLE that they open, saves a screenshot of it and closes it; finally it
 # closes the main window and waits for the program to quit. Fails when the
@@ -9,7 +11,7 @@
 # when it logs a GLib warning or critical that the plain run does not.
 # Needs an X display (ctest runs under xvfb-run).
 # usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE
-#          [--open "KEYS|TITLE"]... -- COMMAND...
+#          [--dismiss "KEYS|TITLE"]... [--open "KEYS|TITLE"]... -- COMMAND...
 set -u
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -19,10 +21,16 @@ name=$5
 title=$6
 shift 6
 opens=""
+dismisses=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-  [ "$1" = "--open" ] && [ $# -ge 2 ] || { echo "smoke_client.sh: bad argument $1" >&2; exit 2; }
-  opens="$opens$2
-"
+  [ $# -ge 2 ] || { echo "smoke_client.sh: $1 needs a value" >&2; exit 2; }
+  case "$1" in
+    --open) opens="$opens$2
+" ;;
+    --dismiss) dismisses="$dismisses$2
+" ;;
+    *) echo "smoke_client.sh: bad argument $1" >&2; exit 2 ;;
+  esac
   shift 2
 done
 [ $# -gt 1 ] && shift
@@ -52,6 +60,12 @@ run() {
     GTK2_RC_FILES="$rc" GTK_PATH="$gtk_path" LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld-$label" \
     "$@" >"$tmp/$label.out" 2>"$tmp/$label.err" &
   pid=$!
+  while IFS='|' read -r keys window; do
+    [ -n "$keys" ] || continue
+    "$window_shot" --timeout 10 --keys "$keys" "$window" >/dev/null 2>&1 || true
+  done <<EOF
+$dismisses
+EOF
   if ! "$window_shot" --timeout 60 "$title" "$out/$name-$label.png" >/dev/null; then
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null

@@ -2,8 +2,9 @@
 // way a user and a window manager would. It waits for the window titled
 // TITLE to map, then in this order: saves a PNG of it once its contents have
 // settled (FILE), gives it the keyboard focus and types the keys (--keys,
-// X keysym names such as "Down" or "Return", separated by spaces), and asks
-// it to close as a window manager's close button does (--close).
+// X keysym names such as "Down", "Return" or "Alt+e", separated by spaces),
+// and asks it to close as a window manager's close button does (--close).
+// An empty TITLE stands for an untitled window.
 //
 //   window_shot [--timeout SECONDS] [--keys "KEY ..."] [--close] TITLE [FILE.png]
 //
@@ -31,10 +32,12 @@ std::string window_title(Display* display, Window window) {
   return title;
 }
 
-// Depth-first, so a window manager's frames (if any) do not hide it.
+// Depth-first, so a window manager's frames (if any) do not hide it. An
+// empty title finds an untitled window (a bare message dialog, say).
 Window find_mapped(Display* display, Window parent, const char* title) {
   XWindowAttributes attributes;
-  if (window_title(display, parent) == title && XGetWindowAttributes(display, parent, &attributes) &&
+  if (parent != DefaultRootWindow(display) && window_title(display, parent) == title &&
+      XGetWindowAttributes(display, parent, &attributes) &&
       attributes.map_state == IsViewable)
     return parent;
   Window root, grandparent, *children = nullptr;
@@ -84,7 +87,24 @@ bool type_keys(Display* display, Window window, const char* keys) {
   bool known = true;
   for (gchar** name = names; *name != nullptr && known; name++) {
     if (**name == '\0') continue;
-    const KeySym keysym = XStringToKeysym(*name);
+    // Modifier prefixes: "Alt+e", "Ctrl+s", "Shift+Tab".
+    unsigned state = 0;
+    const char* key_name = *name;
+    for (;;) {
+      if (g_str_has_prefix(key_name, "Alt+")) {
+        state |= Mod1Mask;
+        key_name += 4;
+      } else if (g_str_has_prefix(key_name, "Ctrl+")) {
+        state |= ControlMask;
+        key_name += 5;
+      } else if (g_str_has_prefix(key_name, "Shift+")) {
+        state |= ShiftMask;
+        key_name += 6;
+      } else {
+        break;
+      }
+    }
+    const KeySym keysym = XStringToKeysym(key_name);
     const KeyCode keycode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
     if (keycode == 0) {
       std::fprintf(stderr, "window_shot: unknown key \"%s\"\n", *name);
@@ -99,6 +119,7 @@ bool type_keys(Display* display, Window window, const char* keys) {
     key.time = CurrentTime;
     key.same_screen = True;
     key.keycode = keycode;
+    key.state = state;
     for (int type : {KeyPress, KeyRelease}) {
       key.type = type;
       XSendEvent(display, window, False, NoEventMask, reinterpret_cast<XEvent*>(&key));
