@@ -11,10 +11,11 @@ namespace {
 
 constexpr double kFullCircle = 6.283185307179586;
 
-// The odd-sided square an indicator is drawn in, centred (rounding up and to
-// the left) in the rectangle GTK gives: an odd side keeps the tick, the dot
-// and the circles on whole pixels around one centre pixel.
-// Computed in 64 bits, so that no size GTK can pass overflows.
+// The odd-sided square an indicator is drawn in, placed about the middle of
+// the rectangle GTK gives, with the spare pixels rather to the right and
+// below: an odd side keeps the tick, the dot and the circles on whole pixels
+// around one centre pixel. Computed in 64 bits, so that no size GTK can pass
+// overflows.
 struct IndicatorSquare {
   long long x, y, side;
 };
