@@ -168,11 +168,12 @@ std::string differences(GdkPixbuf* actual, GdkPixbuf* expected, const std::vecto
     }
   }
   if (outside > 5) report << "  ... " << outside << " shape pixels differ in all\n";
+  int text_faults = 0;
   for (const GdkRectangle& r : text) {
+    std::ostringstream fault;
     const Rgb expected_ink = ink(expected, r), actual_ink = ink(actual, r);
     if (!close(expected_ink, actual_ink)) {
-      report << "  text at (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ") is drawn in "
-             << actual_ink.describe() << ", was " << expected_ink.describe() << "\n";
+      fault << "is drawn in " << actual_ink.describe() << ", was " << expected_ink.describe();
     }
     int differing = 0, total = 0;
     for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height); ++y) {
@@ -182,10 +183,15 @@ std::string differences(GdkPixbuf* actual, GdkPixbuf* expected, const std::vecto
       }
     }
     if (total > 0 && differing > kTextTolerance * total) {
-      report << "  text at (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "): " << differing
-             << " of " << total << " pixels differ\n";
+      fault << (fault.tellp() > 0 ? "; " : "") << differing << " of " << total << " pixels differ";
+    }
+    if (fault.tellp() == 0) continue;
+    if (++text_faults <= 5) {
+      report << "  text at (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ") " << fault.str()
+             << "\n";
     }
   }
+  if (text_faults > 5) report << "  ... " << text_faults << " text rectangles differ in all\n";
   return report.str();
 }
 
@@ -220,7 +226,7 @@ TEST(ReferenceSheet, MatchesTheCommittedSheet) {
   }
   g_object_unref(diff);
   g_object_unref(expected);
-  EXPECT_EQ(report, "") << "the look changed; new sheet " << actual_path << ", differences in red in " << diff_path
+  EXPECT_TRUE(report.empty()) << report << "the look changed; new sheet " << actual_path << ", differences in red in " << diff_path
                         << " (orange: inside text); if the change is meant, update it with " << kRegenerate;
 }
 
