@@ -5,8 +5,10 @@
 //                                   Benchmark; each iteration ends with
 //                                   gdk_flush, so the X server's rendering
 //                                   is inside the time)
-//   bench_parts --check             print which engine paints which part and
-//                                   the log messages the calls produce
+//   bench_parts --check             print which engine paints which part, the
+//                                   antialiased composites of each call
+//                                   (aa=) and the log messages the calls
+//                                   produce
 //   bench_parts --sheet=DIR         write DIR/<engine>.png, every part drawn
 //   bench_parts --callgrind=N       under valgrind --tool=callgrind
 //                                   --collect-atstart=no: collect N calls of
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "aa_count.h"
 #include "kit.h"
 
 namespace {
@@ -40,6 +43,7 @@ namespace {
 Kit kits[ENGINE_COUNT];
 // What the check pass found, per part and engine.
 std::vector<std::array<bool, ENGINE_COUNT>> drawn;
+std::vector<std::array<long, ENGINE_COUNT>> aa_ops;  // antialiased composites of one call
 std::vector<std::array<std::vector<std::string>, ENGINE_COUNT>> logs;
 
 // Every GLib message is counted (and, in the check pass, kept): the engine
@@ -100,6 +104,7 @@ bool selected(const Part& part, const char* only) { return only == nullptr || st
 void check_pass() {
   const std::vector<Part>& parts = bench_parts();
   drawn.assign(parts.size(), {});
+  aa_ops.assign(parts.size(), {});
   logs.assign(parts.size(), {});
   for (size_t p = 0; p < parts.size(); ++p) {
     for (int e = 0; e < ENGINE_COUNT; ++e) {
@@ -109,7 +114,9 @@ void check_pass() {
       gdk_flush();
       GdkPixbuf* before = grab(target, r);
       log_sink = &logs[p][e];
+      const long aa_before = aa_operations;
       parts[p].draw(kits[e], target);
+      aa_ops[p][e] = aa_operations - aa_before;
       gdk_flush();
       log_sink = nullptr;
       GdkPixbuf* after = grab(target, r);
@@ -129,7 +136,11 @@ int print_check(const char* only) {
   for (size_t p = 0; p < parts.size(); ++p) {
     if (!selected(parts[p], only)) continue;
     std::printf("%-20s", parts[p].name);
-    for (int e = 0; e < ENGINE_COUNT; ++e) std::printf(" %-11s", drawn[p][e] ? "drawn" : "-");
+    for (int e = 0; e < ENGINE_COUNT; ++e) {
+      char cell[32];
+      std::snprintf(cell, sizeof cell, "%s aa=%ld", drawn[p][e] ? "drawn" : "-", aa_ops[p][e]);
+      std::printf(" %-11s", cell);
+    }
     std::printf("\n");
     for (int e = 0; e < ENGINE_COUNT; ++e)
       for (const std::string& line : logs[p][e]) {
@@ -247,6 +258,7 @@ void register_benchmarks() {
                                        gdk_flush();
                                      }
                                      state.counters["drawn"] = drawn[p][e] ? 1 : 0;
+                                     state.counters["aa_ops"] = double(aa_ops[p][e]);
                                      state.counters["logs"] = double(log_count - logs_before);
                                    })
           ->UseRealTime()

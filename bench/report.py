@@ -54,7 +54,7 @@ def load_times(path, statistic):
     order they were registered."""
     with open(path) as f:
         data = json.load(f)
-    samples, drawn, logs, order = defaultdict(list), {}, {}, {}
+    samples, drawn, logs, order, aa_ops = defaultdict(list), {}, {}, {}, {}
     for bench in data["benchmarks"]:
         if bench.get("run_type") == "aggregate":
             continue
@@ -62,6 +62,7 @@ def load_times(path, statistic):
         part, engine = name.split("/")[:2]
         samples[(part, engine)].append(bench["real_time"])  # microseconds
         drawn[(part, engine)] = bench.get("drawn", 1.0) >= 0.5
+        aa_ops[(part, engine)] = bench.get("aa_ops")
         logs[(part, engine)] = logs.get((part, engine), 0.0) + bench.get("logs", 0.0)
         order.setdefault(part, bench.get("family_index", len(order)))
     times = {}
@@ -73,7 +74,7 @@ def load_times(path, statistic):
             mid = len(values) // 2
             times[key] = values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
     parts = sorted(order, key=lambda part: order[part])
-    return times, drawn, logs, parts, max(len(v) for v in samples.values())
+    return times, drawn, logs, parts, max(len(v) for v in samples.values()), aa_ops
 
 
 def parse_callgrind(path):
@@ -84,8 +85,6 @@ def parse_callgrind(path):
     call_cost = defaultdict(int)  # (caller object, callee object) -> inclusive
     description = ""
     pending_call = False
-    traps_calls = 0  # XRenderCompositeTrapezoids: one per antialiased cairo operation
-    callee = ""
     ref = re.compile(r"\((\d+)\)(?: (.*))?")
 
     def resolve(kind, value):
@@ -117,18 +116,13 @@ def parse_callgrind(path):
                 ob = resolve("ob", value)
             elif key == "cob":
                 cob = resolve("ob", value)
-            elif key in ("fn", "cfn", "cfi", "cfl"):
-                if key in ("fn", "cfn"):
-                    name = resolve("fn", value)
-                    if key == "cfn":
-                        callee = name
+            elif key in ("fn", "cfn"):
+                resolve("fn", value)
             elif key == "calls":
                 pending_call = True
-                if callee == "XRenderCompositeTrapezoids":
-                    traps_calls += int(value.split()[0])
             elif line.startswith("desc: Trigger: Client Request: "):
                 description = line[len("desc: Trigger: Client Request: "):]
-    return description, self_cost, call_cost, traps_calls
+    return description, self_cost, call_cost
 
 
 def share_of(engine, self_cost, call_cost):
@@ -155,12 +149,12 @@ def share_of(engine, self_cost, call_cost):
 def load_callgrind(directory, calls):
     results = {}
     for path in glob.glob(os.path.join(directory, "*.out.*")):
-        description, self_cost, call_cost, traps_calls = parse_callgrind(path)
+        description, self_cost, call_cost = parse_callgrind(path)
         if "/" not in description:
             continue
         part, engine = description.split("/")[:2]
         total, own, by_category = share_of(engine, self_cost, call_cost)
-        results[(part, engine)] = (total / calls, own, by_category, traps_calls / calls)
+        results[(part, engine)] = (total / calls, own, by_category)
     return results
 
 
@@ -182,7 +176,7 @@ def main():
             sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
         sys.exit(__doc__)
-    times, drawn, logs, parts, repetitions = load_times(args[0], statistic)
+    times, drawn, logs, parts, repetitions, aa_ops = load_times(args[0], statistic)
     profiles = load_callgrind(args[1], int(args[2])) if len(args) == 3 else {}
     flush = 0.0 if gross else times.get(("flush_only", "none"), 0.0)
     parts = [part for part in parts if part != "flush_only"]
@@ -248,9 +242,9 @@ def main():
                    "libvernisk.so plus the runtime calls it makes directly; the last column is the literal "
                    "reading, everything but cairo, pixman, GDK/X and GLib, which also counts the runtime work "
                    "of cairo, GTK's own dispatch and, for the labels, Pango's text shaping. \"AA operations\" counts "
-                   "the XRenderCompositeTrapezoids requests of a call (Vernisk/stock/Clearlooks/Murrine): each "
-                   "antialiased, not pixel-aligned cairo fill or stroke is one, and the X server rasterises "
-                   "its trapezoids into a mask over the shape's whole bounding box.")
+                   "the trapezoid composites one call sends to the X server (Vernisk/stock/Clearlooks/Murrine): "
+                   "each antialiased cairo fill or stroke that is not made of pixel-aligned boxes is one, and "
+                   "the X server rasterises its trapezoids into a mask over the shape's whole bounding box.")
         out.append("")
         cats = ["engine", "cairo", "pixman", "gdk/X", "glib", "gtk", "pango/fonts", "runtime", "other"]
         out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | AA operations V/S/C/M | " +
@@ -261,7 +255,7 @@ def main():
             for engine in ENGINES:
                 p = profiles.get((part, engine))
                 row.append("%d" % p[0] if p else "-")
-            row.append("/".join("%g" % round(profiles[(part, e)][3], 1) if (part, e) in profiles else "-"
+            row.append("/".join("%d" % aa_ops[(part, e)] if aa_ops.get((part, e)) is not None else "-"
                                 for e in ENGINES))
             p = profiles.get((part, "vernisk"))
             total = sum(p[2].values()) if p else 0

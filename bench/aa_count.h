@@ -1,0 +1,8 @@
+// The number of antialiased composites sent to the X server so far (see
+// aa_count.cpp).
+#ifndef VERNISK_BENCH_AA_COUNT_H
+#define VERNISK_BENCH_AA_COUNT_H
+
+extern long aa_operations;
+
+#endif
