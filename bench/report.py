@@ -55,26 +55,29 @@ def load_times(path, statistic):
     with open(path) as f:
         data = json.load(f)
     samples, drawn, logs, order, aa_ops = defaultdict(list), {}, {}, {}, {}
+    cpu_samples = defaultdict(list)
     for bench in data["benchmarks"]:
         if bench.get("run_type") == "aggregate":
             continue
         name = bench.get("run_name", bench["name"]).replace("/real_time", "")
         part, engine = name.split("/")[:2]
         samples[(part, engine)].append(bench["real_time"])  # microseconds
+        cpu_samples[(part, engine)].append(bench["cpu_time"])
         drawn[(part, engine)] = bench.get("drawn", 1.0) >= 0.5
         aa_ops[(part, engine)] = bench.get("aa_ops")
         logs[(part, engine)] = logs.get((part, engine), 0.0) + bench.get("logs", 0.0)
         order.setdefault(part, bench.get("family_index", len(order)))
-    times = {}
-    for key, values in samples.items():
-        values.sort()
+    def pick(values):
+        values = sorted(values)
         if statistic == "min":
-            times[key] = values[0]
-        else:
-            mid = len(values) // 2
-            times[key] = values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+            return values[0]
+        mid = len(values) // 2
+        return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+
+    times = {key: pick(values) for key, values in samples.items()}
+    cpu = {key: pick(values) for key, values in cpu_samples.items()}
     parts = sorted(order, key=lambda part: order[part])
-    return times, drawn, logs, parts, max(len(v) for v in samples.values()), aa_ops
+    return times, drawn, logs, parts, max(len(v) for v in samples.values()), aa_ops, cpu
 
 
 def parse_callgrind(path):
@@ -176,7 +179,7 @@ def main():
             sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
         sys.exit(__doc__)
-    times, drawn, logs, parts, repetitions, aa_ops = load_times(args[0], statistic)
+    times, drawn, logs, parts, repetitions, aa_ops, cpu = load_times(args[0], statistic)
     profiles = load_callgrind(args[1], int(args[2])) if len(args) == 3 else {}
     flush = 0.0 if gross else times.get(("flush_only", "none"), 0.0)
     parts = [part for part in parts if part != "flush_only"]
@@ -244,12 +247,15 @@ def main():
                    "of cairo, GTK's own dispatch and, for the labels, Pango's text shaping. \"AA operations\" counts "
                    "the trapezoid composites one call sends to the X server (Vernisk/stock/Clearlooks/Murrine): "
                    "each antialiased cairo fill or stroke that is not made of pixel-aligned boxes is one, and "
-                   "the X server rasterises its trapezoids into a mask over the shape's whole bounding box.")
+                   "the X server rasterises its trapezoids into a mask over the shape's whole bounding box. \"client "
+                   "CPU\" is the benchmark process's own time per call (the same statistic, with the round "
+                   "trip's client side in it); the rest of the wall time is the X server's.")
         out.append("")
         cats = ["engine", "cairo", "pixman", "gdk/X", "glib", "gtk", "pango/fonts", "runtime", "other"]
-        out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | AA operations V/S/C/M | " +
+        out.append("| Part | Vernisk Ir | Stock Ir | Clearlooks Ir | Murrine Ir | AA operations V/S/C/M | "
+                   "client CPU µs V/S/C/M | " +
                    " | ".join("Vernisk %s" % c for c in cats) + " | outside cairo, pixman, GDK/X, GLib |")
-        out.append("|---|" + "---:|" * (6 + len(cats)))
+        out.append("|---|" + "---:|" * (7 + len(cats)))
         for part in parts:
             row = ["`%s`" % part]
             for engine in ENGINES:
@@ -257,6 +263,7 @@ def main():
                 row.append("%d" % p[0] if p else "-")
             row.append("/".join("%d" % aa_ops[(part, e)] if aa_ops.get((part, e)) is not None else "-"
                                 for e in ENGINES))
+            row.append("/".join("%.0f" % cpu[(part, e)] if (part, e) in cpu else "-" for e in ENGINES))
             p = profiles.get((part, "vernisk"))
             total = sum(p[2].values()) if p else 0
             for c in cats:
