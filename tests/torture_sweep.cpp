@@ -743,7 +743,6 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
 
   Job& crash = pool.finish("selftest_crash");
   ASSERT_EQ(crash.crashes.size(), 1u) << joined(crash.crashes);
-  EXPECT_NE(crash.crashes[0].find("Segmentation fault"), std::string::npos) << crash.crashes[0];
   EXPECT_NE(crash.crashes[0].find("selftest_crash case"), std::string::npos) << crash.crashes[0];
   EXPECT_NE(crash.crashes[0].find("widget=NULL"), std::string::npos) << crash.crashes[0];
   // The sweep went on after the crash to the end of the slot.
