@@ -14,7 +14,10 @@
 //                                   --collect-atstart=no: collect N calls of
 //                                   every part/engine pair and dump each pair
 //                                   as "part/engine"
-//   --only=TEXT                     with the three modes above: only parts
+//   bench_parts --growth=N          draw every pair N times and print the
+//                                   growth of the resident size (exit 1
+//                                   when an engine part grew > 64 KiB)
+//   --only=TEXT                     with the four modes above: only parts
 //                                   whose name contains TEXT
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -233,6 +236,45 @@ void callgrind_pass(int calls, const char* only) {
   }
 }
 
+long resident_kib() {
+  long kib = -1;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr)
+      if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+    std::fclose(status);
+  }
+  return kib;
+}
+
+// Draws every pair `calls` times and prints how much the resident size grew:
+// drawing must not keep memory, so a steady growth names a leaking part.
+int growth_pass(int calls, const char* only) {
+  const std::vector<Part>& parts = bench_parts();
+  int growing = 0;
+  for (const Part& part : parts) {
+    if (!selected(part, only)) continue;
+    std::printf("%-20s", part.name);
+    for (int e = 0; e < ENGINE_COUNT; ++e) {
+      GdkDrawable* target = part_target(part, kits[e]);
+      for (int i = 0; i < calls / 10; ++i) part.draw(kits[e], target);  // let caches settle
+      gdk_flush();
+      const long before = resident_kib();
+      for (int i = 0; i < calls; ++i) {
+        part.draw(kits[e], target);
+        if (i % 64 == 0) gdk_flush();
+      }
+      gdk_flush();
+      const long grown = resident_kib() - before;
+      if (e == ENGINE_VERNISK && grown > 64) ++growing;
+      std::printf(" %s %+ld KiB", engine_name(Engine(e)), grown);
+    }
+    std::printf("\n");
+  }
+  std::printf("%d part(s) of the engine grew by more than 64 KiB over %d calls\n", growing, calls);
+  return growing == 0 ? 0 : 1;
+}
+
 void register_benchmarks() {
   const std::vector<Part>& parts = bench_parts();
   // The round trip that ends every iteration, with nothing drawn: the report
@@ -302,6 +344,7 @@ int main(int argc, char** argv) {
     write_sheets(dir, only);
     return 0;
   }
+  if (const char* calls = flag_value(argc, argv, "--growth")) return growth_pass(std::atoi(calls), only);
   if (const char* calls = flag_value(argc, argv, "--callgrind")) {
     callgrind_pass(std::atoi(calls), only);
     return 0;

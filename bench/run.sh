@@ -9,7 +9,9 @@
 # Environment: BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
 # repetition, default 0.05), BENCH_CALLS (calls per part under callgrind,
 # default 100; 0 skips callgrind), BENCH_STAT (median or min of the
-# repetitions, default median), BENCH_OUT (default BUILD_DIR/bench-results).
+# repetitions, default median), BENCH_GROWTH (calls per part for the
+# resident-size growth check, default 0: skipped), BENCH_OUT (default
+# BUILD_DIR/bench-results).
 # Needs xvfb-run, valgrind, python3, Google Benchmark and the peers' engines
 # (Debian: xvfb valgrind libbenchmark-dev gtk2-engines gtk2-engines-murrine).
 set -eu
@@ -21,6 +23,7 @@ REPETITIONS=${BENCH_REPETITIONS:-10}
 MIN_TIME=${BENCH_MIN_TIME:-0.05}
 CALLS=${BENCH_CALLS:-100}
 STAT=${BENCH_STAT:-median}
+GROWTH=${BENCH_GROWTH:-0}
 
 cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target bench_parts >/dev/null
@@ -37,11 +40,14 @@ xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
   # machine falls on every engine alike.
   "$1" --benchmark_repetitions="$3" --benchmark_min_time="$4" --benchmark_enable_random_interleaving=true \
        --benchmark_out="$2/times.json" --benchmark_out_format=json > "$2/times.txt"
+  if [ "$6" -gt 0 ]; then
+    "$1" --growth="$6" > "$2/growth.txt" || { cat "$2/growth.txt"; exit 1; }
+  fi
   if [ "$5" -gt 0 ]; then
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$2/callgrind/callgrind.out" \
              "$1" --callgrind="$5" > "$2/callgrind/callgrind.log" 2>&1
   fi
-' bench "$BENCH" "$OUT" "$REPETITIONS" "$MIN_TIME" "$CALLS"
+' bench "$BENCH" "$OUT" "$REPETITIONS" "$MIN_TIME" "$CALLS" "$GROWTH"
 
 if [ "$CALLS" -gt 0 ]; then
   python3 "$SOURCE_DIR/bench/report.py" --stat="$STAT" "$OUT/times.json" "$OUT/callgrind" "$CALLS" | tee "$OUT/table.md"
