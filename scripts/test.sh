@@ -2,8 +2,9 @@
 # Runs every test under its own Xvfb display, so tests never touch the
 # user's desktop and focus behaves the same everywhere. Three passes:
 #   1. the whole suite in the build that make built;
-#   2. the whole suite again in an AddressSanitizer and UndefinedBehavior-
-#      Sanitizer build (VERNISK_SANITIZE=ON) in build-asan;
+#   2. the suite again in an AddressSanitizer and UndefinedBehavior-
+#      Sanitizer build (VERNISK_SANITIZE=ON) in build-asan, all but the
+#      smoke runs of third-party programs;
 #   3. a representative subset of the torture sweep under valgrind's
 #      memcheck, failing on any byte definitely or indirectly lost in a stack
 #      that passes through libvernisk (tests/memcheck.supp takes out the font
@@ -37,14 +38,17 @@ if has_pass asan; then
   cmake -S "$root" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_SANITIZE=ON -DVERNISK_BENCH=OFF
   cmake --build "$asan_build" -j "$jobs"
   # The sanitizers' runtime goes first into every process the tests start,
-  # so that uninstrumented hosts (gtk-demo, the example host) can load the
+  # so that an uninstrumented host (the installed example host) can load the
   # instrumented module too. Leaks are memcheck's business below: GTK and
-  # fontconfig keep much at exit that LeakSanitizer would report.
+  # fontconfig keep much at exit that LeakSanitizer would report. The smoke
+  # runs of third-party programs stay with the normal pass: nothing of
+  # theirs is instrumented, and their keyboard-driven tours do not keep
+  # pace with the instrumented screenshot tool.
   asan_runtime=$(${CXX:-c++} -print-file-name=libasan.so)
   (cd "$asan_build" &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    in_xvfb env LD_PRELOAD="$asan_runtime" ctest --output-on-failure)
+    in_xvfb env LD_PRELOAD="$asan_runtime" ctest --output-on-failure -E '^smoke_')
 fi
 
 if has_pass memcheck; then
