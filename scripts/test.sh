@@ -42,8 +42,8 @@ if has_pass asan; then
   # instrumented module too. Leaks are memcheck's business below: GTK and
   # fontconfig keep much at exit that LeakSanitizer would report. The smoke
   # runs of third-party programs stay with the normal pass: nothing of
-  # theirs is instrumented, and their keyboard-driven tours do not keep
-  # pace with the instrumented screenshot tool.
+  # theirs is instrumented, and in this build even their engine-less plain
+  # run misses its keyboard tour (gtk-demo's last demo window never opens).
   asan_runtime=$(${CXX:-c++} -print-file-name=libasan.so)
   (cd "$asan_build" &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0 \
