@@ -429,7 +429,13 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
   }
   g_set_print_handler(count_print);
   std::snprintf(shared->description, sizeof shared->description, "%s: building the fixtures", slot.name);
-  const Fixtures fixtures = build_fixtures();
+  // Building and showing the fixtures is GTK's business, not a case: what
+  // the widgets log while they first draw (a GtkCList draws its frame with
+  // no widget, which the engine's frame check reports) is not the sweep's.
+  const Fixtures fixtures = [] {
+    LogCapture quiet;
+    return build_fixtures();
+  }();
   if (!g_type_is_a(G_OBJECT_TYPE(fixtures.engine), g_type_from_name("ThemeStyle"))) {
     std::fprintf(out, "error\tthe engine is not loaded: the canvas has a %s\t\n", G_OBJECT_TYPE_NAME(fixtures.engine));
     std::fflush(out);
@@ -600,9 +606,26 @@ class Pool {
   }
   Job* next_queued() {
     for (Job& job : jobs_)
-      if (!job.started && is_selected(job.slot->name) && std::strncmp(job.slot->name, "selftest", 8) != 0)
-        return &job;
+      if (!job.started && is_selected(job.slot->name) && will_be_asked_for(job.slot->name)) return &job;
     return nullptr;
+  }
+
+  // Whether gtest will run the sweep test of this slot (a --gtest_filter run
+  // starts no other children beside the ones it asks for).
+  static bool will_be_asked_for(const std::string& slot) {
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    const std::string suffix = "/" + slot;
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+      const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
+      if (std::string(suite.name()) != "Slots/TortureSweep") continue;
+      for (int j = 0; j < suite.total_test_count(); ++j) {
+        const std::string name = suite.GetTestInfo(j)->name();
+        if (suite.GetTestInfo(j)->should_run() && name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+          return true;
+      }
+    }
+    return false;
   }
 
   void start(Job& job) {
