@@ -229,7 +229,8 @@ int main(int argc, char **argv) {
   gtk_widget_show_all(window);
   if (!vernisk_widget_is_themed(window)) {
     g_printerr("marker-host: the Vernisk engine is not drawing this window, so its markers have no "
-               "effect (select the theme with gtk-theme-name \"Vernisk\")\n");
+               "effect: select the theme (gtk-theme-name \"Vernisk\") and make sure GTK finds its "
+               "engine (GTK_PATH)\n");
     exit_status = 3;
   }
   if (shot_file != NULL) g_signal_connect(window, "map-event", G_CALLBACK(mapped), NULL);

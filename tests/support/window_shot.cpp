@@ -8,8 +8,9 @@
 //
 //   window_shot [--timeout SECONDS] [--keys "KEY ..."] [--close] TITLE [FILE.png]
 //
-// Exit status: 0 done, 1 no mapped window titled TITLE in time or the PNG
-// could not be written, 2 usage or an unknown key name.
+// Exit status: 0 done, 1 no mapped window titled TITLE in time, the PNG
+// could not be written or the window did not close in time, 2 usage or an
+// unknown key name.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xatom.h>
@@ -34,7 +35,7 @@ std::string window_title(Display* display, Window window) {
 
 // Depth-first, so a window manager's frames (if any) do not hide it. An
 // empty title finds an untitled window (a bare message dialog, say).
-Window find_mapped(Display* display, Window parent, const char* title) {
+Window find_mapped_in(Display* display, Window parent, const char* title) {
   XWindowAttributes attributes;
   if (parent != DefaultRootWindow(display) && window_title(display, parent) == title &&
       XGetWindowAttributes(display, parent, &attributes) &&
@@ -44,10 +45,19 @@ Window find_mapped(Display* display, Window parent, const char* title) {
   unsigned count = 0;
   if (!XQueryTree(display, parent, &root, &grandparent, &children, &count)) return None;
   Window found = None;
-  for (unsigned i = 0; i < count && found == None; i++) found = find_mapped(display, children[i], title);
+  for (unsigned i = 0; i < count && found == None; i++) found = find_mapped_in(display, children[i], title);
   if (children != nullptr) XFree(children);
   return found;
 }
+
+Window find_mapped(Display* display, const char* title) {
+  return find_mapped_in(display, DefaultRootWindow(display), title);
+}
+
+// The program destroys its windows when it likes, also while this one walks
+// the tree or types into them: the X errors that gives are expected. The
+// call that failed returns nothing, which the callers handle.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
 // The window's pixels as they are on the screen, taken from the root window
 // (no compositor under Xvfb, so the screen holds what the window drew).
@@ -125,7 +135,7 @@ bool type_keys(Display* display, Window window, const char* keys) {
       XSendEvent(display, window, False, NoEventMask, reinterpret_cast<XEvent*>(&key));
     }
     XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   g_strfreev(names);
   return known;
@@ -171,10 +181,11 @@ int main(int argc, char** argv) {
   const char* file = argc - arg == 2 ? argv[arg + 1] : nullptr;
 
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XSetErrorHandler(ignore_x_error);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   const auto pause = std::chrono::milliseconds(200);
   Window window = None;
-  while ((window = find_mapped(display, DefaultRootWindow(display), title)) == None) {
+  while ((window = find_mapped(display, title)) == None) {
     if (std::chrono::steady_clock::now() > deadline) {
       std::fprintf(stderr, "window_shot: no mapped window \"%s\" after %g s\n", title, timeout);
       return 1;
@@ -206,6 +217,17 @@ int main(int argc, char** argv) {
     std::printf("%s\n", file);
   }
   if (keys != nullptr && !type_keys(display, window, keys)) return 2;
-  if (close) ask_to_close(display, window);
+  if (close) {
+    // Done when the window has gone: a program may ignore input to its
+    // other windows while this one is up (a modal dialog).
+    ask_to_close(display, window);
+    while (find_mapped(display, title) == window) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        std::fprintf(stderr, "window_shot: \"%s\" still open after %g s\n", title, timeout);
+        return 1;
+      }
+      std::this_thread::sleep_for(pause);
+    }
+  }
   return 0;
 }
