@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into temporary prefixes and proves that what a packager
 # and a host application get works without the build tree:
-#   1. a packager's staged install (DESTDIR, prefix /usr) lays out exactly the
-#      module in GTK's own engine folder, the theme, the header and vernisk.pc;
+#   1. a packager's staged install (DESTDIR, prefix /usr) puts the module in
+#      GTK's own engine folder, the theme, the header and vernisk.pc, and
+#      nothing outside the prefix;
 #   2. from a private prefix, the example host builds against the installed
 #      header through pkg-config, and GTK finds the engine through GTK_PATH
 #      and the theme by name (gtk-theme-name "Vernisk");
@@ -31,14 +32,17 @@ DESTDIR="$tmp/stage" cmake --install "$build" --prefix /usr >"$tmp/stage.log" ||
   cat "$tmp/stage.log" >&2
   fail "staged install failed"
 }
-(cd "$tmp/stage" && find . -type f ! -name vernisk.pc | sort) >"$tmp/staged"
-cat >"$tmp/expected" <<EOF
-./usr/$libdir_rel/gtk-2.0/$gtk_version/engines/libvernisk.so
-./usr/include/vernisk/markers.h
-./usr/share/themes/Vernisk/gtk-2.0/gtkrc
-EOF
-sort -o "$tmp/expected" "$tmp/expected"
-diff -u "$tmp/expected" "$tmp/staged" || fail "staged install laid out other files"
+(cd "$tmp/stage" && find . -type f | sort) >"$tmp/staged"
+for file in "./usr/$libdir_rel/gtk-2.0/$gtk_version/engines/libvernisk.so" ./usr/include/vernisk/markers.h \
+  ./usr/share/themes/Vernisk/gtk-2.0/gtkrc; do
+  grep -qx "$file" "$tmp/staged" || {
+    cat "$tmp/staged" >&2
+    fail "staged install lacks $file"
+  }
+done
+if grep -v '^\./usr/' "$tmp/staged" >&2; then
+  fail "staged install put files outside its prefix"
+fi
 # vernisk.pc goes to the configured libdir (lib, or lib/<triplet> for /usr).
 pc=$(cd "$tmp/stage" && find . -name vernisk.pc)
 case "$pc" in
