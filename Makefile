@@ -2,6 +2,12 @@
 #   make run    install what is missing, build, and show the widget gallery
 #               themed by the engine (a screenshot under Xvfb without a display)
 #   make test   install what is missing, build, and run every test
+# and, for the maintainers:
+#   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
+#               change of the look that is meant
+#   make bench  time every painted part against stock drawing, Clearlooks
+#               and Murrine, and print the README's table
+#   make install [PREFIX=/usr] [DESTDIR=...]
 BUILD ?= build
 JOBS ?= $(shell nproc)
 SCREEN = -screen 0 1600x1200x24
@@ -22,6 +28,16 @@ run: build
 
 test: build
 	@sh scripts/test.sh $(BUILD)
+
+sheet: build
+	@sh tools/gallery/update-sheet.sh $(BUILD)
+
+bench: deps
+	@sh bench/run.sh build-bench
+
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -9,7 +9,7 @@ PACKAGES="
   xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples
-  valgrind binutils
+  valgrind binutils python3
 "
 
 missing=""
