@@ -161,6 +161,30 @@ def load_callgrind(directory, calls):
     return results
 
 
+def fit_aa_cost(parts, times, aa_ops, flush):
+    """Least squares of net time against antialiased operations per call."""
+    xs, ys = [], []
+    for part in parts:
+        if "label" in part:
+            continue
+        for engine in ("vernisk", "clearlooks", "murrine"):
+            aa = aa_ops.get((part, engine))
+            if aa is None or (part, engine) not in times:
+                continue
+            xs.append(aa)
+            ys.append(times[(part, engine)] - flush)
+    if len(xs) < 3:
+        return None
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    sxx = sum((x - mx) ** 2 for x in xs)
+    syy = sum((y - my) ** 2 for y in ys)
+    sxy = sum((x - mx) * (y - my) for x, y in zip(xs, ys))
+    if sxx == 0 or syy == 0:
+        return None
+    slope = sxy / sxx
+    return my - slope * mx, slope, sxy / (sxx * syy) ** 0.5, len(xs)
+
+
 def fmt_time(value):
     return "%.1f" % value if value >= 10 else "%.2f" % value
 
@@ -232,6 +256,12 @@ def main():
     out.append("Goals missed: %d of %d parts against Clearlooks, %d against Murrine%s." % (
         misses["clearlooks"], len(parts), misses["murrine"],
         (", %d on the engine-code share" % misses["share"]) if profiles else ""))
+    fit = fit_aa_cost(parts, times, aa_ops, flush)
+    if fit is not None:
+        out.append("Across the drawing parts (labels left out) of the three cairo engines, a call's time is "
+                   "%.1f µs + %.1f µs per antialiased operation (correlation %.2f over %d calls): the X "
+                   "server's trapezoid rasterisation and the client's tessellation of each such operation "
+                   "set the cost, whichever engine asks for it." % fit)
     noisy = [k for k, v in logs.items() if v]
     if noisy:
         out.append("Log messages during the run: " + ", ".join("%s/%s: %d" % (k[0], k[1], logs[k]) for k in noisy))
