@@ -11,7 +11,9 @@
 # when it logs a GLib warning or critical that the plain run does not.
 # Needs an X display (ctest runs under xvfb-run).
 # usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE
-#          [--dismiss "KEYS|TITLE"]... [--open "KEYS|TITLE"]... -- COMMAND...
+#          [--home-file "FILE|PATH"]... [--dismiss "KEYS|TITLE"]... [--open "KEYS|TITLE"]...
+#          -- COMMAND...
+# --home-file copies FILE to PATH in the fresh home directory of each run.
 set -u
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -22,12 +24,15 @@ title=$6
 shift 6
 opens=""
 dismisses=""
+home_files=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   [ $# -ge 2 ] || { echo "smoke_client.sh: $1 needs a value" >&2; exit 2; }
   case "$1" in
     --open) opens="$opens$2
 " ;;
     --dismiss) dismisses="$dismisses$2
+" ;;
+    --home-file) home_files="$home_files$2
 " ;;
     *) echo "smoke_client.sh: bad argument $1" >&2; exit 2 ;;
   esac
@@ -64,6 +69,13 @@ run() {
   # compare equal.
   rm -rf "$tmp/home"
   mkdir -p "$tmp/home/.local/share" "$tmp/home/.config"
+  while IFS='|' read -r file path; do
+    [ -n "$file" ] || continue
+    mkdir -p "$(dirname "$tmp/home/$path")"
+    cp "$file" "$tmp/home/$path"
+  done <<EOF
+$home_files
+EOF
   env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" LC_ALL=C \
     GTK2_RC_FILES="$rc" GTK_PATH="$gtk_path" LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld-$label" \
     "$@" >"$tmp/$label.out" 2>"$tmp/$label.err" &
