@@ -3,8 +3,7 @@
 # user's desktop and focus behaves the same everywhere. Three passes:
 #   1. the whole suite in the build that make built;
 #   2. the suite again in an AddressSanitizer and UndefinedBehavior-
-#      Sanitizer build (VERNISK_SANITIZE=ON) in build-asan, all but the
-#      smoke runs of third-party programs;
+#      Sanitizer build (VERNISK_SANITIZE=ON) in build-asan;
 #   3. a representative subset of the torture sweep under valgrind's
 #      memcheck, failing on any byte definitely or indirectly lost in a stack
 #      that passes through libvernisk (tests/memcheck.supp takes out the font
@@ -37,18 +36,13 @@ if has_pass asan; then
   echo "== the test suite with AddressSanitizer and UBSan in $asan_build"
   cmake -S "$root" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_SANITIZE=ON -DVERNISK_BENCH=OFF
   cmake --build "$asan_build" -j "$jobs"
-  # The sanitizers' runtime goes first into every process the tests start,
-  # so that an uninstrumented host (the installed example host) can load the
-  # instrumented module too. Leaks are memcheck's business below: GTK and
-  # fontconfig keep much at exit that LeakSanitizer would report. The smoke
-  # runs of third-party programs stay with the normal pass: nothing of
-  # theirs is instrumented, and in this build even their engine-less plain
-  # run misses its keyboard tour (gtk-demo's last demo window never opens).
-  asan_runtime=$(${CXX:-c++} -print-file-name=libasan.so)
+  # Leaks are memcheck's business below: GTK and fontconfig keep much at
+  # exit that LeakSanitizer would report. (The build leaves out the tests
+  # that load the engine into third-party programs, which do not carry the
+  # sanitizer runtime.)
   (cd "$asan_build" &&
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    in_xvfb env LD_PRELOAD="$asan_runtime" ctest --output-on-failure -E '^smoke_')
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    in_xvfb ctest --output-on-failure)
 fi
 
 if has_pass memcheck; then
