@@ -239,8 +239,10 @@ class Plan {
     const auto& details = all_details();
     for (size_t i = 1; i < details.size(); ++i)
       if (std::strcmp(details[i], detail) == 0) return i;
-    ADD_FAILURE() << "detail missing from the sweep's list: " << detail;
-    return 0;
+    // A slot's known detail that the list lacks is the sweep's own mistake;
+    // the child stops on it, and the parent reports where.
+    std::fprintf(stderr, "torture: detail missing from the sweep's list: %s\n", detail);
+    std::abort();
   }
 
  private:
@@ -410,8 +412,7 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
                     describe(slot, f, c).c_str());
       CallArgs args = make_args(slot, f, c);
       args.style = f.engine;
-      const Observed seen = observe(slot, args, true);
-      (void)seen;
+      observe(slot, args, true);
       if (marker_was_read()) pairs.push_back({detail, widget});
     }
   }
