@@ -3,12 +3,16 @@
 # with apt-get when run as root, otherwise it names the one command to run.
 set -e
 
+# Build and tests; Liberation fonts so that the look's "Arial" resolves;
+# gettext's msgfmt for the catalogue test; the peer engines for the
+# benchmarks; gtk-demo, HexChat and GIMP as real clients for the smoke runs;
+# valgrind for the memcheck pass and callgrind; python3 for the bench report.
 PACKAGES="
   build-essential cmake pkg-config
   libgtk2.0-dev libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   fonts-liberation gettext
-  gtk2-engines gtk2-engines-murrine gtk2.0-examples
+  gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
 "
 
