@@ -423,8 +423,16 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
   alarm(unsigned(env_long("VERNISK_TORTURE_TIMEOUT", 900)));
   shared->index = -1;
   std::snprintf(shared->description, sizeof shared->description, "%s: starting GTK", slot.name);
-  if (!gtk_init_check(nullptr, nullptr)) {
-    std::fprintf(out, "error\tcannot open the X display\t\n");
+  // A display that a shared machine's other X servers keep busy may refuse
+  // a connection for a moment: try again a few times before giving up.
+  bool display_open = false;
+  for (int attempt = 0; attempt < 20 && !display_open; ++attempt) {
+    display_open = gtk_init_check(nullptr, nullptr);
+    if (!display_open) g_usleep(250 * 1000);
+  }
+  if (!display_open) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(out, "error\tcannot open the X display %s\t\n", display != nullptr ? display : "(DISPLAY unset)");
     std::fflush(out);
     _exit(3);
   }
