@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dispatch_test.h"
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
@@ -117,14 +118,10 @@ const Case kCases[] = {
 };
 // clang-format on
 
-struct BoxDispatch : ::testing::Test {
+struct BoxDispatch : DispatchTest {
   void SetUp() override {
-    style = new_theme_style();
-    toplevel = new_window();
-    window = toplevel->window;
-    name_pointer(style, "style");
-    name_pointer(window, "win");
-    name_pointer(&area, "area");
+    DispatchTest::SetUp();
+    area = {0, 0, 5, 5};
     add("button", gtk_button_new());
     add("spin", gtk_spin_button_new_with_range(0, 10, 1));
     add("vbar", gtk_vscrollbar_new(nullptr));
@@ -132,36 +129,17 @@ struct BoxDispatch : ::testing::Test {
     add("scale", gtk_hscale_new(nullptr));
     add("item", gtk_menu_item_new());
     add("menu", gtk_menu_new());
-    parents[Parent::kComboBox] = sink(gtk_combo_box_new());
-    parents[Parent::kComboBoxEntry] = sink(gtk_combo_box_entry_new());
-    parents[Parent::kTreeView] = sink(gtk_tree_view_new());
-    parents[Parent::kCList] = sink(gtk_clist_new(1));
-    parents[Parent::kBox] = sink(gtk_hbox_new(FALSE, 0));
-    take_trace();
+    parents[Parent::kComboBox] = own(gtk_combo_box_new());
+    parents[Parent::kComboBoxEntry] = own(gtk_combo_box_entry_new());
+    parents[Parent::kTreeView] = own(gtk_tree_view_new());
+    parents[Parent::kCList] = own(gtk_clist_new(1));
+    parents[Parent::kBox] = own(gtk_hbox_new(FALSE, 0));
   }
-  void TearDown() override {
-    for (auto& [name, widget] : widgets) gtk_widget_destroy(widget), g_object_unref(widget);
-    for (auto& [kind, parent] : parents) gtk_widget_destroy(parent), g_object_unref(parent);
-    gtk_widget_destroy(toplevel);
-    g_object_unref(style);
-    forget_pointer_names();
-  }
-  static GtkWidget* sink(GtkWidget* widget) {
-    g_object_ref_sink(widget);
-    return widget;
-  }
-  void add(const char* name, GtkWidget* widget) {
-    widgets[name] = sink(widget);
-    name_pointer(widget, name);
-  }
+  void add(const char* name, GtkWidget* widget) { widgets[name] = own(widget, name); }
   void draw(GtkWidget* widget, const char* detail, GtkStateType state) {
     theme_style_class()->draw_box(style, window, state, GTK_SHADOW_OUT, &area, widget, detail, 10, 20, 30, 40);
   }
 
-  GtkStyle* style = nullptr;
-  GtkWidget* toplevel = nullptr;
-  GdkWindow* window = nullptr;
-  GdkRectangle area{0, 0, 5, 5};
   std::map<std::string, GtkWidget*> widgets;
   std::map<Parent, GtkWidget*> parents;
 };
@@ -213,7 +191,7 @@ std::string standard_output_of(Body body) {
 
 TEST_F(BoxDispatch, EntryProgressPrintsOneLinePerCallAndDrawsNothing) {
   StockSpy spy;
-  GtkWidget* entry = sink(gtk_entry_new());
+  GtkWidget* entry = own(gtk_entry_new());
   const std::string out = standard_output_of([&] {
     draw(entry, "entry-progress", GTK_STATE_NORMAL);
     draw(entry, "entry-progress", GTK_STATE_SELECTED);
@@ -224,8 +202,6 @@ TEST_F(BoxDispatch, EntryProgressPrintsOneLinePerCallAndDrawsNothing) {
   // Only the exact detail prints.
   EXPECT_EQ(standard_output_of([&] { draw(entry, "entry-progress\n", GTK_STATE_NORMAL); }), "");
   EXPECT_EQ(take_trace().size(), 1u);
-  gtk_widget_destroy(entry);
-  g_object_unref(entry);
 }
 
 }  // namespace

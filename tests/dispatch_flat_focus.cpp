@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch_test.h"
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
@@ -18,31 +19,7 @@ using Lines = std::vector<std::string>;
 
 GtkStyleClass* k() { return theme_style_class(); }
 
-struct FlatFocusFixture : ::testing::Test {
-  void SetUp() override {
-    style = new_theme_style();
-    toplevel = new_window();
-    window = toplevel->window;
-    name_pointer(style, "style");
-    name_pointer(window, "win");
-    name_pointer(&area, "area");
-    take_trace();
-  }
-  void TearDown() override {
-    for (GtkWidget* w : owned)
-      if (w->parent != nullptr) gtk_widget_unparent(w);
-    for (GtkWidget* w : owned) g_object_unref(w);
-    gtk_widget_destroy(toplevel);
-    g_object_unref(style);
-    forget_pointer_names();
-  }
-  // A floating widget made ours, traced under name.
-  GtkWidget* own(GtkWidget* widget, const char* name) {
-    g_object_ref_sink(widget);
-    owned.push_back(widget);
-    name_pointer(widget, name);
-    return widget;
-  }
+struct FlatFocusFixture : DispatchTest {
   void flat_box(GtkWidget* widget, const char* detail, GtkStateType state = GTK_STATE_SELECTED) {
     k()->draw_flat_box(style, window, state, GTK_SHADOW_ETCHED_IN, &area, widget, detail, 7, 8, 90, 30);
   }
@@ -55,12 +32,6 @@ struct FlatFocusFixture : ::testing::Test {
   std::string stock_focus(const char* widget, const char* detail) {
     return fmt("stock_draw_focus(style,win,1,area,%s,", widget) + quoted(detail) + ",12,14,60,20)";
   }
-
-  GtkStyle* style = nullptr;
-  GtkWidget* toplevel = nullptr;
-  GdkWindow* window = nullptr;
-  GdkRectangle area{1, 2, 3, 4};
-  std::vector<GtkWidget*> owned;
 };
 
 TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBackgrounds) {
@@ -138,14 +109,14 @@ TEST_F(FlatFocusFixture, ButtonsInsideComboBoxesTreeViewsAndListsKeepTheStockFoc
     for (const char* marker : {static_cast<const char*>(nullptr), VERNISK_ROUND_GREY_BUTTON}) {
       GtkWidget* button = own(gtk_button_new(), "button");
       if (marker != nullptr) g_object_set_data(G_OBJECT(button), marker, GINT_TO_POINTER(1));
-      gtk_widget_set_parent(button, parent);
+      adopt(button, parent);
       focus(button, "button");
       EXPECT_EQ(take_trace(), Lines{stock_focus("button", "button")}) << G_OBJECT_TYPE_NAME(parent);
     }
   }
   // Any other parent, and none, gets the engine's focus.
   GtkWidget* in_box = own(gtk_button_new(), "button");
-  gtk_widget_set_parent(in_box, own(gtk_hbox_new(FALSE, 0), "box"));
+  adopt(in_box, own(gtk_hbox_new(FALSE, 0), "box"));
   focus(in_box, "button");
   EXPECT_EQ(take_trace(), Lines{"paint_focus_ring(win,12,14,60,20)"});
 }

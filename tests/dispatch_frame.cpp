@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "dispatch_test.h"
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
@@ -13,34 +14,19 @@
 
 namespace {
 
-struct FrameFixture : ::testing::Test {
+struct FrameFixture : DispatchTest {
   void SetUp() override {
-    style = new_theme_style();
-    toplevel = new_window();
-    window = toplevel->window;
-    widget = gtk_button_new();
-    g_object_ref_sink(widget);
+    DispatchTest::SetUp();
+    widget = own(gtk_button_new(), "widget");
     layout = gtk_widget_create_pango_layout(widget, "x");
-    name_pointer(style, "style");
-    name_pointer(window, "win");
-    name_pointer(widget, "widget");
-    name_pointer(&area, "area");
     name_pointer(layout, "layout");
-    take_trace();
   }
   void TearDown() override {
     g_object_unref(layout);
-    g_object_unref(widget);
-    gtk_widget_destroy(toplevel);
-    g_object_unref(style);
-    forget_pointer_names();
+    DispatchTest::TearDown();
   }
-  GtkStyle* style = nullptr;
-  GtkWidget* toplevel = nullptr;
-  GdkWindow* window = nullptr;
   GtkWidget* widget = nullptr;
   PangoLayout* layout = nullptr;
-  GdkRectangle area{1, 2, 3, 4};
 };
 
 using Call = std::function<void(FrameFixture&, GdkWindow*, GtkWidget*, const char*)>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch_test.h"
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
@@ -13,36 +14,19 @@
 
 namespace {
 
-struct IndicatorDispatch : ::testing::Test {
+struct IndicatorDispatch : DispatchTest {
   void SetUp() override {
-    style = new_theme_style();
-    toplevel = new_window();
-    window = toplevel->window;
+    DispatchTest::SetUp();
     button = own(gtk_button_new());
     arrow_in_toggle = arrow_in(gtk_toggle_button_new());
     arrow_in_check = arrow_in(gtk_check_button_new());
     arrow_in_button = arrow_in(gtk_button_new());
     lone_arrow = own(gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE));
-    name_pointer(style, "style");
-    name_pointer(window, "win");
-    name_pointer(&area, "area");
     name_pointer(button, "button");
     name_pointer(arrow_in_toggle, "arrow_in_toggle");
     name_pointer(arrow_in_check, "arrow_in_check");
     name_pointer(arrow_in_button, "arrow_in_button");
     name_pointer(lone_arrow, "lone_arrow");
-    take_trace();
-  }
-  void TearDown() override {
-    for (GtkWidget* w : owned) g_object_unref(w);
-    gtk_widget_destroy(toplevel);
-    g_object_unref(style);
-    forget_pointer_names();
-  }
-  GtkWidget* own(GtkWidget* w) {
-    g_object_ref_sink(w);
-    owned.push_back(w);
-    return w;
   }
   GtkWidget* arrow_in(GtkWidget* container) {
     GtkWidget* arrow = gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE);
@@ -50,11 +34,6 @@ struct IndicatorDispatch : ::testing::Test {
     return arrow;
   }
 
-  GtkStyle* style = nullptr;
-  GtkWidget* toplevel = nullptr;
-  GdkWindow* window = nullptr;
-  GdkRectangle area{1, 2, 3, 4};
-  std::vector<GtkWidget*> owned;
   GtkWidget *button, *arrow_in_toggle, *arrow_in_check, *arrow_in_button, *lone_arrow;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch_test.h"
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
@@ -116,31 +117,21 @@ std::string expected_line(const Case& c, bool has_widget) {
   return out;
 }
 
-struct LayoutDispatch : ::testing::Test {
+struct LayoutDispatch : DispatchTest {
   void SetUp() override {
-    style = new_theme_style();
-    toplevel = new_window();
-    window = toplevel->window;
+    DispatchTest::SetUp();
+    area = {0, 0, 50, 20};
     layout = gtk_widget_create_pango_layout(toplevel, "Text");
-    name_pointer(style, "style");
-    name_pointer(window, "win");
-    name_pointer(&area, "area");
     name_pointer(layout, "layout");
   }
   void TearDown() override {
     g_object_unref(layout);
-    gtk_widget_destroy(toplevel);
-    g_object_unref(style);
-    forget_pointer_names();
+    DispatchTest::TearDown();
   }
   void draw(GtkWidget* widget, const char* detail) {
     theme_style_class()->draw_layout(style, window, GTK_STATE_PRELIGHT, FALSE, &area, widget, detail, 5, 6, layout);
   }
-  GtkStyle* style = nullptr;
-  GtkWidget* toplevel = nullptr;
-  GdkWindow* window = nullptr;
   PangoLayout* layout = nullptr;
-  GdkRectangle area{0, 0, 50, 20};
 };
 
 TEST_F(LayoutDispatch, LabelsOfButtonsTakeTheirLooksEverythingElseGoesToStock) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -12,24 +13,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct ArrowPainters : ::testing::Test {
-  void SetUp() override {
-    vscrollbar = gtk_vscrollbar_new(nullptr);
-    hscrollbar = gtk_hscrollbar_new(nullptr);
-    other = gtk_button_new();
-    for (GtkWidget* w : {vscrollbar, hscrollbar, other}) g_object_ref_sink(w);
-    name_pointer(win, "win");
-    take_trace();
-  }
-  void TearDown() override {
-    for (GtkWidget* w : {vscrollbar, hscrollbar, other}) g_object_unref(w);
-    forget_pointer_names();
-  }
-  int window_stand_in = 0;
-  GdkWindow* win = reinterpret_cast<GdkWindow*>(&window_stand_in);
-  GtkWidget* vscrollbar = nullptr;
-  GtkWidget* hscrollbar = nullptr;
-  GtkWidget* other = nullptr;
+struct ArrowPainters : PainterTest {
+  GtkWidget* vscrollbar = own(gtk_vscrollbar_new(nullptr));
+  GtkWidget* hscrollbar = own(gtk_hscrollbar_new(nullptr));
+  GtkWidget* other = own(gtk_button_new());
 };
 
 // A triangle painter's whole trace around its middle lines.

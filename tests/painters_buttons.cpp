@@ -3,54 +3,17 @@
 // the plain push button.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 
 namespace {
 
-using Vars = std::map<std::string, std::string>;
-
-// The expected trace: template lines with {name} replaced from vars, joined
-// so that a failure shows a readable diff.
-std::string expand(const std::vector<std::string>& lines, const Vars& vars) {
-  std::string out;
-  for (std::string line : lines) {
-    for (const auto& [name, value] : vars) {
-      const std::string token = "{" + name + "}";
-      for (size_t at = line.find(token); at != std::string::npos; at = line.find(token))
-        line.replace(at, token.size(), value);
-    }
-    out += line + "\n";
-  }
-  return out;
-}
-
-std::string traced() {
-  std::string out;
-  for (const std::string& line : take_trace()) out += line + "\n";
-  return out;
-}
-
-struct ButtonPainters : ::testing::Test {
-  void SetUp() override {
-    window = reinterpret_cast<GdkWindow*>(&window_tag);
-    name_pointer(window, "win");
-    button = gtk_button_new();
-    g_object_ref_sink(button);
-    take_trace();
-  }
-  void TearDown() override {
-    g_object_unref(button);
-    forget_pointer_names();
-  }
-  // The recording layer never touches the drawable; a tag names it.
-  char window_tag = 0;
-  GdkWindow* window = nullptr;
-  GtkWidget* button = nullptr;
+struct ButtonPainters : PainterTest {
+  GtkWidget* button = own(gtk_button_new());
 };
 
 const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
@@ -59,7 +22,7 @@ const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE
 TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
   for (GtkStateType state : kAllStates) {
     SCOPED_TRACE(state);  // the painter takes no state; the outline never changes
-    paint_spin_button_frame(window, 10, 20, 30, 40);
+    paint_spin_button_frame(win, 10, 20, 30, 40);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -84,7 +47,7 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_spin_button_stepper(row.state, window, 5, 6, 20, 18);
+    paint_spin_button_stepper(row.state, win, 5, 6, 20, 18);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -122,7 +85,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_combo_box_button(window, row.state, 10, 20, 24, 33);
+    paint_combo_box_button(win, row.state, 10, 20, 24, 33);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -152,7 +115,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
 }
 
 TEST_F(ButtonPainters, ColumnHeaderIsAGradientWithEdgeLinesWhenNormal) {
-  paint_list_header_button(GTK_STATE_NORMAL, window, 10, 20, 60, 24);
+  paint_list_header_button(GTK_STATE_NORMAL, win, 10, 20, 60, 24);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -181,7 +144,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_list_header_button(row.state, window, 10, 20, 60, 25);
+    paint_list_header_button(row.state, win, 10, 20, 60, 25);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,0,0,0,1,-)",
@@ -200,7 +163,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   }
   for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE}) {
     SCOPED_TRACE(state);
-    paint_list_header_button(state, window, 10, 20, 60, 25);
+    paint_list_header_button(state, win, 10, 20, 60, 25);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -230,7 +193,7 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
   button->allocation = GtkAllocation{300, 400, 80, 25};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_push_button(row.state, button, window, 10, 20);
+    paint_push_button(row.state, button, win, 10, 20);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -17,20 +18,7 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
-struct IndicatorPainters : ::testing::Test {
-  void SetUp() override {
-    check = gtk_check_button_new();
-    radio = gtk_radio_button_new(nullptr);
-    g_object_ref_sink(check);
-    g_object_ref_sink(radio);
-    name_pointer(win, "win");
-    take_trace();
-  }
-  void TearDown() override {
-    g_object_unref(check);
-    g_object_unref(radio);
-    forget_pointer_names();
-  }
+struct IndicatorPainters : PainterTest {
   void set(GtkWidget* widget, const char* key, int value) {
     g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(value));
   }
@@ -44,10 +32,8 @@ struct IndicatorPainters : ::testing::Test {
     return take_trace();
   }
 
-  int window_stand_in = 0;
-  GdkWindow* win = reinterpret_cast<GdkWindow*>(&window_stand_in);
-  GtkWidget* check = nullptr;
-  GtkWidget* radio = nullptr;
+  GtkWidget* check = own(gtk_check_button_new());
+  GtkWidget* radio = own(gtk_radio_button_new(nullptr));
 };
 
 // The box of a 13 x 13 check box at (10, 20): plain fill and outline, then

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "gtk_test.h"
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
@@ -25,8 +26,9 @@ const Lines kNothing = frame({});
 
 // Widgets in the places GTK puts them. Children are given their parent
 // directly; GTK's own containers would add their own children around them.
-struct FramePainters : ::testing::Test {
+struct FramePainters : PainterTest {
   void SetUp() override {
+    PainterTest::SetUp();
     combo = own(gtk_combo_box_new());
     combo_entry = own(gtk_combo_box_entry_new());
     scrolled = own(gtk_scrolled_window_new(nullptr, nullptr));
@@ -40,18 +42,10 @@ struct FramePainters : ::testing::Test {
     viewport = gtk_viewport_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(scrolled), viewport);
     loose_viewport = own(gtk_viewport_new(nullptr, nullptr));
-    name_pointer(win, "win");
-    take_trace();
   }
   void TearDown() override {
     for (GtkWidget* w : children) gtk_widget_unparent(w);
-    for (GtkWidget* w : owned) g_object_unref(w);
-    forget_pointer_names();
-  }
-  GtkWidget* own(GtkWidget* w) {
-    g_object_ref_sink(w);
-    owned.push_back(w);
-    return w;
+    PainterTest::TearDown();
   }
   GtkWidget* child(GtkWidget* w, GtkWidget* parent) {
     gtk_widget_set_parent(w, parent);
@@ -59,9 +53,7 @@ struct FramePainters : ::testing::Test {
     return w;
   }
 
-  int window_stand_in = 0;
-  GdkWindow* win = reinterpret_cast<GdkWindow*>(&window_stand_in);
-  std::vector<GtkWidget*> owned, children;
+  std::vector<GtkWidget*> children;
   GtkWidget *combo, *combo_entry, *scrolled, *inner_frame, *loose_frame, *entry, *spin, *combo_entry_entry,
       *label_in_combo_entry, *spin_in_combo_entry, *viewport, *loose_viewport;
 };

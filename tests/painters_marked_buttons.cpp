@@ -3,51 +3,17 @@
 // in every state.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 
 namespace {
 
-using Vars = std::map<std::string, std::string>;
-
-std::string expand(const std::vector<std::string>& lines, const Vars& vars) {
-  std::string out;
-  for (std::string line : lines) {
-    for (const auto& [name, value] : vars) {
-      const std::string token = "{" + name + "}";
-      for (size_t at = line.find(token); at != std::string::npos; at = line.find(token))
-        line.replace(at, token.size(), value);
-    }
-    if (!line.empty()) out += line + "\n";  // an empty line stands for a call not made
-  }
-  return out;
-}
-
-std::string traced() {
-  std::string out;
-  for (const std::string& line : take_trace()) out += line + "\n";
-  return out;
-}
-
-struct MarkedButtonPainters : ::testing::Test {
-  void SetUp() override {
-    window = reinterpret_cast<GdkWindow*>(&window_tag);
-    name_pointer(window, "win");
-    button = gtk_button_new();
-    g_object_ref_sink(button);
-    take_trace();
-  }
-  void TearDown() override {
-    g_object_unref(button);
-    forget_pointer_names();
-  }
-  char window_tag = 0;
-  GdkWindow* window = nullptr;
-  GtkWidget* button = nullptr;
+struct MarkedButtonPainters : PainterTest {
+  GtkWidget* button = own(gtk_button_new());
 };
 
 using PillPainter = void (*)(GtkStateType, GtkWidget*, GdkWindow*, gint, gint);
@@ -85,7 +51,7 @@ TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRa
   button->allocation = GtkAllocation{200, 300, 120, 25};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.variant) + " state " + std::to_string(row.state));
-    row.paint(row.state, button, window, 4, 6);
+    row.paint(row.state, button, win, 4, 6);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -142,7 +108,7 @@ TEST_F(MarkedButtonPainters, ColouredButtonsFillByStateAndStrokeTheirVariantsBor
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.variant) + " state " + std::to_string(row.state));
-    row.paint(row.state, window, 10, 20, 70, 26);
+    row.paint(row.state, win, 10, 20, 70, 26);
     const std::string shade = *row.stops != '\0' ? std::string("SetLinearShade(10,20,10,46;") + row.stops + ")" : "";
     const std::vector<std::string> lines = {
         "TwCairo(win)",

@@ -4,68 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
 #include "vernisk/markers.h"
 
 namespace {
 
-using Vars = std::map<std::string, std::string>;
-
-// Template lines with {name} replaced; a line left empty stands for calls
-// not made, a value may hold several lines.
-std::string expand(const std::vector<std::string>& lines, const Vars& vars) {
-  std::string out;
-  for (std::string line : lines) {
-    for (const auto& [name, value] : vars) {
-      const std::string token = "{" + name + "}";
-      for (size_t at = line.find(token); at != std::string::npos; at = line.find(token))
-        line.replace(at, token.size(), value);
-    }
-    if (!line.empty()) out += line + "\n";
-  }
-  return out;
-}
-
-std::string traced() {
-  std::string out;
-  for (const std::string& line : take_trace()) out += line + "\n";
-  return out;
-}
-
-GtkWidget* owned(GtkWidget* widget, int width, int height) {
-  g_object_ref_sink(widget);
+// A widget given an allocation of width x height at (0, 0).
+GtkWidget* allocated(GtkWidget* widget, int width, int height) {
   widget->allocation = GtkAllocation{0, 0, width, height};
   return widget;
 }
 
-struct ScrollbarPainters : ::testing::Test {
-  void SetUp() override {
-    window = reinterpret_cast<GdkWindow*>(&window_tag);
-    name_pointer(window, "win");
-    vbar = owned(gtk_vscrollbar_new(nullptr), 15, 200);
-    hbar = owned(gtk_hscrollbar_new(nullptr), 200, 15);
-    scale = owned(gtk_hscale_new(nullptr), 200, 20);
-    take_trace();
-  }
-  void TearDown() override {
-    for (GtkWidget* widget : {vbar, hbar, scale}) g_object_unref(widget);
-    forget_pointer_names();
-  }
+struct ScrollbarPainters : PainterTest {
   void mark_thin() {
     g_object_set_data(G_OBJECT(vbar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
     g_object_set_data(G_OBJECT(hbar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
     g_object_set_data(G_OBJECT(scale), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
   }
-  char window_tag = 0;
-  GdkWindow* window = nullptr;
-  GtkWidget* vbar = nullptr;
-  GtkWidget* hbar = nullptr;
-  GtkWidget* scale = nullptr;
+  GtkWidget* vbar = allocated(own(gtk_vscrollbar_new(nullptr)), 15, 200);
+  GtkWidget* hbar = allocated(own(gtk_hscrollbar_new(nullptr)), 200, 15);
+  GtkWidget* scale = allocated(own(gtk_hscale_new(nullptr)), 200, 20);
 };
 
 struct SliderRow {
@@ -103,7 +66,7 @@ std::string grip_lines(const SliderRow& row, const char* format, const int (&at)
 TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(vbar, window, row.state, "slider", 2, 30, 15, 40);
+    paint_scrollbar_slider(vbar, win, row.state, "slider", 2, 30, 15, 40);
     // Centre y 50: dark lines at 47, 50, 53, light ones at 48, 51, 54.
     const std::string grip = grip_lines(row, "DrawLine(7,%d,12,%d,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
@@ -132,7 +95,7 @@ TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMi
 TEST_F(ScrollbarPainters, HorizontalSliderShadesAcrossItsHeightWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(hbar, window, row.state, "slider", 30, 2, 40, 15);
+    paint_scrollbar_slider(hbar, win, row.state, "slider", 30, 2, 40, 15);
     const std::string grip = grip_lines(row, "DrawLine(%d,7,%d,12,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
         "TwCairo(win)",
@@ -169,7 +132,7 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.vertical ? "vertical" : "horizontal", row.width, row.height));
-    paint_scrollbar_slider(row.vertical ? vbar : hbar, window, GTK_STATE_NORMAL, "slider", 0, 0, row.width, row.height);
+    paint_scrollbar_slider(row.vertical ? vbar : hbar, win, GTK_STATE_NORMAL, "slider", 0, 0, row.width, row.height);
     const std::vector<std::string> lines = take_trace();
     EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                                 [](const std::string& l) { return l.rfind("DrawLine(", 0) == 0; })),
@@ -180,7 +143,7 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
 TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
   for (const char* detail : {"vscrollbar", "hscrollbar"}) {
     SCOPED_TRACE(detail);
-    paint_scrollbar_slider(vbar, window, GTK_STATE_PRELIGHT, detail, 0, 0, 15, 40);
+    paint_scrollbar_slider(vbar, win, GTK_STATE_PRELIGHT, detail, 0, 0, 15, 40);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -202,7 +165,7 @@ TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
 }
 
 TEST_F(ScrollbarPainters, SliderOnAWidgetThatIsNoScrollbarGetsTheBorderAlone) {
-  paint_scrollbar_slider(scale, window, GTK_STATE_ACTIVE, "slider", 3, 4, 30, 12);
+  paint_scrollbar_slider(scale, win, GTK_STATE_ACTIVE, "slider", 3, 4, 30, 12);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -247,7 +210,7 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s state %d", row.detail, row.state));
-    paint_scrollbar_slider(this->*row.bar, window, row.state, row.detail, 1, 20, 10, 50);
+    paint_scrollbar_slider(this->*row.bar, win, row.state, row.detail, 1, 20, 10, 50);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -291,7 +254,7 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.thin ? "thin" : "standard", row.width, row.height));
     if (row.thin) mark_thin();
-    paint_scrollbar_trough(this->*row.bar, window, row.x, row.y, row.width, row.height);
+    paint_scrollbar_trough(this->*row.bar, win, row.x, row.y, row.width, row.height);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -305,27 +268,15 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
   }
 }
 
-struct MenuPainters : ::testing::Test {
-  void SetUp() override {
-    window = reinterpret_cast<GdkWindow*>(&window_tag);
-    name_pointer(window, "win");
-    menu = owned(gtk_menu_new(), 120, 24);
-    take_trace();
-  }
-  void TearDown() override {
-    g_object_unref(menu);
-    forget_pointer_names();
-  }
-  char window_tag = 0;
-  GdkWindow* window = nullptr;
-  GtkWidget* menu = nullptr;
+struct MenuPainters : PainterTest {
+  GtkWidget* menu = allocated(own(gtk_menu_new()), 120, 24);
 };
 
 TEST_F(MenuPainters, MenuItemIsABlueOutlineAroundAGradientBody) {
   // 24 high, given or taken from the allocation: outline 21, body 19.
   for (auto [width, height] : {std::pair{120, 24}, std::pair{-1, -1}}) {
     SCOPED_TRACE(fmt("%dx%d", width, height));
-    paint_menu_item(menu, window, 5, 7, width, height);
+    paint_menu_item(menu, win, 5, 7, width, height);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,124,161,205,1,-)\n"
@@ -350,7 +301,7 @@ TEST_F(MenuPainters, MenuFrameHasAnIconStripASeparatorAtWindowX27AndAGreyBorder)
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%dx%d", row.width, row.height));
     // The separator stays at x 27, y 1 whatever the call's x and y.
-    paint_menu(menu, window, 5, 7, row.width, row.height);
+    paint_menu(menu, win, 5, 7, row.width, row.height);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,233,237,249,1,-)",
