@@ -2,10 +2,6 @@
 // button in each state, a blue pill and a thin scrollbar.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
-
 #include "gtk_test.h"
 #include "vernisk/markers.h"
 
@@ -15,47 +11,11 @@ constexpr unsigned kBackground = 0xff00ff;
 constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 260;
 
-unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
-// The largest difference of one channel.
-int distance(unsigned a, unsigned b) {
-  int most = 0;
-  for (int shift : {16, 8, 0}) most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
-  return most;
-}
 // Gradients are sampled where they are flat or nearly so; allow rounding.
 constexpr int kTolerance = 2;
 
-// A magenta toplevel, so whatever the engine leaves unpainted shows, with
-// widgets at fixed positions in it.
-struct RealBoxes : ::testing::Test {
-  void SetUp() override {
-    toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    const GdkColor magenta{0, 0xffff, 0, 0xffff};
-    gtk_widget_modify_bg(toplevel, GTK_STATE_NORMAL, &magenta);
-    gtk_window_set_default_size(GTK_WINDOW(toplevel), kWindowWidth, kWindowHeight);
-    fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(toplevel), fixed);
-  }
-  void TearDown() override {
-    if (HasFailure() && toplevel->window != nullptr)
-      save_png(toplevel->window, kWindowWidth, kWindowHeight,
-               std::string("engine_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
-    gtk_widget_destroy(toplevel);
-  }
-  GtkWidget* put(GtkWidget* widget, int x, int y, int width, int height) {
-    gtk_widget_set_size_request(widget, width, height);
-    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
-    return widget;
-  }
-  void show() {
-    gtk_widget_show_all(toplevel);
-    run_pending_events();
-    ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
-  }
-  unsigned at(int x, int y) { return pixel_at(toplevel->window, x, y); }
-
-  GtkWidget* toplevel = nullptr;
-  GtkWidget* fixed = nullptr;
+struct RealBoxes : MagentaWindow {
+  RealBoxes() : MagentaWindow(kWindowWidth, kWindowHeight) {}
 };
 
 TEST_F(RealBoxes, PushButtonShowsItsTwoHalvesHaloAndBorderInEachState) {
@@ -83,13 +43,13 @@ TEST_F(RealBoxes, PushButtonShowsItsTwoHalvesHaloAndBorderInEachState) {
     const int mid = a.x + a.width / 2;
     // The upper half is 12 rows high; row 12 starts the lower gradient at
     // its flat first half.
-    EXPECT_LE(distance(at(mid, a.y + 4), rows[i].upper), kTolerance);
-    EXPECT_LE(distance(at(mid, a.y + 12), rows[i].lower), kTolerance);
-    EXPECT_LE(distance(at(mid, a.y), rows[i].border), kTolerance);
-    EXPECT_LE(distance(at(mid, a.y + 1), rows[i].halo), kTolerance);
-    EXPECT_LE(distance(at(a.x, a.y + 12), rows[i].border), kTolerance);
-    EXPECT_LE(distance(at(a.x + a.width - 1, a.y + 12), rows[i].border), kTolerance);
-    EXPECT_LE(distance(at(mid, a.y + a.height - 1), rows[i].border), kTolerance);
+    EXPECT_LE(channel_distance(at(mid, a.y + 4), rows[i].upper), kTolerance);
+    EXPECT_LE(channel_distance(at(mid, a.y + 12), rows[i].lower), kTolerance);
+    EXPECT_LE(channel_distance(at(mid, a.y), rows[i].border), kTolerance);
+    EXPECT_LE(channel_distance(at(mid, a.y + 1), rows[i].halo), kTolerance);
+    EXPECT_LE(channel_distance(at(a.x, a.y + 12), rows[i].border), kTolerance);
+    EXPECT_LE(channel_distance(at(a.x + a.width - 1, a.y + 12), rows[i].border), kTolerance);
+    EXPECT_LE(channel_distance(at(mid, a.y + a.height - 1), rows[i].border), kTolerance);
     // Nothing outside the allocation, and the corner pixel is rounded off.
     EXPECT_EQ(at(mid, a.y + a.height), kBackground);
     EXPECT_EQ(at(a.x + a.width, a.y + 12), kBackground);
@@ -103,8 +63,8 @@ TEST_F(RealBoxes, BluePillIsRoundedByHalfItsHeight) {
   show();
   const GtkAllocation& a = pill->allocation;
   const int mid = a.x + a.width / 2;
-  EXPECT_LE(distance(at(mid, a.y + 5), rgb(58, 144, 224)), kTolerance);   // upper start
-  EXPECT_LE(distance(at(mid, a.y + 15), rgb(45, 127, 204)), kTolerance);  // lower start, just past half
+  EXPECT_LE(channel_distance(at(mid, a.y + 5), rgb(58, 144, 224)), kTolerance);   // upper start
+  EXPECT_LE(channel_distance(at(mid, a.y + 15), rgb(45, 127, 204)), kTolerance);  // lower start, just past half
   // The ends are half circles of radius 15: their corners stay unpainted
   // well inside the allocation, where a radius-2 button would be filled.
   EXPECT_EQ(at(a.x + 2, a.y + 2), kBackground);

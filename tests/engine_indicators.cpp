@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "gtk_test.h"
 #include "vernisk/markers.h"
@@ -12,43 +11,11 @@ namespace {
 
 constexpr unsigned kBackground = 0xff00ff;
 
-unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
 int red(unsigned c) { return (c >> 16) & 0xff; }
-int green(unsigned c) { return (c >> 8) & 0xff; }
 int blue(unsigned c) { return c & 0xff; }
-// The largest difference of one channel.
-int distance(unsigned a, unsigned b) {
-  return std::max({std::abs(red(a) - red(b)), std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b))});
-}
 
-// A toplevel painted in magenta, so that whatever the engine leaves
-// unpainted shows, with widgets placed at fixed positions in it.
-struct RealWidgets : ::testing::Test {
-  void SetUp() override {
-    toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    const GdkColor magenta{0, 0xffff, 0, 0xffff};
-    gtk_widget_modify_bg(toplevel, GTK_STATE_NORMAL, &magenta);
-    gtk_window_set_default_size(GTK_WINDOW(toplevel), 320, 200);
-    fixed = gtk_fixed_new();
-    gtk_container_add(GTK_CONTAINER(toplevel), fixed);
-  }
-  void TearDown() override {
-    if (HasFailure() && toplevel->window != nullptr)
-      save_png(toplevel->window, 320, 200,
-               std::string("engine_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
-    gtk_widget_destroy(toplevel);
-  }
-  GtkWidget* put(GtkWidget* widget, int x, int y, int width = -1, int height = -1) {
-    gtk_widget_set_size_request(widget, width, height);
-    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
-    return widget;
-  }
-  void show() {
-    gtk_widget_show_all(toplevel);
-    run_pending_events();
-    ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
-  }
-  unsigned at(int x, int y) { return pixel_at(toplevel->window, x, y); }
+struct RealWidgets : MagentaWindow {
+  RealWidgets() : MagentaWindow(320, 200) {}
 
   // Where GTK puts a check or radio button's indicator: its top-left corner
   // and side, as the toggle button's own drawing computes them.
@@ -64,9 +31,6 @@ struct RealWidgets : ::testing::Test {
     *y = a.y + (a.height - indicator_size) / 2;
     *size = indicator_size;
   }
-
-  GtkWidget* toplevel = nullptr;
-  GtkWidget* fixed = nullptr;
 };
 
 TEST_F(RealWidgets, CheckedCheckButtonShowsTheGradientBoxAndTick) {
@@ -86,8 +50,8 @@ TEST_F(RealWidgets, CheckedCheckButtonShowsTheGradientBoxAndTick) {
     EXPECT_EQ(at(x + 6, y), rgb(143, 143, 143));
     EXPECT_EQ(at(x + 1, y + 1), rgb(244, 244, 244));
     EXPECT_EQ(at(x + 1, y + 11), rgb(244, 244, 244));
-    EXPECT_LT(distance(at(x + 2, y + 2), rgb(174, 179, 185)), 8) << std::hex << at(x + 2, y + 2);
-    EXPECT_LT(distance(at(x + 10, y + 10), rgb(233, 233, 233)), 8) << std::hex << at(x + 10, y + 10);
+    EXPECT_LT(channel_distance(at(x + 2, y + 2), rgb(174, 179, 185)), 8) << std::hex << at(x + 2, y + 2);
+    EXPECT_LT(channel_distance(at(x + 10, y + 10), rgb(233, 233, 233)), 8) << std::hex << at(x + 10, y + 10);
     // Outside the box, nothing.
     EXPECT_EQ(at(x - 1, y + 6), kBackground);
     EXPECT_EQ(at(x + 13, y + 6), kBackground);
@@ -97,11 +61,11 @@ TEST_F(RealWidgets, CheckedCheckButtonShowsTheGradientBoxAndTick) {
   // inner gradient.
   int x, y, f;
   indicator(checked, &x, &y, &f);
-  EXPECT_LT(distance(at(x + 7, y + 6), rgb(76, 97, 152)), 48) << std::hex << at(x + 7, y + 6);
-  EXPECT_LT(distance(at(x + 5, y + 9), rgb(76, 97, 152)), 48) << std::hex << at(x + 5, y + 9);
+  EXPECT_LT(channel_distance(at(x + 7, y + 6), rgb(76, 97, 152)), 48) << std::hex << at(x + 7, y + 6);
+  EXPECT_LT(channel_distance(at(x + 5, y + 9), rgb(76, 97, 152)), 48) << std::hex << at(x + 5, y + 9);
   indicator(unchecked, &x, &y, &f);
-  EXPECT_GT(distance(at(x + 7, y + 6), rgb(76, 97, 152)), 100);
-  EXPECT_GT(distance(at(x + 5, y + 9), rgb(76, 97, 152)), 100);
+  EXPECT_GT(channel_distance(at(x + 7, y + 6), rgb(76, 97, 152)), 100);
+  EXPECT_GT(channel_distance(at(x + 5, y + 9), rgb(76, 97, 152)), 100);
 }
 
 TEST_F(RealWidgets, ActiveRadioButtonShowsTheBlueDot) {
@@ -117,8 +81,8 @@ TEST_F(RealWidgets, ActiveRadioButtonShowsTheBlueDot) {
   const unsigned dot = at(x + 6, y + 6);
   EXPECT_GT(blue(dot) - red(dot), 100) << std::hex << dot;
   // The disc's outline at the top and bottom of the circle.
-  EXPECT_LT(distance(at(x + 6, y), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y);
-  EXPECT_LT(distance(at(x + 6, y + 12), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y + 12);
+  EXPECT_LT(channel_distance(at(x + 6, y), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y);
+  EXPECT_LT(channel_distance(at(x + 6, y + 12), rgb(143, 143, 143)), 16) << std::hex << at(x + 6, y + 12);
   // The corners of the square stay unpainted.
   EXPECT_EQ(at(x, y), kBackground);
   EXPECT_EQ(at(x + 12, y + 12), kBackground);

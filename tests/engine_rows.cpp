@@ -4,8 +4,6 @@
 // back from the X server.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,14 +19,7 @@
 
 namespace {
 
-unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
 int channel(unsigned c, int shift) { return (c >> shift) & 0xff; }
-// The largest difference of one channel.
-int distance(unsigned a, unsigned b) {
-  int d = 0;
-  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(channel(a, shift) - channel(b, shift)));
-  return d;
-}
 bool dark(unsigned c) { return channel(c, 16) + channel(c, 8) + channel(c, 0) < 3 * 128; }
 
 // Two tree views, each of three fixed columns: one over a tree store (a
@@ -93,13 +84,6 @@ struct RealRows : ::testing::Test {
     gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), path);
     gtk_tree_path_free(path);
   }
-  void set_focus(GtkWidget* view, bool focused) {
-    if (focused)
-      gtk_widget_grab_focus(view);
-    else
-      gtk_window_set_focus(GTK_WINDOW(toplevel), nullptr);
-    ASSERT_EQ(gtk_widget_is_focus(view), focused);
-  }
 
   // Draws view afresh into a pixmap, and gives the background rectangle of
   // row path_text in column in that pixmap's coordinates.
@@ -144,19 +128,19 @@ TEST_F(RealRows, SelectedChildRowGetsTheRoundedHighlightColouredByFocus) {
     const int x = end.x + 60;  // clear of text and tree lines
     const int bottom = start.y + start.height - 1;
     // Border outside, the white line inside it, the gradient within.
-    EXPECT_LE(distance(at(x, start.y), c.border), 2);
+    EXPECT_LE(channel_distance(at(x, start.y), c.border), 2);
     EXPECT_EQ(at(x, start.y + 1), rgb(255, 255, 255));
-    EXPECT_LE(distance(at(x, start.y + 2), c.top), 3);
-    EXPECT_LE(distance(at(x, bottom - 2), c.bottom), 3);
-    EXPECT_LE(distance(at(x, bottom), c.border), 2);
+    EXPECT_LE(channel_distance(at(x, start.y + 2), c.top), 3);
+    EXPECT_LE(channel_distance(at(x, bottom - 2), c.bottom), 3);
+    EXPECT_LE(channel_distance(at(x, bottom), c.border), 2);
     // Rounded at the two ends of the row, square where the cells meet.
     const int mid = start.y + start.height / 2;
-    EXPECT_LE(distance(at(start.x, mid), c.border), 2);
-    EXPECT_LE(distance(at(end.x + end.width - 1, mid), c.border), 2);
-    EXPECT_GT(distance(at(start.x, start.y), c.border), 20);
-    EXPECT_GT(distance(at(end.x + end.width - 1, start.y), c.border), 20);
-    EXPECT_LE(distance(at(end.x, start.y), c.border), 2);
-    EXPECT_LE(distance(at(end.x + 1, mid), c.top), 20);  // no side drawn between the cells
+    EXPECT_LE(channel_distance(at(start.x, mid), c.border), 2);
+    EXPECT_LE(channel_distance(at(end.x + end.width - 1, mid), c.border), 2);
+    EXPECT_GT(channel_distance(at(start.x, start.y), c.border), 20);
+    EXPECT_GT(channel_distance(at(end.x + end.width - 1, start.y), c.border), 20);
+    EXPECT_LE(channel_distance(at(end.x, start.y), c.border), 2);
+    EXPECT_LE(channel_distance(at(end.x + 1, mid), c.top), 20);  // no side drawn between the cells
     if (HasFailure()) save(c.focused ? "focused" : "unfocused");
   }
 }
@@ -253,7 +237,7 @@ struct RealFocus : ::testing::Test {
     for (int y = 0; y < 50; ++y)
       for (int x = 0; x < 120; ++x) {
         const guchar* q = p + y * stride + x * n;
-        found += distance(rgb(q[0], q[1], q[2]), colour) <= 3 ? 1 : 0;
+        found += channel_distance(rgb(q[0], q[1], q[2]), colour) <= 3 ? 1 : 0;
       }
     g_object_unref(pixbuf);
     return found;
@@ -279,8 +263,8 @@ TEST_F(RealFocus, FocusedButtonsShowTheirFocusLook) {
     GtkWidget* focused = button(c.marker, true);
     GtkWidget* plain = button(c.marker, false);
     const unsigned top = pixel_at(focused->window, 10 + 45, 10 + 1);
-    EXPECT_LE(distance(top, c.prelight_top), 3);
-    EXPECT_GE(distance(pixel_at(plain->window, 10 + 45, 10 + 1), c.prelight_top), 8);
+    EXPECT_LE(channel_distance(top, c.prelight_top), 3);
+    EXPECT_GE(channel_distance(pixel_at(plain->window, 10 + 45, 10 + 1), c.prelight_top), 8);
   }
 }
 
@@ -354,9 +338,9 @@ TEST_F(RealTooltip, WindowIsCutAtItsFourCornerPixelsAndPaintedWithTheGradient) {
 
   GdkPixmap* shot = gtk_widget_get_snapshot(tip, nullptr);
   // Light at the top, bluish grey at the bottom, a faint dark outline.
-  EXPECT_LE(distance(pixel_at(shot, 2, 1), rgb(252, 252, 252)), 4);
-  EXPECT_LE(distance(pixel_at(shot, 2, h - 2), rgb(229, 229, 240)), 4);
-  EXPECT_LE(distance(pixel_at(shot, w / 2, 0), rgb(189, 189, 189)), 4);
+  EXPECT_LE(channel_distance(pixel_at(shot, 2, 1), rgb(252, 252, 252)), 4);
+  EXPECT_LE(channel_distance(pixel_at(shot, 2, h - 2), rgb(229, 229, 240)), 4);
+  EXPECT_LE(channel_distance(pixel_at(shot, w / 2, 0), rgb(189, 189, 189)), 4);
   if (HasFailure()) save_png(shot, w, h, "engine_rows_tooltip.png");
   g_object_unref(shot);
 

@@ -104,14 +104,6 @@ struct RowFixture : ::testing::Test {
     return take_trace();
   }
 
-  void set_focus(GtkWidget* view, bool focused) {
-    if (focused)
-      gtk_widget_grab_focus(view);
-    else
-      gtk_window_set_focus(GTK_WINDOW(toplevel), nullptr);
-    ASSERT_EQ(gtk_widget_is_focus(view), focused);
-  }
-
   GtkWidget* toplevel = nullptr;
   GtkWidget* tree = nullptr;
   GtkWidget* list = nullptr;

@@ -1,5 +1,6 @@
 #include "gtk_test.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -116,4 +117,51 @@ void save_png(GdkDrawable* drawable, int width, int height, const std::string& p
   if (pixbuf == nullptr) return;
   gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
   g_object_unref(pixbuf);
+}
+
+unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
+
+int channel_distance(unsigned a, unsigned b) {
+  int most = 0;
+  for (int shift : {16, 8, 0}) {
+    const int d = int((a >> shift) & 0xff) - int((b >> shift) & 0xff);
+    most = std::max(most, d < 0 ? -d : d);
+  }
+  return most;
+}
+
+void set_focus(GtkWidget* widget, bool focused) {
+  if (focused)
+    gtk_widget_grab_focus(widget);
+  else
+    gtk_window_set_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)), nullptr);
+  ASSERT_EQ(gtk_widget_is_focus(widget), focused);
+}
+
+void MagentaWindow::SetUp() {
+  toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  const GdkColor magenta{0, 0xffff, 0, 0xffff};
+  gtk_widget_modify_bg(toplevel, GTK_STATE_NORMAL, &magenta);
+  gtk_window_set_default_size(GTK_WINDOW(toplevel), width_, height_);
+  fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(toplevel), fixed);
+}
+
+void MagentaWindow::TearDown() {
+  if (HasFailure() && toplevel->window != nullptr)
+    save_png(toplevel->window, width_, height_,
+             std::string("engine_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+  gtk_widget_destroy(toplevel);
+}
+
+GtkWidget* MagentaWindow::put(GtkWidget* widget, int x, int y, int width, int height) {
+  gtk_widget_set_size_request(widget, width, height);
+  gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
+  return widget;
+}
+
+void MagentaWindow::show() {
+  gtk_widget_show_all(toplevel);
+  run_pending_events();
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
 }

@@ -2,6 +2,7 @@
 #ifndef VERNISK_TEST_GTK_TEST_H
 #define VERNISK_TEST_GTK_TEST_H
 
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <string>
@@ -48,10 +49,42 @@ void fill_drawable(GdkDrawable* drawable, unsigned colour);
 // The colour of one pixel as 0xRRGGBB.
 unsigned pixel_at(GdkDrawable* drawable, int x, int y);
 
+// 0xRRGGBB from its channels.
+unsigned rgb(int r, int g, int b);
+// The largest difference of one channel between two 0xRRGGBB colours.
+int channel_distance(unsigned a, unsigned b);
+
+// Gives widget the keyboard focus in its window, or leaves the window with
+// no focus at all.
+void set_focus(GtkWidget* widget, bool focused);
+
 // Runs the main loop until no events are pending (exposes drawn).
 void run_pending_events();
 
 // Writes the drawable's rectangle to a PNG for looking at a failure.
 void save_png(GdkDrawable* drawable, int width, int height, const std::string& path);
+
+// A toplevel of the given size painted magenta, so that whatever the engine
+// leaves unpainted shows, with widgets placed at fixed positions in it. A
+// failing test leaves the window in engine_<test name>.png.
+class MagentaWindow : public ::testing::Test {
+ protected:
+  MagentaWindow(int width, int height) : width_(width), height_(height) {}
+  void SetUp() override;
+  void TearDown() override;
+  // Puts widget at (x, y) with the size requested (-1: its own).
+  GtkWidget* put(GtkWidget* widget, int x, int y, int width = -1, int height = -1);
+  // Shows the window and its widgets and draws them; they must have the
+  // engine's style.
+  void show();
+  // The window's pixel at (x, y) as 0xRRGGBB.
+  unsigned at(int x, int y) { return pixel_at(toplevel->window, x, y); }
+
+  GtkWidget* toplevel = nullptr;
+  GtkWidget* fixed = nullptr;
+
+ private:
+  const int width_, height_;
+};
 
 #endif
