@@ -8,6 +8,15 @@
 
 #include "drawing/tintwork.h"
 
+// ---- Shared by the painters
+inline void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+// The two-tone body of push buttons and pills: the lower gradient over the
+// whole height, the upper one over the top half (rounded at its top only),
+// then the 2-pixel halo stroked round the whole. The caller strokes the
+// border over it.
+void paint_two_tone_body(TwDrawRoundRectangle& shape, gint x, gint y, gint width, gint height, double radius,
+                         Rgb lower_start, Rgb lower_end, Rgb upper_start, Rgb upper_end, Rgb halo);
+
 // ---- Buttons (paint/buttons.cpp)
 void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height);
 void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);

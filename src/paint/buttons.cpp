@@ -67,7 +67,6 @@ constexpr StateTable<PushColours> kPush{{
     {{241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {244, 244, 244}, {139, 139, 139}},
 }};
 
-void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 }  // namespace
 
@@ -144,23 +143,29 @@ void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gin
   rectangle.DrawRectangle(x, y, width, height, TW_STROKE, CAIRO_LINE_JOIN_MITER);
 }
 
+void paint_two_tone_body(TwDrawRoundRectangle& shape, gint x, gint y, gint width, gint height, double radius,
+                         Rgb lower_start, Rgb lower_end, Rgb upper_start, Rgb upper_end, Rgb halo) {
+  const gint half = height / 2;
+  const double r = radius;
+  shape.SetLinearShade(x, y, x, y + height, {{0, lower_start}, {0.5, lower_start}, {1, lower_end}});
+  shape.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
+  shape.SetLinearShade(x, y, x, y + half, {{0, upper_start}, {0.5, upper_start}, {1, upper_end}});
+  shape.DrawRoundRectangle(x, y, width, half, r, r, 0, 0, TW_FILL);
+  set_rgb(shape, halo);
+  shape.SetPathWidth(kHalo);
+  shape.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+}
+
 void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
   const PushColours& c = row_for_state(kPush, state);
   // GTK may ask for a part of the button only; the button is always painted
   // whole, at its allocation's size.
   const gint width = widget->allocation.width;
   const gint height = widget->allocation.height;
-  const gint half = height / 2;
 
   TwCairo cairo(window);
   TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  button.SetLinearShade(x, y, x, y + height, {{0, c.lower_a}, {0.5, c.lower_a}, {1, c.lower_b}});
-  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
-  button.SetLinearShade(x, y, x, y + half, {{0, c.upper_a}, {0.5, c.upper_a}, {1, c.upper_b}});
-  button.DrawRoundRectangle(x, y, width, half, kRadius, kRadius, 0, 0, TW_FILL);
-  set_rgb(button, c.halo);
-  button.SetPathWidth(kHalo);
-  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  paint_two_tone_body(button, x, y, width, height, kRadius, c.lower_a, c.lower_b, c.upper_a, c.upper_b, c.halo);
   set_rgb(button, c.border);
   button.SetPathWidth(kLine);
   button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_STROKE);

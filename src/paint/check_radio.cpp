@@ -78,7 +78,6 @@ constexpr std::array<PageDotColours, 5> kPageDotColours{{
     {},
 }};
 
-void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 // The host's three-state check boxes carry their mark as a number; every
 // other check box shows the tick exactly when GTK draws it pressed in.

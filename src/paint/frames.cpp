@@ -18,7 +18,6 @@ constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
 constexpr Rgb kViewportFrame{160, 160, 160};
 constexpr Rgb kLabelledFrame{184, 214, 251};
 
-void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 }  // namespace
 

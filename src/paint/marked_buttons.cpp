@@ -77,7 +77,6 @@ constexpr StateTable<TsrColours> kTsrOrange{{
 
 // clang-format on
 
-void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 void paint_tsr_variant(const StateTable<TsrColours>& table, GtkStateType state, GdkWindow* window, gint x, gint y,
                        gint width, gint height) {
@@ -92,19 +91,12 @@ void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, co
   // of it GTK asks for; its ends are half circles of the full height.
   const gint width = widget->allocation.width;
   const gint height = widget->allocation.height;
-  const gint half = height / 2;
   const double r = 0.5 * height;
   const PillColours& c = colours;
 
   TwCairo cairo(window);
   TwDrawRoundRectangle pill(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  pill.SetLinearShade(x, y, x, y + height, {{0, c.lower_start}, {0.5, c.lower_start}, {1, c.lower_end}});
-  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
-  pill.SetLinearShade(x, y, x, y + half, {{0, c.upper_start}, {0.5, c.upper_start}, {1, c.upper_end}});
-  pill.DrawRoundRectangle(x, y, width, half, r, r, 0, 0, TW_FILL);
-  set_rgb(pill, c.halo);
-  pill.SetPathWidth(kHalo);
-  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+  paint_two_tone_body(pill, x, y, width, height, r, c.lower_start, c.lower_end, c.upper_start, c.upper_end, c.halo);
   pill.SetLinearShade(x, y, x, y + height, {{0, c.border_start}, {1, c.border_end}});
   pill.SetPathWidth(kLine);
   pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);

@@ -25,7 +25,6 @@ bool is_thin(GtkWidget* widget) { return widget != nullptr && has_marker(widget,
 
 bool is_stepper(const gchar* detail) { return detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar"); }
 
-void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
 
 // clang-format off
 struct SliderColours {
