@@ -88,10 +88,10 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font) {
   PangoAttrList* current = pango_layout_get_attributes(layout);
   if (current == nullptr) return false;
-  gchar* spec = g_strconcat("#", colour_text, nullptr);
+  gchar* colour_name = g_strconcat("#", colour_text, nullptr);
   PangoColor colour;
-  const bool parsed = pango_color_parse(&colour, spec);
-  g_free(spec);
+  const bool parsed = pango_color_parse(&colour, colour_name);
+  g_free(colour_name);
   if (!parsed) return false;
 
   const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));

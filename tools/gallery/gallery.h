@@ -63,7 +63,7 @@ GtkWidget* forced_scrollbar(GtkOrientation orientation, GtkStateType state, bool
 
 // What a painted cell draws.
 enum class PaintKind { Check, Option, Arrow, Box, FlatBox, Shadow, Focus };
-struct PaintSpec {
+struct PaintCall {
   PaintKind kind;
   const char* detail;
   GtkStateType state;
@@ -73,10 +73,10 @@ struct PaintSpec {
 };
 // A fixed-size drawing area that paints one part through gtk_paint_* with
 // itself as the widget. The markers are set on the area (key, value pairs).
-GtkWidget* paint_cell(const PaintSpec& spec, int cell_width, int cell_height,
+GtkWidget* paint_cell(const PaintCall& call, int cell_width, int cell_height,
                       const std::vector<std::pair<const char*, gpointer>>& markers = {});
 // The same with several parts painted in order.
-GtkWidget* paint_cell_multi(const std::vector<PaintSpec>& specs, int cell_width, int cell_height,
+GtkWidget* paint_cell_multi(const std::vector<PaintCall>& calls, int cell_width, int cell_height,
                             const std::vector<std::pair<const char*, gpointer>>& markers = {});
 
 // A menu background with its icon strip and a highlighted item, drawn in place

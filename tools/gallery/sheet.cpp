@@ -198,11 +198,11 @@ GtkWidget* indicator_strip(PaintKind kind, const char* detail, GtkStateType stat
   GtkWidget* box = gtk_hbox_new(FALSE, 4);
   const size_t count = std::max(shadows.size(), markers.size());
   for (size_t i = 0; i < count; ++i) {
-    PaintSpec spec{kind, detail, state, shadows[std::min(i, shadows.size() - 1)]};
-    spec.x = 2;
-    spec.y = 2;
+    PaintCall call{kind, detail, state, shadows[std::min(i, shadows.size() - 1)]};
+    call.x = 2;
+    call.y = 2;
     gtk_box_pack_start(GTK_BOX(box),
-                       paint_cell(spec, 17, 17, markers.empty() ? std::vector<std::pair<const char*, gpointer>>{}
+                       paint_cell(call, 17, 17, markers.empty() ? std::vector<std::pair<const char*, gpointer>>{}
                                                                 : markers[std::min(i, markers.size() - 1)]),
                        FALSE, FALSE, 0);
   }

@@ -162,11 +162,11 @@ GtkWidget* forced_scrollbar(GtkOrientation orientation, GtkStateType state, bool
 
 namespace {
 
-using Specs = std::vector<PaintSpec>;
+using Calls = std::vector<PaintCall>;
 
-void free_specs(gpointer data, GClosure*) { delete static_cast<Specs*>(data); }
+void free_calls(gpointer data, GClosure*) { delete static_cast<Calls*>(data); }
 
-void paint_one(GtkWidget* widget, GdkEventExpose* event, const PaintSpec& s) {
+void paint_one(GtkWidget* widget, GdkEventExpose* event, const PaintCall& s) {
   GtkStyle* style = widget->style;
   GdkWindow* window = widget->window;
   GdkRectangle* area = &event->area;
@@ -197,23 +197,23 @@ void paint_one(GtkWidget* widget, GdkEventExpose* event, const PaintSpec& s) {
 }
 
 gboolean expose_paint_cell(GtkWidget* widget, GdkEventExpose* event, gpointer data) {
-  for (const PaintSpec& spec : *static_cast<Specs*>(data)) paint_one(widget, event, spec);
+  for (const PaintCall& call : *static_cast<Calls*>(data)) paint_one(widget, event, call);
   return TRUE;
 }
 
 }  // namespace
 
-GtkWidget* paint_cell(const PaintSpec& spec, int cell_width, int cell_height,
+GtkWidget* paint_cell(const PaintCall& call, int cell_width, int cell_height,
                       const std::vector<std::pair<const char*, gpointer>>& markers) {
-  return paint_cell_multi({spec}, cell_width, cell_height, markers);
+  return paint_cell_multi({call}, cell_width, cell_height, markers);
 }
 
-GtkWidget* paint_cell_multi(const std::vector<PaintSpec>& specs, int cell_width, int cell_height,
+GtkWidget* paint_cell_multi(const std::vector<PaintCall>& calls, int cell_width, int cell_height,
                             const std::vector<std::pair<const char*, gpointer>>& markers) {
   GtkWidget* area = gtk_drawing_area_new();
   gtk_widget_set_size_request(area, cell_width, cell_height);
   for (const auto& marker : markers) g_object_set_data(G_OBJECT(area), marker.first, marker.second);
-  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_paint_cell), new Specs(specs), free_specs,
+  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_paint_cell), new Calls(calls), free_calls,
                         GConnectFlags(0));
   return area;
 }
