@@ -185,22 +185,29 @@ void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* te
   TwCairoFont font(&context, 1.0, colour.red, colour.green, colour.blue, 1.0, nullptr);
 
   const int size = static_cast<int>(label->allocation.height * 0.7);
-  gchar* size_text = g_strdup_printf(" %d", size);
-  gchar* description = g_strconcat(dgettext(kCatalogue, kPillFamily), size_text, "px", nullptr);
-  g_free(size_text);
+  gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);
 
-  // Measure in the toolkit's own font context. The label text is escaped:
-  // an "&" or "<" must neither break the measuring markup nor add markup.
+  // Measure in the toolkit's own font context, the one a fresh GtkLabel
+  // would lay its text out in: the default screen, the default style's font,
+  // the default direction and language. The face goes on as an attribute
+  // over the whole text, so no character of the text can act as markup.
   int text_width = 0, text_height = 0;
-  GtkWidget* measure = gtk_label_new(text);
-  g_object_ref_sink(measure);
-  PangoLayout* layout = gtk_widget_create_pango_layout(measure, nullptr);
-  gchar* markup = g_markup_printf_escaped("<span font_desc='%s'>%s</span>", description, text);
-  pango_layout_set_markup(layout, markup, -1);
+  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
+  pango_context_set_base_dir(measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR
+                                                                                              : PANGO_DIRECTION_RTL);
+  pango_context_set_language(measuring, gtk_get_default_language());
+  PangoLayout* layout = pango_layout_new(measuring);
+  g_object_unref(measuring);
+  PangoFontDescription* face = pango_font_description_from_string(description);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
+  pango_font_description_free(face);
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_text(layout, text, -1);
   pango_layout_get_pixel_size(layout, &text_width, &text_height);
   g_object_unref(layout);
-  g_free(markup);
-  g_object_unref(measure);
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
