@@ -11,6 +11,7 @@
 #include <libintl.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "theme_paint.h"
@@ -88,11 +89,13 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font) {
   PangoAttrList* current = pango_layout_get_attributes(layout);
   if (current == nullptr) return false;
-  gchar* colour_name = g_strconcat("#", colour_text, nullptr);
+  // The colour texts are six hex digits; anything longer is not a colour
+  // the markup could carry either.
+  char colour_name[16];
+  if (std::snprintf(colour_name, sizeof colour_name, "#%s", colour_text) >= static_cast<int>(sizeof colour_name))
+    return false;
   PangoColor colour;
-  const bool parsed = pango_color_parse(&colour, colour_name);
-  g_free(colour_name);
-  if (!parsed) return false;
+  if (!pango_color_parse(&colour, colour_name)) return false;
 
   const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
   PangoAttrList* expected = pango_attr_list_new();
