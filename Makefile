@@ -32,8 +32,10 @@ test: build
 sheet: build
 	@sh tools/gallery/update-sheet.sh $(BUILD)
 
+# The README's table: 15 repetitions and the 5000-call growth check, unless
+# the environment says otherwise.
 bench: deps
-	@sh bench/run.sh build-bench
+	@BENCH_REPETITIONS=$${BENCH_REPETITIONS:-15} BENCH_GROWTH=$${BENCH_GROWTH:-5000} sh bench/run.sh build-bench
 
 PREFIX ?= /usr/local
 install: build

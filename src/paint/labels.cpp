@@ -11,7 +11,6 @@
 #include <libintl.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 
 #include "theme_paint.h"
@@ -91,9 +90,10 @@ bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font
   if (current == nullptr) return false;
   // The colour texts are six hex digits; anything longer is not a colour
   // the markup could carry either.
-  char colour_name[16];
-  if (std::snprintf(colour_name, sizeof colour_name, "#%s", colour_text) >= static_cast<int>(sizeof colour_name))
-    return false;
+  char colour_name[16] = "#";
+  const size_t length = std::strlen(colour_text);
+  if (length + 2 > sizeof colour_name) return false;
+  std::memcpy(colour_name + 1, colour_text, length + 1);
   PangoColor colour;
   if (!pango_color_parse(&colour, colour_name)) return false;
 
