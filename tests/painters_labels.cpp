@@ -336,7 +336,7 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
   } cases[] = {
       {16, "Arial 11px", "OK"},
       {20, "Arial 14px", "Cancel"},
-      {21, "Arial 14px", "Save & Quit"},  // escaped for measuring: measured and centred like any text
+      {21, "Arial 14px", "Save & Quit"},  // an ampersand is measured and centred like any text
       {30, "Arial 21px", "a<b>c</b>"},    // no markup from the label's text
       {30, "Arial 21px", "A very long label that is far wider than its button"},
   };
