@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The two commands of the README:
 #   make run    install what is missing, build, and show the widget gallery
 #               themed by the engine (a screenshot under Xvfb without a display)

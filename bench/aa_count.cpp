@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Counts the antialiased operations a call sends to the X server: cairo's
 // xlib backend sends every fill or stroke that is not made of pixel-aligned
 // boxes as one trapezoid (or triangle, tristrip) composite, which the server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // bench_parts: the time of each painted part, for the engine, GtkStyle's
 // stock drawing, Clearlooks and Murrine, in one process on one X display.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The benchmark's widgets and painted parts.
 //
 // Every engine gets the same set of widgets in a toplevel of its own, named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The painted parts, each as the call GTK makes for it at a typical size.
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns bench_parts' results into the markdown tables of the README.
 
     report.py [--stat=median|min] [--gross] TIMES.json [CALLGRIND_DIR CALLS]

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Builds the benchmark, times every painted part for Vernisk, GtkStyle's stock
 # drawing, Clearlooks and Murrine in one run, measures the engine's share of
 # the instructions of each call under callgrind, and prints the markdown

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: LGPL-2.1-or-later */
 /* marker-host: a small GTK+ 2 application that uses the Vernisk marker kit.
  *
  * It marks its widgets through the helpers of <vernisk/markers.h> only: no

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Installs what building, running and testing Vernisk needs on Debian 12:
 # with apt-get when run as root, otherwise it names the one command to run.
 set -e

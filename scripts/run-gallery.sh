@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Shows the gallery themed by the engine straight from the build tree; with
 # no display it runs under Xvfb and writes a screenshot instead.
 set -e

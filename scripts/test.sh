@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Runs every test under its own Xvfb display, so tests never touch the
 # user's desktop and focus behaves the same everywhere. Three passes:
 #   1. the whole suite in the build that make built;

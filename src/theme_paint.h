@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Every painter of the engine, by widget family. A painter paints one widget
 // part through the drawing layer with fixed geometry and colour tables chosen
 // by the state; it never decides dispatch and never calls a draw method.

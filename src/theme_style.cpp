@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // ThemeStyle's draw methods. Each one checks its arguments, tries its tests
 // in a fixed order and then calls one painter, draws nothing, or hands the
 // call with every argument unchanged to GtkStyle's stock method.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // ThemeStyle: the engine's GtkStyle subclass and its draw methods.
 #ifndef VERNISK_THEME_STYLE_H
 #define VERNISK_THEME_STYLE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Helpers shared by the draw methods and the painters: marker lookup, the
 // type tests, the assertion log line, colour rows by state and the tree-model
 // test of the tree-row painter.

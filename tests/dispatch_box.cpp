@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // draw_box's decisions: which painter a box goes to by detail, by the
 // widget's or its parent's type and by button marker, which boxes draw
 // nothing, the progress line on standard output, and the stock fallback.

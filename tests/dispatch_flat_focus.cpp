@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // draw_flat_box and draw_focus: which painter each call reaches, which calls
 // draw nothing, and which reach the stock method with every argument as
 // given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The frame every draw method shares: the widget-and-window check with its
 // fixed log line, the silent return on a NULL detail, and the stock fallback
 // with every argument unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The indicator, arrow, shadow, notebook and small draw methods: for each
 // detail and widget, which painter runs with which arguments, what is left
 // unpainted, and what reaches the stock method unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // draw_layout: which labels take the engine's text looks, and which layouts
 // reach the stock drawing untouched.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The cairo drawing layer on real pixmaps: fills land exactly on their
 // rectangle, outlines lie inside it, lines sit on pixel centres.
 #include <gtest/gtest.h>

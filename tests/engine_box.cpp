@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Real boxes drawn by the real engine, read back from the window: a push
 // button in each state, a blue pill and a thin scrollbar.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Real widgets drawn by the real engine: check and radio indicators, a plain
 // entry's frame and a labelled frame's gap, read back from the window.
 #include <gtest/gtest.h>

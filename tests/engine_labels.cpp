@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Button labels drawn by the real module: the text looks on pixmaps through
 // gtk_paint_layout, the markup a real expose leaves on a label, and the font
 // descriptions taken from a real translation of the message catalogue.

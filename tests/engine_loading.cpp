@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The real module, loaded by GTK's own theme-engine loader from the build
 // tree (GTK_PATH and the theme's gtkrc are set by the test environment).
 #include <gtest/gtest.h>

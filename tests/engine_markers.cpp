@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The host's marker kit (include/vernisk/markers.h) with the real engine:
 // each helper stores what the engine reads, under the key hosts that set
 // object data by hand rely on, and the look it asks for is what gets drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The theme's palette: the text GTK draws itself stays readable on what the
 // engine (or GTK, from the same palette) paints beneath it.
 #include <gtest/gtest.h>

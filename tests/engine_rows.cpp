@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Real tree views and a real tooltip window drawn by GTK with the real engine:
 // the selection highlight, the flat list fill, the dashed tree lines and the
 // cell separators read back as pixels, and the tooltip's window shape read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The reference sheet: the gallery renders every painted part with the real
 // engine, and the result must match the committed docs/reference-sheet.png.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The engine across a theme switch: a switch to a theme without the engine
 // hands every widget back to GtkStyle and lets the module go as far as GLib
 // lets any type module go, and a switch back draws exactly what was drawn

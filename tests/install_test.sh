@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Installs the build into temporary prefixes and proves that what a packager
 # and a host application get works without the build tree:
 #   1. a packager's staged install (DESTDIR, prefix /usr) puts the module in

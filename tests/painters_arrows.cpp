@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The arrow painters: each arrow's three corners per arrow type, its colour
 // per state, and the arrows that are not drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The button painters' exact drawing calls, state by state: the spin
 // button's panel and arrow boxes, the combo box's button, column headers and
 // the plain push button.

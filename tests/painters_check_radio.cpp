@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Check box and radio button indicators: the exact drawing calls per state,
 // mark and marker, and how the odd-sided square is fitted into the rectangle.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Focus painters through the recording drawing layer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The frame and entry painters: which widgets each one outlines, the outline
 // and its open sides per state, and the labelled frame's gap.
 #include <gtest/gtest.h>

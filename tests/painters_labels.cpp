@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The text painters: plain labels in pixels (they draw with GDK), the
 // coloured buttons' markup read back from the layout, and the pill labels'
 // font and position through the recording drawing layer.

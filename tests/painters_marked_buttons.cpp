@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The marked push buttons' exact drawing calls: the grey and blue pills at
 // their allocation's size, and the green, grey and orange radius-3 buttons,
 // in every state.

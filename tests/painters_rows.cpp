@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Entry backgrounds and tree-view cells through the recording drawing layer,
 // on real tree views over a tree store and a list store.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The scrollbar and menu painters' exact drawing calls: the glossy slider and
 // its grip, stepper boxes, troughs, the thin look of a marked scrollbar, the
 // highlighted menu item and the menu frame.

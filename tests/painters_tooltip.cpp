@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The tooltip's outline as data, and its painting through the recording
 // drawing layer. The shape on a real window is checked in engine_rows.cpp.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Runs a real GTK+ 2 program twice on the X display, once themed by the
 # engine from the build tree and once with GTK's plain look. Each run waits
 # for the program's main window to map (first answering, with KEYS, any

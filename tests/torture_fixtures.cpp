@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The sweep's arguments: real widgets of every kind the engine tells apart,
 // realized inside a shown window and unrealized on their own, the children
 // GTK itself gives those widgets (the combo box's button, a tree view's

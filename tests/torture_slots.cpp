@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The twenty-one GtkStyle draw slots as the sweep calls them: through
 // gtk_paint_*, or through the style class's slot itself for the cases that
 // gtk_paint_* would refuse before any engine saw them (a NULL window).

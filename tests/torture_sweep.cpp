@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The sweep itself. Each draw slot's cases run in a child process of their
 // own (the parent never opens the display), so that a crash names its slot
 // and its case; after a crash the slot goes on in a new child from the next

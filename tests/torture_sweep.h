@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The torture sweep: every GtkStyle draw slot called through gtk_paint_* with
 // the real engine loaded by GTK, over an odometer of arguments (widgets,
 // windows, details, markers, geometry and every enum), each call checked for

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: LGPL-2.1-or-later */
 /* Vernisk marker kit for host applications.
  *
  * The engine's look is fixed; a host application chooses one of its special

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The cairo implementation of the drawing layer; the pixel rules are in
 // tintwork.h.
 #include "drawing/tintwork.h"

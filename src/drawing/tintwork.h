@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Tintwork: the engine's drawing layer, a thin set of shape objects over cairo.
 //
 // A painter makes one TwCairo on the draw call's drawable, the shapes it needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The four entry points GTK's theme-engine loader looks up. Everything else
 // in the module is hidden (-fvisibility=hidden and exports.map).
 #include <gmodule.h>

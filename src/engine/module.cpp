@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Dynamic registration of the engine's two types in GTK's type module.
 #include <gtk/gtk.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // ThemeRcStyle: the RC style of engine "vernisk". The engine block takes no
 // options, so the parser only accepts an empty body.
 #include <gtk/gtk.h>

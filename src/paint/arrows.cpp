@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Arrows, each one filled triangle: the fixed-size arrows of toggle buttons
 // and spin buttons, and the gradient stepper arrows of scrollbars, scaled to
 // the stepper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The boxes of GTK's own button structures: the spin button's arrow panel and
 // its two arrow boxes, the combo box's button, the column headers of tree
 // views and lists, and the plain push button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The indicators of check and radio buttons: the gradient check box with its
 // tick or filled square, the shaded radio disc with its dot, and the flat
 // page-indicator dot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Focus looks of push buttons: a light-blue ring just outside the focus
 // rectangle of a plain button, and for the coloured buttons their whole
 // highlighted (pointer-over) look repainted over the allocation, so that a

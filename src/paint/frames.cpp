@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Thin flat outlines in place of GTK's bevels: the combo box's inner frame,
 // entry frames, the viewport outline a scrolled window asks for, and the
 // rounded frame of a labelled frame with the gap for its label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The text of labels that sit directly inside buttons, check buttons and
 // radio buttons. Three ways of drawing it:
 // - plain: the label's own layout in a fixed dark grey (the style's

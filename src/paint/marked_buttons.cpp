@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The push buttons a host marks for a look of their own: the grey and blue
 // pills, whose corners are half the button's height, and the green, grey and
 // orange buttons with corners of radius 3. Each family has one core painter

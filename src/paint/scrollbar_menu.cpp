@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Scrollbar sliders, stepper boxes and troughs, in the glossy look or, on a
 // scrollbar the host marks thin, as a flat pill over a one-line trough; and
 // the highlighted menu item and the menu's frame.

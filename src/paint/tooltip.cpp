@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The tooltip window: cut to its rectangle less the corner pixels, given its
 // inner spacing, and painted with a soft vertical gradient and a faint
 // outline. The shape is applied afresh at the current size every time GTK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Entry text-area backgrounds and the cells of tree-view rows.
 //
 // Only selected rows get a background. In a tree (not a flat list) the

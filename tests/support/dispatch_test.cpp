@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "dispatch_test.h"
 
 #include "gtk_test.h"

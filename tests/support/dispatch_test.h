@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The fixture the draw-method tests share: a ThemeStyle and a realized
 // window to call the draw methods with, traced by name.
 #ifndef VERNISK_TEST_DISPATCH_TEST_H

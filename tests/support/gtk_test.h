@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Shared test helpers: real GTK on the test's X display (Xvfb in CI).
 #ifndef VERNISK_TEST_GTK_TEST_H
 #define VERNISK_TEST_GTK_TEST_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // GoogleTest main for every suite: GTK on the test's X display.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

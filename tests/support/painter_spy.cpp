@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Dispatch tests link the draw methods against this spy instead of the
 // painters: each painter traces its name and arguments, pointers by name.
 // Written out from theme_paint.h; keep the two in step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Helpers for the painter tests, which run the painters against the
 // recording drawing layer and compare its trace with expected lines.
 #ifndef VERNISK_TEST_PAINTER_TEST_H

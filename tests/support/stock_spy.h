@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Swaps GtkStyle's own draw slots (the engine's stock fallback) for recorders
 // while in scope, so a test sees exactly which stock method a call reached
 // and with which arguments. Each recorded call traces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // For the dispatch tests, which link the draw methods directly: registers
 // the engine's types in a type module of the test's own, as GTK's loader
 // would, and makes ThemeStyle objects.

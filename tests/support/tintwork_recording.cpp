@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A second implementation of the drawing layer for the painter tests: it
 // draws nothing and traces every call as one line, numbers printed with %g.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A shared trace for the test seams: the recording drawing layer, the painter
 // spy and the stock-method spy each append one line per call.
 #ifndef VERNISK_TEST_TRACE_H

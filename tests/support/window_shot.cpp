@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // window_shot: drives another program's toplevel window on the X display the
 // way a user and a window manager would. It waits for the window titled
 // TITLE to map, then in this order: saves a PNG of it once its contents have

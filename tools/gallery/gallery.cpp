@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The widget gallery: every widget the engine themes, in every state.
 //
 //   gallery                 a window to look at (scrolled)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The gallery window: labelled sections of every widget the engine themes,
 // each shown in the states side by side.
 #include "gallery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The reference sheet: every part the engine paints, in every state it has
 // colours for, every marker and every shadow type of the indicators, at 1x,
 // and a strip of corners and outlines at 4x.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Rewrites docs/reference-sheet.png (and the README's docs/gallery.png) from
 # the engine in a build tree, after a change of the look that is meant. Always under its own Xvfb screen, so the
 # sheet does not depend on the desktop's depth or settings.

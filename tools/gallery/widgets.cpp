@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Building blocks of the gallery and the reference sheet.
 #include <cstdio>
 #include <cstring>
