@@ -9,6 +9,8 @@
 #   make bench  time every painted part against stock drawing, Clearlooks
 #               and Murrine, and print the README's table
 #   make install [PREFIX=/usr] [DESTDIR=...]
+#               build the engine and vernisk-gallery alone (no tests, no
+#               benchmarks) in build-install, and install them
 BUILD ?= build
 JOBS ?= $(shell nproc)
 SCREEN = -screen 0 1600x1200x24
@@ -38,9 +40,17 @@ sheet: build
 bench: deps
 	@BENCH_REPETITIONS=$${BENCH_REPETITIONS:-15} BENCH_GROWTH=$${BENCH_GROWTH:-5000} sh bench/run.sh build-bench
 
+# Its own build, configured for PREFIX (the library folder GNUInstallDirs
+# picks depends on it) and with only what is installed, so that installing
+# needs neither the test set-up nor a build of the suite.
 PREFIX ?= /usr/local
-install: build
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+INSTALL_BUILD ?= build-install
+install:
+	@sh scripts/deps.sh build
+	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF
+	cmake --build $(INSTALL_BUILD) -j $(JOBS)
+	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(INSTALL_BUILD)

@@ -1,21 +1,35 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Installs what building, running and testing Vernisk needs on Debian 12:
-# with apt-get when run as root, otherwise it names the one command to run.
+# Installs what building, running and testing Vernisk needs on Debian 12
+# (with "build": only what building and installing it needs): with apt-get
+# when run as root, otherwise it names the one command to run.
 set -e
 
-# Build and tests; Liberation fonts so that the look's "Arial" resolves;
+# What building and installing the engine and the gallery needs
+# ("deps.sh build", as make install runs it).
+BUILD_PACKAGES="build-essential cmake pkg-config libgtk2.0-dev"
+# And for the tests: Liberation fonts so that the look's "Arial" resolves;
 # gettext's msgfmt for the catalogue test; the peer engines for the
 # benchmarks; gtk-demo, HexChat and GIMP as real clients for the smoke runs;
-# valgrind for the memcheck pass and callgrind; python3 for the bench report.
+# valgrind for the memcheck pass and callgrind; python3 for the bench report;
+# dpkg-dev, debhelper and lintian to build and check the Debian packages.
 PACKAGES="
-  build-essential cmake pkg-config
-  libgtk2.0-dev libgtest-dev libbenchmark-dev
+  $BUILD_PACKAGES
+  libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
+  dpkg-dev debhelper lintian
 "
+case "${1:-}" in
+  "") ;;
+  build) PACKAGES=$BUILD_PACKAGES ;;
+  *)
+    echo "usage: deps.sh [build]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for package in $PACKAGES; do

@@ -6,10 +6,12 @@
 //   gallery --sheet FILE [--text-regions FILE.txt]
 //                           the reference sheet: every part in every state at
 //                           1x with a 4x strip; FILE.txt lists where text is (x y w h)
+//   gallery --version       the version of Vernisk it was built with
 //
-// Run from the build tree it finds the engine and the theme by itself: it sets
-// GTK_PATH and GTK2_RC_FILES to the build's engine folder and the theme's
-// gtkrc, unless they are already set.
+// It finds the engine and the theme by itself: it sets GTK_PATH and
+// GTK2_RC_FILES, unless they are already set, to the build's engine folder
+// and the source's theme (gallery, run from the build tree) or to those of
+// the prefix it is installed in (vernisk-gallery, in <prefix>/bin).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,12 +31,48 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
 namespace {
 
 void usage() {
+  const char* name = VERNISK_GALLERY_NAME;
   std::fprintf(stderr,
-               "usage: gallery                          show the gallery\n"
-               "       gallery --shot FILE.png          write a screenshot of it\n"
-               "       gallery --sheet FILE.png [--text-regions FILE.txt]\n"
-               "                                        write the reference sheet\n");
+               "usage: %s                          show the gallery\n"
+               "       %s --shot FILE.png          write a screenshot of it\n"
+               "       %s --sheet FILE.png [--text-regions FILE.txt]\n"
+               "                                        write the reference sheet\n"
+               "       %s --version                print the version\n",
+               name, name, name, name);
 }
+
+#ifdef VERNISK_INSTALLED_BINDIR
+// The prefix this program is installed in: its own folder less the bin
+// folder's components ("/usr" for /usr/bin/vernisk-gallery). Empty when
+// the kernel cannot say where the program is.
+std::string installed_prefix() {
+  gchar* exe = g_file_read_link("/proc/self/exe", nullptr);
+  if (exe == nullptr) return {};
+  std::string prefix(exe);
+  g_free(exe);
+  // The program's own name, then each component of the bin folder.
+  int components = 2;
+  for (const char* c = VERNISK_INSTALLED_BINDIR; *c != '\0'; ++c) components += *c == '/';
+  for (int i = 0; i < components; ++i) {
+    const std::string::size_type slash = prefix.rfind('/');
+    if (slash == std::string::npos) return {};
+    prefix.erase(slash);
+  }
+  return prefix;
+}
+
+// The installed engine and theme, unless the caller chose others.
+void default_to_installed_theme() {
+  const std::string prefix = installed_prefix();
+  if (prefix.empty() && g_getenv("GTK2_RC_FILES") == nullptr) {
+    std::fprintf(stderr, "%s: cannot tell the prefix it is installed in; set GTK_PATH and GTK2_RC_FILES\n",
+                 VERNISK_GALLERY_NAME);
+    return;
+  }
+  g_setenv("GTK_PATH", (prefix + "/" VERNISK_INSTALLED_GTK_PATH).c_str(), FALSE);
+  g_setenv("GTK2_RC_FILES", (prefix + "/" VERNISK_INSTALLED_THEME_RC).c_str(), FALSE);
+}
+#endif
 
 // Fixed font rendering settings, so the sheet has the same pixels on every
 // run whatever the desktop's settings or the display's size say. The font is
@@ -142,9 +180,17 @@ int run_window() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("%s (Vernisk) %s\n", VERNISK_GALLERY_NAME, VERNISK_VERSION);
+    return 0;
+  }
+#ifdef VERNISK_INSTALLED_BINDIR
+  default_to_installed_theme();
+#else
   // The build tree's engine and theme, unless the caller chose others.
   g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
   g_setenv("GTK2_RC_FILES", VERNISK_THEME_RC, FALSE);
+#endif
   gtk_init(&argc, &argv);
 
   if (argc == 1) return run_window();

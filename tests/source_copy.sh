@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# Sourced by the tests that build from the source: copy_source SOURCE DEST
+# copies the source as a clone would have it (tracked and new files, not the
+# ignored build folders), so that the test leaves the work tree untouched.
+copy_source() {
+  mkdir -p "$2"
+  if git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$1" && git ls-files -z --cached --others --exclude-standard |
+      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\n" "$f"; done' copy) |
+      (cd "$1" && tar -cf - -T -) | tar -xf - -C "$2"
+  else
+    (cd "$1" && tar -cf - --exclude='./build*' --exclude=./.git .) | tar -xf - -C "$2"
+  fi
+}
