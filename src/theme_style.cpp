@@ -83,6 +83,9 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
       paint_push_button(state_type, widget, window, x, y);
     return;
   }
+  // A dialog's default button is painted like its neighbours: the stock
+  // bevel GTK asks for round it would show at the button's rounded corners.
+  if (detail_is(detail, "buttondefault")) return;
   const bool stepper = detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar");
   if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
     if (stepper && state_type == GTK_STATE_INSENSITIVE) return;

@@ -85,6 +85,10 @@ const Case kCases[] = {
      GTK_STATE_NORMAL, "paint_tsr_orange_button(0,win,10,20,30,40)"},
     // The detail decides, not the widget's type.
     {"vbar", Parent::kNone, {}, "button", GTK_STATE_NORMAL, "paint_push_button(0,vbar,win,10,20)"},
+    // The default button's bevel is left out, whatever the button's look.
+    {"button", Parent::kNone, {}, "buttondefault", GTK_STATE_NORMAL, ""},
+    {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "buttondefault", GTK_STATE_NORMAL, ""},
+    {"button", Parent::kNone, {}, "buttondefaults", GTK_STATE_NORMAL, "stock"},
 
     // Scrollbars: sliders in every state, stepper boxes unless insensitive.
     {"vbar", Parent::kNone, {}, "slider", GTK_STATE_NORMAL, "paint_scrollbar_slider(vbar,win,0,\"slider\",10,20,30,40)"},

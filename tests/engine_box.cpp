@@ -3,6 +3,10 @@
 // button in each state, a blue pill and a thin scrollbar.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "gtk_test.h"
 #include "vernisk/markers.h"
 
@@ -17,6 +21,7 @@ constexpr int kTolerance = 2;
 
 struct RealBoxes : MagentaWindow {
   RealBoxes() : MagentaWindow(kWindowWidth, kWindowHeight) {}
+  unsigned pixel(int x, int y) { return at(x, y); }
 };
 
 TEST_F(RealBoxes, PushButtonShowsItsTwoHalvesHaloAndBorderInEachState) {
@@ -55,6 +60,69 @@ TEST_F(RealBoxes, PushButtonShowsItsTwoHalvesHaloAndBorderInEachState) {
     EXPECT_EQ(at(mid, a.y + a.height), kBackground);
     EXPECT_EQ(at(a.x + a.width, a.y + 12), kBackground);
     EXPECT_NE(at(a.x, a.y), rows[i].border);
+  }
+}
+
+// The outline ring of a button: its two outer rows and columns inside the
+// allocation and the pixel all round outside it, as 0xRRGGBB by position.
+std::vector<unsigned> outline_ring(RealBoxes& window, GtkWidget* button) {
+  const GtkAllocation& a = button->allocation;
+  std::vector<unsigned> ring;
+  for (int dy = -1; dy <= a.height; ++dy)
+    for (int dx = -1; dx <= a.width; ++dx)
+      if (dx < 2 || dx >= a.width - 2 || dy < 2 || dy >= a.height - 2) ring.push_back(window.pixel(a.x + dx, a.y + dy));
+  return ring;
+}
+
+// Where two rings of buttons of the same size differ, as "dx,dy: A B".
+std::vector<std::string> ring_differences(GtkWidget* button, const std::vector<unsigned>& a,
+                                          const std::vector<unsigned>& b) {
+  std::vector<std::string> out;
+  const int width = button->allocation.width, height = button->allocation.height;
+  size_t i = 0;
+  for (int dy = -1; dy <= height; ++dy)
+    for (int dx = -1; dx <= width; ++dx) {
+      if (dx >= 2 && dx < width - 2 && dy >= 2 && dy < height - 2) continue;
+      if (a[i] != b[i]) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%d,%d: %06x %06x", dx, dy, a[i], b[i]);
+        out.push_back(text);
+      }
+      ++i;
+    }
+  return out;
+}
+
+TEST_F(RealBoxes, DefaultButtonIsOutlinedExactlyLikeItsNeighbour) {
+  // Dialogs make their buttons can-default and one of them the default;
+  // that one gets no bevel of its own and no shifted body. Pills too: their
+  // focus redraw must still land on the painted pill.
+  for (const char* look : {static_cast<const char*>(nullptr), VERNISK_ROUND_GREY_BUTTON}) {
+    SCOPED_TRACE(look == nullptr ? "push button" : look);
+    GtkWidget* both[2];
+    for (int i = 0; i < 2; ++i) {
+      both[i] = put(gtk_button_new_with_label("OK"), 10 + 100 * i, look == nullptr ? 10 : 60, 80, 25);
+      gtk_widget_set_can_default(both[i], TRUE);
+      // So that the focus does not take the default along with it.
+      gtk_widget_set_receives_default(both[i], FALSE);
+      if (look != nullptr) g_object_set_data(G_OBJECT(both[i]), look, GINT_TO_POINTER(1));
+    }
+    show();
+    gtk_widget_grab_default(both[0]);
+    run_pending_events();
+    ASSERT_TRUE(gtk_widget_has_default(both[0]));
+    ASSERT_EQ(both[0]->allocation.width, 80);
+    const std::vector<std::string> none;
+    EXPECT_EQ(ring_differences(both[0], outline_ring(*this, both[0]), outline_ring(*this, both[1])), none);
+    // With the keyboard focus on each in turn.
+    std::vector<unsigned> focused[2];
+    for (int i = 0; i < 2; ++i) {
+      set_focus(both[i], true);
+      run_pending_events();
+      focused[i] = outline_ring(*this, both[i]);
+    }
+    ASSERT_TRUE(gtk_widget_has_default(both[0]));
+    EXPECT_EQ(ring_differences(both[0], focused[0], focused[1]), none);
   }
 }
 

@@ -72,7 +72,6 @@ const Lines kNormalBox =
 TEST_F(IndicatorPainters, CheckBoxByStateAndShadow) {
   const Lines prelight = box("222,240,250", "85,134,163", "0:177,223,253;1:231,247,254", "0:121,198,249;1:207,236,253");
   const Lines insensitive = box("240,240,240", "177,177,177");
-  const Lines selected = box("0,0,0", "0,0,0", "0:0,0,0;1:0,0,0", "0:0,0,0;1:0,0,0");
   const struct {
     GtkStateType state;
     GtkShadowType shadow;
@@ -90,7 +89,11 @@ TEST_F(IndicatorPainters, CheckBoxByStateAndShadow) {
       // Insensitive: the plain box only, the tick still drawn, in grey.
       {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, insensitive + tick("191,191,191") + kBoxEnd},
       {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, insensitive + kBoxEnd},
-      {GTK_STATE_SELECTED, GTK_SHADOW_IN, selected + tick("0,0,0") + kBoxEnd},
+      // No colours of its own for SELECTED (a selected row's toggle cell)
+      // or a state outside the five: the normal look, never black.
+      {GTK_STATE_SELECTED, GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
+      {GTK_STATE_SELECTED, GTK_SHADOW_OUT, kNormalBox + kBoxEnd},
+      {static_cast<GtkStateType>(7), GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);
@@ -130,6 +133,7 @@ TEST_F(IndicatorPainters, ThreeStateCheckBoxTakesItsMarkFromTheMarker) {
   set(check, VERNISK_MULTI_STATE_CHECK_STATE, 1);
   EXPECT_EQ(check_box(GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT),
             box("240,240,240", "177,177,177") + square("191,191,191") + kBoxEnd);
+  EXPECT_EQ(check_box(GTK_STATE_SELECTED, GTK_SHADOW_OUT), kNormalBox + square("76,97,152") + kBoxEnd);
 }
 
 TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
@@ -229,9 +233,10 @@ TEST_F(IndicatorPainters, RadioButtonByStateAndShadow) {
        kCircleStart + disc("240,240,240", "177,177,177") + dot("0:213,213,213;1:180,180,180", "152,152,152") +
            kCircleEnd},
       {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, kCircleStart + disc("240,240,240", "177,177,177") + kCircleEnd},
-      {GTK_STATE_SELECTED, GTK_SHADOW_IN,
-       kCircleStart + disc("0,0,0", "0,0,0") + ring("0:0,0,0;1:0,0,0", "0:0,0,0;1:0,0,0") +
-           dot("0:0,0,0;1:0,0,0", "0,0,0") + kCircleEnd},
+      // SELECTED and a state outside the five take the normal colours.
+      {GTK_STATE_SELECTED, GTK_SHADOW_IN, kCircleStart + normal + normal_dot + kCircleEnd},
+      {GTK_STATE_SELECTED, GTK_SHADOW_OUT, kCircleStart + normal + kCircleEnd},
+      {static_cast<GtkStateType>(7), GTK_SHADOW_IN, kCircleStart + normal + normal_dot + kCircleEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);
@@ -266,8 +271,13 @@ TEST_F(IndicatorPainters, PageIndicatorRadioButton) {
       {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, page("10,89,141", "100,100,100") + kCircleEnd},
       {GTK_STATE_PRELIGHT, GTK_SHADOW_IN,
        page("10,89,141", "100,100,100") + chosen("10,89,141", "100,100,100") + kCircleEnd},
-      {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, page("0,0,0", "0,0,0") + chosen("0,0,0", "0,0,0") + kCircleEnd},
-      {GTK_STATE_SELECTED, GTK_SHADOW_OUT, page("0,0,0", "0,0,0") + kCircleEnd},
+      // No colours of its own when insensitive or selected: the normal dot.
+      {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN,
+       page("255,255,255", "100,100,100") + chosen("10,89,141", "100,100,100") + kCircleEnd},
+      {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, page("255,255,255", "100,100,100") + kCircleEnd},
+      {GTK_STATE_SELECTED, GTK_SHADOW_OUT, page("255,255,255", "100,100,100") + kCircleEnd},
+      {GTK_STATE_SELECTED, GTK_SHADOW_IN,
+       page("255,255,255", "100,100,100") + chosen("10,89,141", "100,100,100") + kCircleEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);

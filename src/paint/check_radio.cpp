@@ -33,12 +33,15 @@ struct CheckColours {
 
 constexpr CheckColours kCheckNormal{{244, 244, 244}, {143, 143, 143}, {203, 207, 213}, {246, 246, 246},
                                     {174, 179, 185}, {233, 233, 233}, {76, 97, 152}};
-// By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
+// By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE. The
+// indicators have no selected colours of their own; they keep their normal
+// look there (the toggle cells of a focused tree view's selected row are
+// drawn SELECTED, and black would hide their mark).
 constexpr std::array<CheckColours, 5> kCheckColours{{
     kCheckNormal,
     kCheckNormal,
     {{222, 240, 250}, {85, 134, 163}, {177, 223, 253}, {231, 247, 254}, {121, 198, 249}, {207, 236, 253}, {4, 34, 113}},
-    {},
+    kCheckNormal,
     {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {191, 191, 191}},
 }};
 
@@ -63,7 +66,7 @@ constexpr std::array<RadioColours, 5> kRadioColours{{
      {233, 247, 254},
      {13, 160, 243},
      {24, 53, 75}},
-    {},
+    kRadioNormal,
     {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {213, 213, 213}, {180, 180, 180}, {152, 152, 152}},
 }};
 
@@ -71,13 +74,22 @@ struct PageDotColours {
   Rgb dot_fill, ring, active_fill, active_ring;
 };
 
+constexpr PageDotColours kPageDotNormal{{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}};
 constexpr std::array<PageDotColours, 5> kPageDotColours{{
-    {{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
-    {{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
+    kPageDotNormal,
+    kPageDotNormal,
     {{10, 89, 141}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
-    {},
-    {},
+    kPageDotNormal,
+    kPageDotNormal,
 }};
+
+// The row for a state; a state outside the five also takes the normal look
+// rather than the black of a missing row.
+template <typename Row>
+const Row& indicator_row(const std::array<Row, 5>& table, GtkStateType state) {
+  const auto index = static_cast<unsigned>(state);
+  return index < table.size() ? table[index] : table[GTK_STATE_NORMAL];
+}
 
 
 // The host's three-state check boxes carry their mark as a number; every
@@ -97,7 +109,7 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
   const double X = sq.x, Y = sq.y;
   const long long half = f / 2;
   const int mark = check_mark(widget, shadow_type);
-  const CheckColours& c = row_for_state(kCheckColours, state_type);
+  const CheckColours& c = indicator_row(kCheckColours, state_type);
 
   TwCairo cr(window);
   TwDrawRectangle box(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
@@ -135,7 +147,7 @@ void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state
   TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
 
   if (has_marker(widget, VERNISK_CHANGE_PAGE_RADIO)) {
-    const PageDotColours& c = row_for_state(kPageDotColours, state_type);
+    const PageDotColours& c = indicator_row(kPageDotColours, state_type);
     set_rgb(circle, c.dot_fill);
     circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);
     set_rgb(circle, c.ring);
@@ -149,7 +161,7 @@ void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state
     return;
   }
 
-  const RadioColours& c = row_for_state(kRadioColours, state_type);
+  const RadioColours& c = indicator_row(kRadioColours, state_type);
   set_rgb(circle, c.disc_fill);
   circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TW_FILL);
   set_rgb(circle, c.disc_outline);
