@@ -19,9 +19,11 @@ void paint_two_tone_body(TwDrawRoundRectangle& shape, gint x, gint y, gint width
                          Rgb lower_start, Rgb lower_end, Rgb upper_start, Rgb upper_end, Rgb halo);
 
 // ---- Buttons (paint/buttons.cpp)
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height);
+// The spin panel and the combo button adjoin the entry on their left, or on
+// their right in a right-to-left widget (rtl), and mirror their outline then.
+void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height, bool rtl);
 void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height);
+void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height, bool rtl);
 void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
 void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y);
 

@@ -47,22 +47,24 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
   if (frame_ends_call(widget, window, detail, 27)) return;
 
   if (detail_is(detail, "spinbutton")) {
-    paint_spin_button_frame(window, x, y, width, height);
+    paint_spin_button_frame(window, x, y, width, height, is_rtl(widget));
     return;
   }
   // The spin button's two arrow boxes sit a little lower and narrower than
-  // GTK asks for, inside the panel's outline.
+  // GTK asks for, inside the panel's outline: 2 pixels short of its outer
+  // side, which is on the left in a right-to-left spin button.
   if (detail_is(detail, "spinbutton_up")) {
-    paint_spin_button_stepper(state_type, window, x, y + 2, width - 2, height - 2);
+    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? x + 2 : x, y + 2, width - 2, height - 2);
     return;
   }
   if (detail_is(detail, "spinbutton_down")) {
-    paint_spin_button_stepper(state_type, window, x, y + 1, width - 2, height - 3);
+    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? x + 2 : x, y + 1, width - 2, height - 3);
     return;
   }
   if (detail_is(detail, "button")) {
+    // The combo box lays its button out, on the left when right to left.
     if (parent_is_a(widget, GTK_TYPE_COMBO_BOX)) {
-      paint_combo_box_button(window, state_type, x, y, width, height);
+      paint_combo_box_button(window, state_type, x, y, width, height, is_rtl(widget->parent));
       return;
     }
     if (parent_is_a(widget, GTK_TYPE_TREE_VIEW) || parent_is_a(widget, GTK_TYPE_CLIST)) {

@@ -40,6 +40,12 @@ inline bool parent_is_a(GtkWidget* widget, GType type) {
   return widget != nullptr && widget_is_a(widget->parent, type);
 }
 
+// Whether a widget lays its parts out right to left; the painters mirror
+// every side they leave open to a neighbour part by it.
+inline bool is_rtl(GtkWidget* widget) {
+  return widget != nullptr && gtk_widget_get_direction(widget) == GTK_TEXT_DIR_RTL;
+}
+
 // Exact, case-sensitive detail test; detail may be NULL.
 inline bool detail_is(const gchar* detail, const char* literal) {
   return detail != nullptr && std::strcmp(detail, literal) == 0;

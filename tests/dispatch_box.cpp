@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Parent { kNone, kComboBox, kComboBoxEntry, kTreeView, kCList, kBox };
+enum class Parent { kNone, kComboBox, kComboBoxEntry, kRtlComboBox, kTreeView, kCList, kBox };
 
 // A marker and the value stored under it; nullptr stores a NULL value.
 using Marker = std::pair<const char*, gpointer>;
@@ -47,11 +47,20 @@ const Case kCases[] = {
     {"spin", Parent::kNone, {}, "spinbutton_down", GTK_STATE_INSENSITIVE,
      "paint_spin_button_stepper(4,win,10,21,28,37)"},
     {"vbar", Parent::kNone, {}, "spinbutton", GTK_STATE_NORMAL, "paint_spin_button_frame(win,10,20,30,40)"},
+    // Right to left, the panel is on the entry's left: its frame mirrors and
+    // the arrow boxes keep their 2 pixels from its outer (left) side.
+    {"rtl_spin", Parent::kNone, {}, "spinbutton", GTK_STATE_NORMAL, "paint_spin_button_frame(win,10,20,30,40,rtl)"},
+    {"rtl_spin", Parent::kNone, {}, "spinbutton_up", GTK_STATE_NORMAL,
+     "paint_spin_button_stepper(0,win,12,22,28,38)"},
+    {"rtl_spin", Parent::kNone, {}, "spinbutton_down", GTK_STATE_NORMAL,
+     "paint_spin_button_stepper(0,win,12,21,28,37)"},
 
     // Buttons: the parent first, whatever the markers.
     {"button", Parent::kComboBox, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button", GTK_STATE_ACTIVE,
      "paint_combo_box_button(win,1,10,20,30,40)"},
     {"button", Parent::kComboBoxEntry, {}, "button", GTK_STATE_NORMAL, "paint_combo_box_button(win,0,10,20,30,40)"},
+    // The combo box lays out its button, so its direction counts.
+    {"button", Parent::kRtlComboBox, {}, "button", GTK_STATE_NORMAL, "paint_combo_box_button(win,0,10,20,30,40,rtl)"},
     {"button", Parent::kTreeView, {{VERNISK_ROUND_GREY_BUTTON, kSet}}, "button", GTK_STATE_PRELIGHT,
      "paint_list_header_button(2,win,10,20,30,40)"},
     {"button", Parent::kCList, {{VERNISK_TSR_GREEN_BUTTON, kSet}}, "button", GTK_STATE_INSENSITIVE,
@@ -129,6 +138,8 @@ struct BoxDispatch : DispatchTest {
     area = {0, 0, 5, 5};
     add("button", gtk_button_new());
     add("spin", gtk_spin_button_new_with_range(0, 10, 1));
+    add("rtl_spin", gtk_spin_button_new_with_range(0, 10, 1));
+    gtk_widget_set_direction(widgets["rtl_spin"], GTK_TEXT_DIR_RTL);
     add("vbar", gtk_vscrollbar_new(nullptr));
     add("hbar", gtk_hscrollbar_new(nullptr));
     add("scale", gtk_hscale_new(nullptr));
@@ -136,6 +147,8 @@ struct BoxDispatch : DispatchTest {
     add("menu", gtk_menu_new());
     parents[Parent::kComboBox] = own(gtk_combo_box_new());
     parents[Parent::kComboBoxEntry] = own(gtk_combo_box_entry_new());
+    parents[Parent::kRtlComboBox] = own(gtk_combo_box_new());
+    gtk_widget_set_direction(parents[Parent::kRtlComboBox], GTK_TEXT_DIR_RTL);
     parents[Parent::kTreeView] = own(gtk_tree_view_new());
     parents[Parent::kCList] = own(gtk_clist_new(1));
     parents[Parent::kBox] = own(gtk_hbox_new(FALSE, 0));

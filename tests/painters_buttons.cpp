@@ -23,7 +23,7 @@ const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE
 TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
   for (GtkStateType state : kAllStates) {
     SCOPED_TRACE(state);  // the painter takes no state; the outline never changes
-    paint_spin_button_frame(win, 10, 20, 30, 40);
+    paint_spin_button_frame(win, 10, 20, 30, 40, false);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -32,6 +32,15 @@ TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEv
               "~TwDrawRoundRectangle\n"
               "~TwCairo\n");
   }
+  // Right to left the entry is on the panel's right: the mirror image.
+  paint_spin_button_frame(win, 10, 20, 30, 40, true);
+  EXPECT_EQ(traced(),
+            "TwCairo(win)\n"
+            "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
+            "SetPathRgb(154,156,163)\n"
+            "DrawUnFullRectangle(10,20,31,40,0,0,0,0,4)\n"
+            "~TwDrawRoundRectangle\n"
+            "~TwCairo\n");
 }
 
 TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
@@ -66,40 +75,48 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
 TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLeftWhenInsensitive) {
   struct Row {
     GtkStateType state;
+    bool rtl;
     const char *upper_start, *upper_end, *lower_start, *lower_end, *halo, *border;
-    const char *left, *outline_width, *open_sides;
+    const char *fill_left, *outline_left, *outline_width, *radii, *open_sides;
   };
   // Height 33: the upper fill starts 2 down and both halves are 16 high.
   const Row rows[] = {
-      {GTK_STATE_NORMAL, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255", "154,156,163", "10",
-       "24", "32"},
-      {GTK_STATE_ACTIVE, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255", "44,98,139", "10",
-       "24", "32"},
-      {GTK_STATE_PRELIGHT, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255", "60,127,177",
-       "10", "24", "32"},
-      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "255,255,255", "0,0,0", "10", "24", "32"},
+      {GTK_STATE_NORMAL, false, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
+       "154,156,163", "10", "10", "24", "0,2,0,2", "32"},
+      {GTK_STATE_ACTIVE, false, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255",
+       "44,98,139", "10", "10", "24", "0,2,0,2", "32"},
+      {GTK_STATE_PRELIGHT, false, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255",
+       "60,127,177", "10", "10", "24", "0,2,0,2", "32"},
+      {GTK_STATE_SELECTED, false, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "255,255,255", "0,0,0", "10", "10", "24",
+       "0,2,0,2", "32"},
       // Insensitive: the fills move 2 left at the same width; the outlines
       // move 2 left, grow 2 wider and leave their left side open. The
       // gradients keep their x.
-      {GTK_STATE_INSENSITIVE, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230", "154,156,163",
-       "8", "26", "16"},
+      {GTK_STATE_INSENSITIVE, false, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230",
+       "154,156,163", "8", "8", "26", "0,2,0,2", "16"},
+      // Right to left the entry is on the button's right: the mirror image,
+      // rounded on the left, reaching and opening to the right.
+      {GTK_STATE_NORMAL, true, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
+       "154,156,163", "10", "10", "24", "2,0,2,0", "32"},
+      {GTK_STATE_INSENSITIVE, true, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230",
+       "154,156,163", "12", "10", "26", "2,0,2,0", "4"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.state);
-    paint_combo_box_button(win, row.state, 10, 20, 24, 33);
+    SCOPED_TRACE(testing::Message() << row.state << (row.rtl ? " rtl" : ""));
+    paint_combo_box_button(win, row.state, 10, 20, 24, 33, row.rtl);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
         "SetLinearShade(10,22,10,36;0:{us};1:{ue})",
-        "DrawRoundRectangle({left},22,24,16,0,2,0,2,0)",
+        "DrawRoundRectangle({fill},22,24,16,{radii},0)",
         "SetLinearShade(10,36,10,53;0:{ls};1:{le})",
-        "DrawRoundRectangle({left},36,24,16,0,2,0,2,0)",
+        "DrawRoundRectangle({fill},36,24,16,{radii},0)",
         "SetPathRgb({halo})",
         "SetPathWidth(2)",
-        "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+        "DrawUnFullRectangle({outline},20,{ow},33,{radii},{open})",
         "SetPathWidth(1)",
         "SetPathRgb({border})",
-        "DrawUnFullRectangle({left},20,{ow},33,0,2,0,2,{open})",
+        "DrawUnFullRectangle({outline},20,{ow},33,{radii},{open})",
         "~TwDrawRoundRectangle",
         "~TwCairo",
     };
@@ -109,8 +126,10 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
                                        {"le", row.lower_end},
                                        {"halo", row.halo},
                                        {"border", row.border},
-                                       {"left", row.left},
+                                       {"fill", row.fill_left},
+                                       {"outline", row.outline_left},
                                        {"ow", row.outline_width},
+                                       {"radii", row.radii},
                                        {"open", row.open_sides}}));
   }
 }

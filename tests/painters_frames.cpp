@@ -112,6 +112,27 @@ TEST_F(FramePainters, EntryFramesBySortOfEntry) {
   }
 }
 
+TEST_F(FramePainters, RightToLeftFramesOpenTowardsTheirNeighbourOnTheLeft) {
+  // The spin button lays out its own panel, a combo box its button: their
+  // direction decides, whatever the entry's own.
+  gtk_widget_set_direction(spin, GTK_TEXT_DIR_RTL);
+  gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_RTL);
+  gtk_widget_set_direction(combo, GTK_TEXT_DIR_RTL);
+  paint_entry_frame(spin, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
+  paint_entry_frame(combo_entry_entry, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(255,255,255)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)",
+                                 "SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
+  paint_combo_box_frame(inner_frame, win, GTK_STATE_INSENSITIVE, 100, 200, 50, 30);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
+  // A right-to-left spin button inside a left-to-right combo box entry
+  // still has its panel on the left.
+  gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_LTR);
+  gtk_widget_set_direction(spin_in_combo_entry, GTK_TEXT_DIR_RTL);
+  paint_entry_frame(spin_in_combo_entry, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
+}
+
 TEST_F(FramePainters, ViewportOutlineWhenItsScrolledWindowAsks) {
   paint_viewport_frame(viewport, win, 100, 200, 50, 30);
   EXPECT_EQ(take_trace(), kNothing);

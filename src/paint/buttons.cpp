@@ -71,13 +71,16 @@ constexpr StateTable<PushColours> kPush{{
 
 }  // namespace
 
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height) {
+void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height, bool rtl) {
   TwCairo cairo(window);
   TwDrawRoundRectangle frame(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
   set_rgb(frame, kSpinFrame);
-  // The panel shares its left edge with the entry's frame, so it starts one
-  // pixel further left and leaves that side to the entry.
-  frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_LEFT);
+  // The panel shares its edge with the entry's frame, so it reaches one
+  // pixel under the entry and leaves that side to it.
+  if (rtl)
+    frame.DrawUnFullRectangle(x, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
+  else
+    frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_LEFT);
 }
 
 void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
@@ -90,28 +93,31 @@ void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gi
   box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TW_FILL);
 }
 
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
+void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height, bool rtl) {
   const ComboColours& c = row_for_state(kCombo, state);
-  // An insensitive combo button reaches 2 pixels left, under the entry's
-  // frame, and leaves its left side open there.
+  // An insensitive combo button reaches 2 pixels towards the entry, under
+  // its frame, and leaves that side open; the corners away from the entry
+  // are the rounded ones.
   const bool insensitive = state == GTK_STATE_INSENSITIVE;
   const gint shift = insensitive ? 2 : 0;
-  const int open_sides = insensitive ? TW_OPEN_LEFT : TW_OPEN_NONE;
+  const int open_sides = !insensitive ? TW_OPEN_NONE : rtl ? TW_OPEN_RIGHT : TW_OPEN_LEFT;
   const gint half = height / 2;
-  const gint left = x - shift;
+  const gint fill_left = rtl ? x + shift : x - shift;
+  const gint outline_left = rtl ? x : x - shift;
+  const double near = rtl ? kRadius : 0, far = rtl ? 0 : kRadius;
 
   TwCairo cairo(window);
   TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
   button.SetLinearShade(x, y + 2, x, y + half, {{0, c.upper_start}, {1, c.upper_end}});
-  button.DrawRoundRectangle(left, y + 2, width, half, 0, kRadius, 0, kRadius, TW_FILL);
+  button.DrawRoundRectangle(fill_left, y + 2, width, half, near, far, near, far, TW_FILL);
   button.SetLinearShade(x, y + half, x, y + height, {{0, c.lower_start}, {1, c.lower_end}});
-  button.DrawRoundRectangle(left, y + half, width, half, 0, kRadius, 0, kRadius, TW_FILL);
+  button.DrawRoundRectangle(fill_left, y + half, width, half, near, far, near, far, TW_FILL);
   set_rgb(button, c.halo);
   button.SetPathWidth(kHalo);
-  button.DrawUnFullRectangle(left, y, width + shift, height, 0, kRadius, 0, kRadius, open_sides);
+  button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
   button.SetPathWidth(kLine);
   set_rgb(button, c.border);
-  button.DrawUnFullRectangle(left, y, width + shift, height, 0, kRadius, 0, kRadius, open_sides);
+  button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
 }
 
 void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {

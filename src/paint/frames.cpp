@@ -19,6 +19,18 @@ constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
 constexpr Rgb kViewportFrame{160, 160, 160};
 constexpr Rgb kLabelledFrame{184, 214, 251};
 
+// An outline open where a neighbour part adjoins it (the spin panel, the
+// combo button): one pixel wider, under the neighbour's edge, with only the
+// corners away from it rounded. The neighbour is on the right, or on the
+// left in a right-to-left widget.
+void draw_open_towards_neighbour(TwDrawRoundRectangle& frame, gint x, gint y, gint width, gint height, double radius,
+                                 bool rtl) {
+  if (rtl)
+    frame.DrawUnFullRectangle(x - 1.0, y, width + 1.0, height, 0, radius, 0, radius, TW_OPEN_LEFT);
+  else
+    frame.DrawUnFullRectangle(x, y, width + 1.0, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
+}
+
 
 }  // namespace
 
@@ -28,9 +40,7 @@ void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType st
   TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
   if (!parent_is_a(widget, GTK_TYPE_COMBO_BOX)) return;
   set_rgb(frame, state_type == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
-  // Open towards the combo box's button, and one pixel wider so that the
-  // frame runs on under the button's edge.
-  frame.DrawUnFullRectangle(x, y, width + 1.0, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+  draw_open_towards_neighbour(frame, x, y, width, height, kRadius, is_rtl(widget->parent));
 }
 
 void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
@@ -40,7 +50,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
   if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
     // Square, and open where the arrows adjoin.
     set_rgb(frame, kGreyFrame);
-    frame.DrawUnFullRectangle(x, y, width + 1.0, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
+    draw_open_towards_neighbour(frame, x, y, width, height, 0, is_rtl(widget));
     return;
   }
   const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
@@ -56,7 +66,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
     set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
     frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
     set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
-    frame.DrawUnFullRectangle(x, y, width + 1.0, height, kRadius, 0, kRadius, 0, TW_OPEN_RIGHT);
+    draw_open_towards_neighbour(frame, x, y, width, height, kRadius, is_rtl(widget->parent));
   }
 }
 

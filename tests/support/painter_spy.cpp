@@ -15,14 +15,14 @@ template <typename... T> std::string join(const T&... v) {
   std::string out; ((out += (out.empty() ? "" : ",") + arg(v)), ...); return out; }
 }  // namespace
 
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_spin_button_frame(" + join(window, x, y, width, height) + ")");
+void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height, bool rtl) {
+  trace("paint_spin_button_frame(" + join(window, x, y, width, height) + (rtl ? ",rtl)" : ")"));
 }
 void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
   trace("paint_spin_button_stepper(" + join(state, window, x, y, width, height) + ")");
 }
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
-  trace("paint_combo_box_button(" + join(window, state, x, y, width, height) + ")");
+void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height, bool rtl) {
+  trace("paint_combo_box_button(" + join(window, state, x, y, width, height) + (rtl ? ",rtl)" : ")"));
 }
 void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
   trace("paint_list_header_button(" + join(state, window, x, y, width, height) + ")");
