@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "gtk_test.h"
 #include "vernisk/markers.h"
@@ -92,6 +93,94 @@ TEST_F(RealWidgets, ActiveRadioButtonShowsTheBlueDot) {
   const unsigned centre = at(x + 6, y + 6);
   EXPECT_LT(std::abs(blue(centre) - red(centre)), 20) << std::hex << centre;
   EXPECT_GT(red(centre), 190) << std::hex << centre;
+}
+
+// The pixels of one indicator painted alone on a fresh pixmap.
+std::vector<unsigned> indicator_pixels(GtkWidget* toplevel, GtkWidget* widget, bool radio, GtkStateType state,
+                                       GtkShadowType shadow) {
+  constexpr int kSide = 17;
+  GdkPixmap* pixmap = new_pixmap(toplevel, kSide, kSide);
+  GtkStyle* style = gtk_widget_get_style(widget);
+  if (radio)
+    gtk_paint_option(style, pixmap, state, shadow, nullptr, widget, "radiobutton", 2, 2, 13, 13);
+  else
+    gtk_paint_check(style, pixmap, state, shadow, nullptr, widget, "cellcheck", 2, 2, 13, 13);
+  std::vector<unsigned> pixels;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) pixels.push_back(pixel_at(pixmap, x, y));
+  g_object_unref(pixmap);
+  return pixels;
+}
+
+TEST_F(RealWidgets, IndicatorsWithoutColoursOfTheirOwnForAStateLookNormal) {
+  GtkWidget* check = put(gtk_check_button_new(), 10, 10);
+  GtkWidget* radio = put(gtk_radio_button_new(nullptr), 60, 10);
+  GtkWidget* page = put(gtk_radio_button_new(nullptr), 110, 10);
+  g_object_set_data(G_OBJECT(page), VERNISK_CHANGE_PAGE_RADIO, GINT_TO_POINTER(1));
+  show();
+  const GtkShadowType shadows[] = {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN};
+  // A plain check box, then the three marks of a three-state one.
+  for (int mark = -1; mark <= 2; ++mark) {
+    g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(mark < 0 ? 0 : 1));
+    g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark < 0 ? 0 : mark));
+    for (GtkShadowType shadow : shadows) {
+      SCOPED_TRACE(testing::Message() << "check box, mark " << mark << ", shadow " << shadow);
+      EXPECT_EQ(indicator_pixels(toplevel, check, false, GTK_STATE_SELECTED, shadow),
+                indicator_pixels(toplevel, check, false, GTK_STATE_NORMAL, shadow));
+    }
+  }
+  for (GtkShadowType shadow : shadows) {
+    SCOPED_TRACE(testing::Message() << "shadow " << shadow);
+    EXPECT_EQ(indicator_pixels(toplevel, radio, true, GTK_STATE_SELECTED, shadow),
+              indicator_pixels(toplevel, radio, true, GTK_STATE_NORMAL, shadow));
+    for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE})
+      EXPECT_EQ(indicator_pixels(toplevel, page, true, state, shadow),
+                indicator_pixels(toplevel, page, true, GTK_STATE_NORMAL, shadow));
+  }
+  // The states that have colours keep them.
+  EXPECT_NE(indicator_pixels(toplevel, radio, true, GTK_STATE_INSENSITIVE, GTK_SHADOW_IN),
+            indicator_pixels(toplevel, radio, true, GTK_STATE_NORMAL, GTK_SHADOW_IN));
+  EXPECT_NE(indicator_pixels(toplevel, check, false, GTK_STATE_PRELIGHT, GTK_SHADOW_IN),
+            indicator_pixels(toplevel, check, false, GTK_STATE_NORMAL, GTK_SHADOW_IN));
+}
+
+TEST_F(RealWidgets, SelectedRowOfAFocusedTreeViewShowsItsTick) {
+  GtkListStore* store = gtk_list_store_new(1, G_TYPE_BOOLEAN);
+  GtkTreeIter iter;
+  for (gboolean ticked : {gboolean(TRUE), gboolean(FALSE)}) gtk_list_store_insert_with_values(store, &iter, -1, 0, ticked, -1);
+  GtkWidget* tree = put(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store)), 10, 40, 120, 80);
+  g_object_unref(store);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, "", gtk_cell_renderer_toggle_new(), "active",
+                                              0, nullptr);
+  show();
+  // The view draws its selection SELECTED only while its window has the
+  // keyboard focus (ACTIVE otherwise); with no window manager, ask X.
+  gdk_window_focus(toplevel->window, GDK_CURRENT_TIME);
+  gtk_widget_grab_focus(tree);
+  for (int i = 0; i < 100 && !gtk_widget_has_focus(tree); ++i) {
+    g_usleep(10000);
+    run_pending_events();
+  }
+  GtkTreePath* first = gtk_tree_path_new_first();
+  gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree), first, nullptr, FALSE);
+  run_pending_events();
+  ASSERT_TRUE(gtk_widget_has_focus(tree));
+  ASSERT_TRUE(gtk_tree_selection_path_is_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), first));
+
+  GdkRectangle cell;
+  gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree), first, gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0), &cell);
+  gtk_tree_path_free(first);
+  GdkWindow* bin = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(tree));
+  // Somewhere in the cell: the light box and the tick on it.
+  bool box = false, tick = false;
+  for (int y = cell.y; y < cell.y + cell.height; ++y)
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
+      const unsigned pixel = pixel_at(bin, x, y);
+      box = box || pixel == rgb(244, 244, 244);
+      tick = tick || channel_distance(pixel, rgb(76, 97, 152)) < 24;
+    }
+  EXPECT_TRUE(box);
+  EXPECT_TRUE(tick);
 }
 
 TEST_F(RealWidgets, PlainEntryFrameStartsOneRowDownUnderItsDarkerTopLine) {
