@@ -6,15 +6,19 @@
 # --dismiss window TITLE that shows before it, such as a warning the program
 # gives only in some settings) and saves a screenshot; then, for
 # each --open step, types KEYS into the main window, waits for the window
-# TITLE that they open, saves a screenshot of it and closes it; finally it
-# closes the main window and waits for the program to quit. Fails when the
-# themed run crashes or hangs, when anything it logs names the engine, or
-# when it logs a GLib warning or critical that the plain run does not.
+# TITLE that they open, types WINDOW_KEYS into it (selecting a row, say),
+# saves a screenshot of it and closes it; finally it closes the main window
+# and waits for the program to quit. Fails when the themed run crashes or
+# hangs, when anything it logs names the engine, when it logs a GLib warning
+# or critical that the plain run does not, or when the themed screenshot of
+# a step shows one of the faults its CHECKS name (see shot_check).
 # Needs an X display (ctest runs under xvfb-run).
 # usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE
-#          [--home-file "FILE|PATH"]... [--dismiss "KEYS|TITLE"]... [--open "KEYS|TITLE"]...
+#          [--home-file "FILE|PATH"]... [--dismiss "KEYS|TITLE"]...
+#          [--open "KEYS|TITLE[|WINDOW_KEYS[|CHECKS]]"]... [--shot-check SHOT_CHECK]
 #          -- COMMAND...
-# --home-file copies FILE to PATH in the fresh home directory of each run.
+# --home-file copies FILE to PATH in the fresh home directory of each run;
+# --shot-check is the checker the CHECKS need.
 set -u
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -26,6 +30,7 @@ shift 6
 opens=""
 dismisses=""
 home_files=""
+shot_check=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   [ $# -ge 2 ] || { echo "smoke_client.sh: $1 needs a value" >&2; exit 2; }
   case "$1" in
@@ -35,6 +40,7 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 " ;;
     --home-file) home_files="$home_files$2
 " ;;
+    --shot-check) shot_check=$2 ;;
     *) echo "smoke_client.sh: bad argument $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -93,10 +99,11 @@ EOF
     cat "$tmp/$label.err" >&2
     fail "$label run: the window \"$title\" did not map"
   fi
-  while IFS='|' read -r keys window; do
+  while IFS='|' read -r keys window window_keys checks; do
     [ -n "$window" ] || continue
     slug=$(echo "$window" | tr 'A-Z ' 'a-z-' | tr -cd 'a-z0-9-')
     if ! "$window_shot" --keys "$keys" "$title" ||
+      { [ -n "$window_keys" ] && ! "$window_shot" --timeout 20 --keys "$window_keys" "$window"; } ||
       ! "$window_shot" --timeout 20 --close "$window" "$out/$name-$label-$slug.png" >/dev/null; then
       kill "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
@@ -149,4 +156,20 @@ if [ -s "$tmp/new.msg" ]; then
   cat "$tmp/new.msg" >&2
   fail "the themed run logged GLib messages that the plain run does not"
 fi
+# What the themed screenshots must not show (the plain look is GTK's own),
+# every screenshot looked at before the run fails.
+faulty=""
+while IFS='|' read -r keys window window_keys checks; do
+  [ -n "$checks" ] || continue
+  [ -n "$shot_check" ] || fail "--open \"$window\" has checks but no --shot-check"
+  slug=$(echo "$window" | tr 'A-Z ' 'a-z-' | tr -cd 'a-z0-9-')
+  # shellcheck disable=SC2086 # one word per check
+  if ! "$shot_check" "$out/$name-themed-$slug.png" $checks >&2; then
+    echo "  in $out/$name-themed-$slug.png" >&2
+    faulty="$faulty \"$window\""
+  fi
+done <<EOF
+$opens
+EOF
+[ -z "$faulty" ] || fail "the themed screenshots of$faulty show the faults above"
 echo "$name: $program ran clean under the theme; screenshots $out/$name-themed.png and $out/$name-plain.png"

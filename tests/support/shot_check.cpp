@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// shot_check: looks in a screenshot of a real program for faults a user
+// would see, which no crash or log message reveals.
+//
+//   shot_check FILE.png CHECK...
+//
+//   dark-squares   no solid dark square the size of an indicator or more (a
+//                  check box painted in the black of a missing colour row)
+//   default-bevel  no dark line along the top of a push button's outline
+//                  (the stock bevel of a dialog's default button, with the
+//                  button's body pushed off its allocation)
+//   closed-frames  every entry or spin frame drawn in the frame grey has
+//                  both its sides (a side left open to a neighbour that is
+//                  not there, as in a mirrored spin button)
+//
+// Prints each fault found with its position. Exit status: 0 none found,
+// 1 faults found, 2 usage or an unreadable file.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;  // 0xRRGGBB
+  unsigned at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool load(const char* path, Image* image) {
+  GError* error = nullptr;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path, &error);
+  if (pixbuf == nullptr) {
+    std::fprintf(stderr, "shot_check: %s: %s\n", path, error->message);
+    g_error_free(error);
+    return false;
+  }
+  image->width = gdk_pixbuf_get_width(pixbuf);
+  image->height = gdk_pixbuf_get_height(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+  image->pixels.resize(static_cast<size_t>(image->width) * image->height);
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) {
+      const guchar* p = data + y * stride + x * channels;
+      image->pixels[static_cast<size_t>(y) * image->width + x] = (p[0] << 16) | (p[1] << 8) | p[2];
+    }
+  g_object_unref(pixbuf);
+  return true;
+}
+
+int channel(unsigned c, int shift) { return (c >> shift) & 0xff; }
+int distance(unsigned a, unsigned b) {
+  int most = 0;
+  for (int shift : {0, 8, 16}) most = std::max(most, std::abs(channel(a, shift) - channel(b, shift)));
+  return most;
+}
+bool dark(unsigned c) { return distance(c, 0) <= 48; }
+
+// An indicator is 13 pixels square; text and thin lines never fill 9 x 9.
+constexpr int kDarkSide = 9;
+
+int dark_squares(const Image& image) {
+  // Runs of dark pixels ending at each pixel of the row, then of such rows.
+  std::vector<int> run_right(image.pixels.size(), 0), run_down(image.width, 0);
+  int found = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const size_t i = static_cast<size_t>(y) * image.width + x;
+      run_right[i] = dark(image.at(x, y)) ? (x > 0 ? run_right[i - 1] : 0) + 1 : 0;
+      run_down[x] = run_right[i] >= kDarkSide ? run_down[x] + 1 : 0;
+      if (run_down[x] == kDarkSide && run_right[i] == kDarkSide) {
+        if (found < 10)
+          std::printf("dark-squares: a solid dark square from (%d, %d) to (%d, %d)\n", x - kDarkSide + 1,
+                      y - kDarkSide + 1, x, y);
+        ++found;
+      }
+    }
+  }
+  return found;
+}
+
+// The outline of a push button, and how long a stretch of it counts.
+constexpr unsigned kButtonBorder = 0x8b8b8b;
+constexpr int kRun = 12;
+
+int default_bevel(const Image& image) {
+  int found = 0;
+  for (int y = 1; y < image.height; ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width; ++x) {
+      const bool hit = distance(image.at(x, y), kButtonBorder) <= 6 && distance(image.at(x, y - 1), 0) <= 16;
+      run = hit ? run + 1 : 0;
+      if (run == kRun) {
+        if (found < 10)
+          std::printf("default-bevel: a black line over a button's outline at (%d, %d)\n", x - kRun + 1, y - 1);
+        ++found;
+      }
+    }
+  }
+  return found;
+}
+
+// The spin button's frame and panel outline, the combo box entry's frame
+// and the combo button's border.
+constexpr unsigned kFrameGrey = 0x9a9ca3;
+constexpr int kFrameRun = 16;
+// A frame's side is a few rows below its top line (or above its bottom
+// line), within the rounded corner's reach of the line's end.
+constexpr int kSideDepth = 4;
+constexpr int kCornerReach = 3;
+
+bool side_near(const Image& image, int x, int y) {
+  for (int sy : {y + kSideDepth, y - kSideDepth}) {
+    if (sy < 0 || sy >= image.height) return true;
+    for (int dx = -kCornerReach; dx <= kCornerReach; ++dx) {
+      const int sx = x + dx;
+      if (sx >= 0 && sx < image.width && image.at(sx, sy) == kFrameGrey) return true;
+    }
+  }
+  return false;
+}
+
+int closed_frames(const Image& image) {
+  int found = 0;
+  for (int y = 1; y + 1 < image.height; ++y) {
+    for (int x = 0; x < image.width;) {
+      if (image.at(x, y) != kFrameGrey) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < image.width && image.at(end, y) == kFrameGrey) ++end;
+      const int middle = (x + end) / 2;
+      // A top or bottom line: long, and not inside an area of that grey.
+      const bool edge = end - x >= kFrameRun && image.at(middle, y - 1) != kFrameGrey &&
+                       image.at(middle, y + 1) != kFrameGrey;
+      if (edge) {
+        for (int side : {x, end - 1})
+          if (!side_near(image, side, y)) {
+            if (found < 10)
+              std::printf("closed-frames: the frame edge from (%d, %d) to (%d, %d) has no side at x %d\n", x, y,
+                          end - 1, y, side);
+            ++found;
+          }
+      }
+      x = end;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames...\n");
+    return 2;
+  }
+  Image image;
+  if (!load(argv[1], &image)) return 2;
+  int faults = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "dark-squares") == 0)
+      faults += dark_squares(image);
+    else if (std::strcmp(argv[i], "default-bevel") == 0)
+      faults += default_bevel(image);
+    else if (std::strcmp(argv[i], "closed-frames") == 0)
+      faults += closed_frames(image);
+    else {
+      std::fprintf(stderr, "shot_check: unknown check %s\n", argv[i]);
+      return 2;
+    }
+  }
+  return faults == 0 ? 0 : 1;
+}
