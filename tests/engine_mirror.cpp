@@ -31,9 +31,8 @@ struct Mirrored : MagentaWindow {
     for (int dy = -1; dy <= a.height; ++dy)
       for (int dx = -1; dx <= a.width; ++dx) {
         const bool text = dx >= skip.x && dx < skip.x + skip.width && dy >= skip.y && dy < skip.y + skip.height;
-        const bool text_mirrored =
-            a.width - 1 - dx >= skip.x && a.width - 1 - dx < skip.x + skip.width && dy >= skip.y &&
-            dy < skip.y + skip.height;
+        const bool text_mirrored = a.width - 1 - dx >= skip.x && a.width - 1 - dx < skip.x + skip.width &&
+                                   dy >= skip.y && dy < skip.y + skip.height;
         if (text || text_mirrored) continue;
         const unsigned left = at(a.x + dx, a.y + dy), right = at(b.x + b.width - 1 - dx, b.y + dy);
         if (channel_distance(left, right) > kEdgeTolerance) {
@@ -61,8 +60,8 @@ GdkRectangle text_area(GtkWidget* widget) {
   }
   // A combo box's cell view, inside its toggle button.
   GtkWidget* cell = entry;
-  return {cell->allocation.x - widget->allocation.x, cell->allocation.y - widget->allocation.y,
-          cell->allocation.width, cell->allocation.height};
+  return {cell->allocation.x - widget->allocation.x, cell->allocation.y - widget->allocation.y, cell->allocation.width,
+          cell->allocation.height};
 }
 
 TEST_F(Mirrored, SpinButtonsAndComboBoxesMirrorTheirFrames) {
@@ -76,8 +75,7 @@ TEST_F(Mirrored, SpinButtonsAndComboBoxesMirrorTheirFrames) {
   std::vector<Pair> pairs;
   auto make = [](int kind) -> GtkWidget* {
     switch (kind) {
-      case 0:
-        return gtk_spin_button_new_with_range(0, 10, 1);
+      case 0: return gtk_spin_button_new_with_range(0, 10, 1);
       case 1: {
         GtkWidget* combo = gtk_combo_box_entry_new_text();
         gtk_combo_box_append_text(GTK_COMBO_BOX(combo), "a");

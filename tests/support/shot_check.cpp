@@ -137,8 +137,8 @@ int closed_frames(const Image& image) {
       while (end < image.width && image.at(end, y) == kFrameGrey) ++end;
       const int middle = (x + end) / 2;
       // A top or bottom line: long, and not inside an area of that grey.
-      const bool edge = end - x >= kFrameRun && image.at(middle, y - 1) != kFrameGrey &&
-                       image.at(middle, y + 1) != kFrameGrey;
+      const bool edge =
+          end - x >= kFrameRun && image.at(middle, y - 1) != kFrameGrey && image.at(middle, y + 1) != kFrameGrey;
       if (edge) {
         for (int side : {x, end - 1})
           if (!side_near(image, side, y)) {
