@@ -2,7 +2,8 @@
 # The two commands of the README:
 #   make run    install what is missing, build, and show the widget gallery
 #               themed by the engine (a screenshot under Xvfb without a display)
-#   make test   install what is missing, build, and run every test
+#   make test   install what is missing, build, and run every test: the
+#               suite, the suite again in a sanitizer build, and memcheck
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
@@ -11,11 +12,21 @@
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
-BUILD ?= build
+# The folders of the presets in CMakePresets.json.
+BUILD = build
+ASAN_BUILD = build-asan
 JOBS ?= $(shell nproc)
 SCREEN = -screen 0 1600x1200x24
+# Every test runs under an Xvfb display of its pass, so tests never touch
+# the user's desktop and focus behaves the same everywhere.
+IN_XVFB = xvfb-run -a -s "$(SCREEN)"
+# The passes of make test, in order; set it to a part of the list to run
+# fewer.
+VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run test bench sheet install clean
+.PHONY: all deps build run test test-suite test-asan test-memcheck bench sheet install clean
+# The test passes run one after the other even under make -j.
+.NOTPARALLEL:
 
 all: build
 
@@ -23,14 +34,30 @@ deps:
 	@sh scripts/deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
 
 run: build
 	@sh scripts/run-gallery.sh $(BUILD)
 
-test: build
-	@sh scripts/test.sh $(BUILD)
+test: $(VERNISK_TEST_PASSES:%=test-%)
+
+# The whole suite in the build that make built.
+test-suite: build
+	@echo "== the test suite in $(BUILD)"
+	$(IN_XVFB) ctest --preset default -j $(JOBS)
+
+# The suite again in an AddressSanitizer and UndefinedBehaviorSanitizer build.
+test-asan: deps
+	@echo "== the test suite with AddressSanitizer and UBSan in $(ASAN_BUILD)"
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	$(IN_XVFB) ctest --preset asan -j $(JOBS)
+
+# The torture sweep's painting slots under valgrind's memcheck.
+test-memcheck: build
+	@echo "== memcheck of the torture sweep"
+	$(IN_XVFB) ctest --preset memcheck
 
 sheet: build
 	@sh tools/gallery/update-sheet.sh $(BUILD)
@@ -53,4 +80,4 @@ install:
 	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
 
 clean:
-	rm -rf $(BUILD) build-asan $(INSTALL_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)

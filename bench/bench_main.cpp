@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "aa_count.h"
+#include "gtk_helpers.h"
 #include "kit.h"
 
 namespace {
@@ -90,15 +91,6 @@ void fill(GdkDrawable* drawable, const GdkRectangle& r, unsigned colour) {
 GdkPixbuf* grab(GdkDrawable* drawable, const GdkRectangle& r) {
   return gdk_pixbuf_get_from_drawable(nullptr, drawable, gdk_drawable_get_colormap(drawable), r.x, r.y, 0, 0,
                                       r.width, r.height);
-}
-
-bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
-  const int rows = gdk_pixbuf_get_height(a), bytes = gdk_pixbuf_get_width(a) * gdk_pixbuf_get_n_channels(a);
-  for (int row = 0; row < rows; ++row)
-    if (std::memcmp(gdk_pixbuf_get_pixels(a) + row * gdk_pixbuf_get_rowstride(a),
-                    gdk_pixbuf_get_pixels(b) + row * gdk_pixbuf_get_rowstride(b), bytes) != 0)
-      return false;
-  return true;
 }
 
 bool selected(const Part& part, const char* only) { return only == nullptr || std::strstr(part.name, only) != nullptr; }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "gtk_helpers.h"
+
 namespace {
 
 const char* const kEngineNames[ENGINE_COUNT] = {"vernisk", "stock", "clearlooks", "murrine"};
@@ -42,16 +44,6 @@ void find_toggle_button(GtkWidget* child, gpointer out) {
 void realize_all(GtkWidget* widget, gpointer) {
   gtk_widget_realize(widget);
   if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), realize_all, nullptr);
-}
-
-void run_pending_events() {
-  for (int round = 0; round < 4; ++round) {
-    gdk_flush();
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-    gdk_window_process_all_updates();
-    g_usleep(5000);
-  }
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
 }  // namespace

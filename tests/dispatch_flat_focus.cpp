@@ -18,8 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-GtkStyleClass* k() { return theme_style_class(); }
-
 struct FlatFocusFixture : DispatchTest {
   void flat_box(GtkWidget* widget, const char* detail, GtkStateType state = GTK_STATE_SELECTED) {
     k()->draw_flat_box(style, window, state, GTK_SHADOW_ETCHED_IN, &area, widget, detail, 7, 8, 90, 30);

@@ -40,8 +40,6 @@ struct Method {
   const char* stock;
 };
 
-GtkStyleClass* k() { return theme_style_class(); }
-
 const Method kMethods[] = {
     {"draw_box", 27,
      [](FrameFixture& f, GdkWindow* w, GtkWidget* wi, const char* d) {

@@ -38,8 +38,6 @@ struct IndicatorDispatch : DispatchTest {
   GtkWidget *button, *arrow_in_toggle, *arrow_in_check, *arrow_in_button, *lone_arrow;
 };
 
-GtkStyleClass* k() { return theme_style_class(); }
-
 using Call = void (*)(IndicatorDispatch&, GtkWidget*, const char*);
 
 struct Method {

@@ -47,12 +47,14 @@ struct RealRows : ::testing::Test {
     gtk_tree_store_insert_with_values(tree_store, &top, nullptr, -1, 0, "t", -1);
     gtk_tree_store_insert_with_values(tree_store, &child, &top, -1, 0, "c", -1);
     gtk_tree_store_insert_with_values(tree_store, &second, nullptr, -1, 0, "s", -1);
-    tree = add_view(box, GTK_TREE_MODEL(tree_store));
+    tree = new_tree_view(GTK_TREE_MODEL(tree_store));
+    gtk_box_pack_start(GTK_BOX(box), tree, FALSE, FALSE, 0);
 
     GtkListStore* list_store = gtk_list_store_new(1, G_TYPE_STRING);
     GtkTreeIter row;
     for (const char* text : {"a", "b", "c"}) gtk_list_store_insert_with_values(list_store, &row, -1, 0, text, -1);
-    list = add_view(box, GTK_TREE_MODEL(list_store));
+    list = new_tree_view(GTK_TREE_MODEL(list_store));
+    gtk_box_pack_start(GTK_BOX(box), list, FALSE, FALSE, 0);
 
     gtk_widget_show_all(toplevel);
     gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
@@ -62,22 +64,6 @@ struct RealRows : ::testing::Test {
   void TearDown() override {
     if (snapshot != nullptr) g_object_unref(snapshot);
     gtk_widget_destroy(toplevel);
-  }
-
-  static GtkWidget* add_view(GtkWidget* box, GtkTreeModel* model) {
-    GtkWidget* view = gtk_tree_view_new_with_model(model);
-    g_object_unref(model);
-    for (int c = 0; c < 3; ++c) {
-      GtkTreeViewColumn* column = gtk_tree_view_column_new();
-      GtkCellRenderer* text = gtk_cell_renderer_text_new();
-      gtk_tree_view_column_pack_start(column, text, TRUE);
-      if (c == 0) gtk_tree_view_column_add_attribute(column, text, "text", 0);
-      gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
-      gtk_tree_view_column_set_fixed_width(column, 100);
-      gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
-    }
-    gtk_box_pack_start(GTK_BOX(box), view, FALSE, FALSE, 0);
-    return view;
   }
 
   void select(GtkWidget* view, const char* path_text) {

@@ -82,17 +82,6 @@ GdkPixbuf* shot(GtkWidget* window) {
                                       window->allocation.height);
 }
 
-bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
-  if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || gdk_pixbuf_get_height(a) != gdk_pixbuf_get_height(b))
-    return false;
-  const int rowstride = gdk_pixbuf_get_rowstride(a);
-  const int row_bytes = gdk_pixbuf_get_width(a) * gdk_pixbuf_get_n_channels(a);
-  for (int y = 0; y < gdk_pixbuf_get_height(a); ++y)
-    if (memcmp(gdk_pixbuf_get_pixels(a) + y * rowstride, gdk_pixbuf_get_pixels(b) + y * rowstride, row_bytes) != 0)
-      return false;
-  return true;
-}
-
 TEST(EngineUnload, ASwitchAwayAndBackDrawsTheSamePixels) {
   gchar** theme_files = g_strdupv(gtk_rc_get_default_files());
   gchar* plain_rc = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk_test.h"
 #include "painter_test.h"
 #include "theme_paint.h"
 #include "trace.h"
@@ -16,9 +17,6 @@ namespace {
 struct ButtonPainters : PainterTest {
   GtkWidget* button = own(gtk_button_new());
 };
-
-const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
-                                   GTK_STATE_INSENSITIVE};
 
 TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
   for (GtkStateType state : kAllStates) {

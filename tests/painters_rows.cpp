@@ -15,8 +15,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED,
-                                   GTK_STATE_INSENSITIVE};
 const GtkStateType kUnselectedStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT,
                                           GTK_STATE_INSENSITIVE};
 
@@ -57,12 +55,14 @@ struct RowFixture : ::testing::Test {
     gtk_tree_store_insert_with_values(tree_store, &top, nullptr, -1, 0, "top", 1, "b", 2, "c", -1);
     gtk_tree_store_insert_with_values(tree_store, &child, &top, -1, 0, "child", 1, "b", 2, "c", -1);
     gtk_tree_store_insert_with_values(tree_store, &second, nullptr, -1, 0, "second", 1, "b", 2, "c", -1);
-    tree = add_view(box, GTK_TREE_MODEL(tree_store));
+    tree = new_tree_view(GTK_TREE_MODEL(tree_store));
+    gtk_box_pack_start(GTK_BOX(box), tree, TRUE, TRUE, 0);
 
     GtkListStore* list_store = gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
     GtkTreeIter row;
     for (int i = 0; i < 2; ++i) gtk_list_store_insert_with_values(list_store, &row, -1, 0, "row", 1, "b", 2, "c", -1);
-    list = add_view(box, GTK_TREE_MODEL(list_store));
+    list = new_tree_view(GTK_TREE_MODEL(list_store));
+    gtk_box_pack_start(GTK_BOX(box), list, TRUE, TRUE, 0);
 
     gtk_widget_show_all(toplevel);
     gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
@@ -73,20 +73,6 @@ struct RowFixture : ::testing::Test {
   void TearDown() override {
     forget_pointer_names();
     gtk_widget_destroy(toplevel);
-  }
-
-  static GtkWidget* add_view(GtkWidget* box, GtkTreeModel* model) {
-    GtkWidget* view = gtk_tree_view_new_with_model(model);
-    g_object_unref(model);
-    for (int c = 0; c < 3; ++c) {
-      GtkTreeViewColumn* column =
-          gtk_tree_view_column_new_with_attributes("h", gtk_cell_renderer_text_new(), "text", c, nullptr);
-      gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
-      gtk_tree_view_column_set_fixed_width(column, 100);
-      gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
-    }
-    gtk_box_pack_start(GTK_BOX(box), view, TRUE, TRUE, 0);
-    return view;
   }
 
   // The background rectangle GTK gives the cell of row path (e.g. "0:0") in

@@ -102,15 +102,20 @@ unsigned pixel_at(GdkDrawable* drawable, int x, int y) {
   return value;
 }
 
-void run_pending_events() {
-  gdk_flush();
-  for (int round = 0; round < 3; ++round) {
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-    gdk_window_process_all_updates();
-    gdk_flush();
-    g_usleep(2000);
+GtkWidget* new_tree_view(GtkTreeModel* model) {
+  const int model_columns = gtk_tree_model_get_n_columns(model);
+  GtkWidget* view = gtk_tree_view_new_with_model(model);
+  g_object_unref(model);
+  for (int c = 0; c < 3; ++c) {
+    GtkTreeViewColumn* column = gtk_tree_view_column_new();
+    GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    gtk_tree_view_column_pack_start(column, text, TRUE);
+    if (c < model_columns) gtk_tree_view_column_add_attribute(column, text, "text", c);
+    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_fixed_width(column, 100);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
   }
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  return view;
 }
 
 void save_png(GdkDrawable* drawable, int width, int height, const std::string& path) {

@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "gtk_helpers.h"
+
+// The five widget states in GtkStateType's order.
+inline constexpr GtkStateType kAllStates[] = {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT,
+                                              GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE};
+
 // Collects every GLib log message while in scope, as "LEVEL domain: message"
 // (LEVEL is CRITICAL, WARNING, MESSAGE, ...; domain "-" for NULL).
 class LogCapture {
@@ -59,8 +65,10 @@ int channel_distance(unsigned a, unsigned b);
 // no focus at all.
 void set_focus(GtkWidget* widget, bool focused);
 
-// Runs the main loop until no events are pending (exposes drawn).
-void run_pending_events();
+// A tree view over model (which it takes over) with three columns of a
+// fixed 100 pixels, each showing the text of the model's column of the same
+// index where the model has one.
+GtkWidget* new_tree_view(GtkTreeModel* model);
 
 // Writes the drawable's rectangle to a PNG for looking at a failure.
 void save_png(GdkDrawable* drawable, int width, int height, const std::string& path);

@@ -11,5 +11,7 @@
 GtkStyle* new_theme_style();
 // The ThemeStyle class structure with the engine's draw methods.
 GtkStyleClass* theme_style_class();
+// The same, by the short name the tables of draw calls use.
+inline GtkStyleClass* k() { return theme_style_class(); }
 
 #endif

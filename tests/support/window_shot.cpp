@@ -24,6 +24,8 @@
 #include <string>
 #include <thread>
 
+#include "gtk_helpers.h"
+
 namespace {
 
 std::string window_title(Display* display, Window window) {
@@ -71,21 +73,6 @@ GdkPixbuf* grab(Display* display, Window window) {
   GdkWindow* root = gdk_get_default_root_window();
   return gdk_pixbuf_get_from_drawable(nullptr, root, gdk_drawable_get_colormap(root), x, y, 0, 0,
                                       attributes.width, attributes.height);
-}
-
-bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
-  if (a == nullptr || b == nullptr) return false;
-  const int height = gdk_pixbuf_get_height(a);
-  if (gdk_pixbuf_get_width(a) != gdk_pixbuf_get_width(b) || height != gdk_pixbuf_get_height(b) ||
-      gdk_pixbuf_get_rowstride(a) != gdk_pixbuf_get_rowstride(b))
-    return false;
-  const size_t row = static_cast<size_t>(gdk_pixbuf_get_width(a)) * gdk_pixbuf_get_n_channels(a);
-  for (int y = 0; y < height; y++) {
-    const size_t offset = static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(a);
-    if (std::memcmp(gdk_pixbuf_get_pixels(a) + offset, gdk_pixbuf_get_pixels(b) + offset, row) != 0)
-      return false;
-  }
-  return true;
 }
 
 // Without a window manager nothing gives a window the focus, and GTK ignores
