@@ -16,10 +16,11 @@
 BUILD = build
 ASAN_BUILD = build-asan
 JOBS ?= $(shell nproc)
-SCREEN = -screen 0 1600x1200x24
 # Every test runs under an Xvfb display of its pass, so tests never touch
-# the user's desktop and focus behaves the same everywhere.
-IN_XVFB = xvfb-run -a -s "$(SCREEN)"
+# the user's desktop and focus behaves the same everywhere. -noreset: by
+# default the server resets when its last client leaves, and drops a client
+# that connects in that moment, which tests running side by side do.
+IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # The passes of make test, in order; set it to a part of the list to run
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck

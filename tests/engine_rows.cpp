@@ -266,8 +266,15 @@ struct RealTooltip : ::testing::Test {
     gtk_container_add(GTK_CONTAINER(toplevel), button);
     gtk_widget_show_all(toplevel);
     run_pending_events();
+    gdk_display_get_pointer(gdk_display_get_default(), nullptr, &pointer_x, &pointer_y, nullptr);
   }
-  void TearDown() override { gtk_widget_destroy(toplevel); }
+  void TearDown() override {
+    gtk_widget_destroy(toplevel);
+    // The X server outlives the test: later tests' widgets must not find
+    // the pointer over them.
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), pointer_x, pointer_y);
+    gdk_flush();
+  }
 
   GtkWidget* show_tooltip() {
     gint ox, oy;
@@ -306,6 +313,7 @@ struct RealTooltip : ::testing::Test {
 
   GtkWidget* toplevel = nullptr;
   GtkWidget* button = nullptr;
+  gint pointer_x = 0, pointer_y = 0;
 };
 
 TEST_F(RealTooltip, WindowIsCutAtItsFourCornerPixelsAndPaintedWithTheGradient) {
