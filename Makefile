@@ -12,6 +12,7 @@
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
+
 # The folders of the presets in CMakePresets.json.
 BUILD = build
 ASAN_BUILD = build-asan
