@@ -21,8 +21,8 @@ class Sheet {
  public:
   Sheet();
   ~Sheet();
-  GdkPixbuf* render();                        // new reference, or NULL
-  std::vector<GdkRectangle> text_regions();   // after render
+  GdkPixbuf* render();                       // new reference, or NULL
+  std::vector<GdkRectangle> text_regions();  // after render
 
  private:
   // Layout helpers.

@@ -20,15 +20,16 @@ GtkWidget* indicator_strip(PaintKind kind, const char* detail, GtkStateType stat
     call.x = 2;
     call.y = 2;
     gtk_box_pack_start(GTK_BOX(box),
-                       paint_cell(call, 17, 17, markers.empty() ? std::vector<std::pair<const char*, gpointer>>{}
-                                                                : markers[std::min(i, markers.size() - 1)]),
+                       paint_cell(call, 17, 17,
+                                  markers.empty() ? std::vector<std::pair<const char*, gpointer>>{}
+                                                  : markers[std::min(i, markers.size() - 1)]),
                        FALSE, FALSE, 0);
   }
   return box;
 }
 
-const std::vector<GtkShadowType> kShadows = {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN,
-                                             GTK_SHADOW_ETCHED_OUT, GTK_SHADOW_NONE};
+const std::vector<GtkShadowType> kShadows = {GTK_SHADOW_IN, GTK_SHADOW_OUT, GTK_SHADOW_ETCHED_IN, GTK_SHADOW_ETCHED_OUT,
+                                             GTK_SHADOW_NONE};
 
 }  // namespace
 
@@ -112,8 +113,8 @@ void Sheet::build_indicator_rows() {
   state_row("Three-state, marks 0-3", 22, [&](GtkStateType state) {
     std::vector<std::vector<std::pair<const char*, gpointer>>> markers;
     for (int mark = 0; mark < 4; ++mark) {
-      markers.push_back({{VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1)},
-                         {VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark)}});
+      markers.push_back(
+          {{VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1)}, {VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark)}});
     }
     GtkWidget* strip = indicator_strip(PaintKind::Check, "checkbutton", state, {GTK_SHADOW_IN}, markers);
     if (state == GTK_STATE_NORMAL) marks_ = strip;
@@ -142,8 +143,8 @@ void Sheet::build_indicator_rows() {
                             {"Radio button, on", true, true, false}};
   for (const Toggle& t : toggles) {
     state_row(t.title, 22, [&](GtkStateType state) {
-      GtkWidget* button = t.radio ? gtk_radio_button_new_with_label(nullptr, "Label")
-                                  : gtk_check_button_new_with_label("Label");
+      GtkWidget* button =
+          t.radio ? gtk_radio_button_new_with_label(nullptr, "Label") : gtk_check_button_new_with_label("Label");
       gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), t.active);
       gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(button), t.inconsistent);
       stage_.force_state(button, state);
@@ -170,13 +171,13 @@ void Sheet::build_entry_rows() {
     return spin;
   });
   state_row("Spin panel and arrows", 30, [&](GtkStateType state) {
-    GtkWidget* cell = paint_cell_multi(
-        {{PaintKind::Box, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 26},
-         {PaintKind::Box, "spinbutton_up", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 13},
-         {PaintKind::Box, "spinbutton_down", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 13, 19, 13},
-         {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_UP, 5, 4, 9, 5},
-         {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_DOWN, 5, 17, 9, 5}},
-        24, 26);
+    GtkWidget* cell =
+        paint_cell_multi({{PaintKind::Box, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 26},
+                          {PaintKind::Box, "spinbutton_up", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 0, 19, 13},
+                          {PaintKind::Box, "spinbutton_down", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 0, 13, 19, 13},
+                          {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_UP, 5, 4, 9, 5},
+                          {PaintKind::Arrow, "spinbutton", state, GTK_SHADOW_OUT, GTK_ARROW_DOWN, 5, 17, 9, 5}},
+                         24, 26);
     if (state == GTK_STATE_PRELIGHT) spin_cell_ = cell;
     return cell;
   });
@@ -232,12 +233,12 @@ void Sheet::build_scrollbar_rows() {
 void Sheet::build_menu_and_rows() {
   grid_heading("Menu and rows");
   state_row("Menu item (menuitem box)", 26, [&](GtkStateType state) {
-    return paint_cell_multi({{PaintKind::Box, "menuitem", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 2, 2, 104, 20}},
-                            108, 24);
+    return paint_cell_multi({{PaintKind::Box, "menuitem", state, GTK_SHADOW_OUT, GTK_ARROW_NONE, 2, 2, 104, 20}}, 108,
+                            24);
   });
   state_row("Entry background (entry_bg)", 26, [&](GtkStateType state) {
-    return paint_cell_multi(
-        {{PaintKind::FlatBox, "entry_bg", state, GTK_SHADOW_NONE, GTK_ARROW_NONE, 2, 2, 104, 20}}, 108, 24);
+    return paint_cell_multi({{PaintKind::FlatBox, "entry_bg", state, GTK_SHADOW_NONE, GTK_ARROW_NONE, 2, 2, 104, 20}},
+                            108, 24);
   });
 }
 

@@ -20,8 +20,12 @@ void Sheet::build_free_sections(GtkWidget* box) {
     text_widget(pill);
     gtk_box_pack_start(GTK_BOX(labels), fixed(pill, 94, 30), FALSE, FALSE, 0);
   }
-  const char* keys[] = {nullptr, VERNISK_ROUND_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON, VERNISK_TSR_GREEN_BUTTON,
-                        VERNISK_TSR_GREY_BUTTON, VERNISK_TSR_ORANGE_BUTTON};
+  const char* keys[] = {nullptr,
+                        VERNISK_ROUND_GREY_BUTTON,
+                        VERNISK_ROUND_BLUE_BUTTON,
+                        VERNISK_TSR_GREEN_BUTTON,
+                        VERNISK_TSR_GREY_BUTTON,
+                        VERNISK_TSR_ORANGE_BUTTON};
   for (const char* key : keys) {
     GtkWidget* button = marked_button("Save & <close>", key);
     gtk_widget_set_size_request(button, 122, 28);
@@ -163,8 +167,8 @@ void Sheet::build_free_sections(GtkWidget* box) {
   gtk_paned_pack2(GTK_PANED(paned), right, TRUE, FALSE);
   gtk_box_pack_start(GTK_BOX(stock), paned, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(misc), fixed(stock, 160, 110), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), heading("Menu bar, menu, tooltip; scale, progress, separator, pane (stock)"),
-                     FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), heading("Menu bar, menu, tooltip; scale, progress, separator, pane (stock)"), FALSE,
+                     FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), misc, FALSE, FALSE, 0);
 }
 
@@ -199,7 +203,10 @@ void Sheet::build_zoom_strip(GtkWidget* box) {
       {frame_, {0, 0, 14, 18}, "frame gap", nullptr},
       {tree_, {0, 0, 22, 24}, "row start", [this](GdkRectangle& r) { locate_row(tree_view_, r, false); }},
       {tree_, {0, 0, 22, 24}, "row end", [this](GdkRectangle& r) { locate_row(tree_view_, r, true); }},
-      {one_column_, {0, 0, 22, 24}, "one column, end", [this](GdkRectangle& r) { locate_row(one_column_view_, r, true); }},
+      {one_column_,
+       {0, 0, 22, 24},
+       "one column, end",
+       [this](GdkRectangle& r) { locate_row(one_column_view_, r, true); }},
       {tooltip_, {-10, -10, 10, 10}, "tooltip corner", nullptr},
       {menu_, {0, 0, 36, 30}, "menu strip", nullptr},
       {menu_, {0, 26, 30, 30}, "menu item end", nullptr},
