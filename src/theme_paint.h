@@ -60,14 +60,10 @@ void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, co
                     gint width, gint height);
 
 // ---- Tooltip (paint/tooltip.cpp)
-struct CornerOffset {
-  gint dx, dy;
-};
-// The sampled quarter circle of the tooltip's corners; g_free the result.
-CornerOffset* compute_corner_profile(gint* count);
-// The tooltip's outline polygon for rect; g_free the result. NULL when the
-// rectangle is under 4 pixels wide or high.
-GdkPoint* build_tooltip_outline(const GdkRectangle* rect, gint* count);
+// The tooltip window's shape at this size, from its origin: the rectangle
+// less its corner pixels, within what X can shape. gdk_region_destroy the
+// result. NULL when the size is under 4 pixels either way.
+GdkRegion* build_tooltip_shape(gint width, gint height);
 void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint width, gint height);
 
 // ---- Focus (paint/focus.cpp)

@@ -5,6 +5,8 @@
 // back from the X server.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -311,6 +313,17 @@ struct RealTooltip : ::testing::Test {
     return pixels;
   }
 
+  // The rectangles of the window's bounding shape, as the X server has them.
+  static std::vector<std::vector<int>> shape_rectangles(GtkWidget* window) {
+    std::vector<std::vector<int>> out;
+    int count = 0, ordering = 0;
+    XRectangle* rects = XShapeGetRectangles(GDK_WINDOW_XDISPLAY(window->window), GDK_WINDOW_XID(window->window),
+                                            ShapeBounding, &count, &ordering);
+    for (int i = 0; i < count; ++i) out.push_back({rects[i].x, rects[i].y, rects[i].width, rects[i].height});
+    if (rects != nullptr) XFree(rects);
+    return out;
+  }
+
   GtkWidget* toplevel = nullptr;
   GtkWidget* button = nullptr;
   gint pointer_x = 0, pointer_y = 0;
@@ -343,6 +356,37 @@ TEST_F(RealTooltip, WindowIsCutAtItsFourCornerPixelsAndPaintedWithTheGradient) {
   gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0, 3, 30);
   gdk_flush();
   EXPECT_EQ(shape_pixels(tip), expected);
+}
+
+// A host that asks for the tooltip's background at a size beyond X's 16-bit
+// coordinates (or near the int range) gets the part of the shape X can hold:
+// no X error, which GDK would make fatal, and no memory that grows with the
+// size.
+TEST_F(RealTooltip, HugeSizesAreShapedWithinTheReachOfXAtNoCost) {
+  GtkWidget* tip = show_tooltip();
+  ASSERT_NE(tip, nullptr);
+  struct rusage before {};
+  getrusage(RUSAGE_SELF, &before);
+  const struct {
+    gint width, height;
+    std::vector<std::vector<int>> rects;
+  } cases[] = {
+      {30, 40000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {30, 100000000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {30, G_MAXINT, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {G_MAXINT, G_MAXINT, {{1, 0, 32766, 1}, {0, 1, 32767, 32766}}},
+  };
+  for (const auto& c : cases) {
+    gdk_error_trap_push();
+    gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0,
+                       c.width, c.height);
+    gdk_flush();
+    EXPECT_EQ(gdk_error_trap_pop(), 0) << c.width << "x" << c.height;
+    EXPECT_EQ(shape_rectangles(tip), c.rects) << c.width << "x" << c.height;
+  }
+  struct rusage after {};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB of peak resident growth";
 }
 
 }  // namespace

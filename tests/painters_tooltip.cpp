@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// The tooltip's outline as data, and its painting through the recording
+// The tooltip's shape as data, and its painting through the recording
 // drawing layer. The shape on a real window is checked in engine_rows.cpp.
 #include <gtest/gtest.h>
 
@@ -14,75 +14,44 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Points = std::vector<std::pair<int, int>>;
+using Rects = std::vector<std::vector<int>>;
 
-Points outline_of(GdkRectangle rect) {
-  gint count = -1;
-  GdkPoint* points = build_tooltip_outline(&rect, &count);
-  Points out;
-  if (points == nullptr) return out;
-  for (gint i = 0; i < count; ++i) out.emplace_back(points[i].x, points[i].y);
-  g_free(points);
+Rects shape_of(gint width, gint height) {
+  GdkRegion* region = build_tooltip_shape(width, height);
+  Rects out;
+  if (region == nullptr) return out;
+  GdkRectangle* rects = nullptr;
+  gint count = 0;
+  gdk_region_get_rectangles(region, &rects, &count);
+  for (gint i = 0; i < count; ++i) out.push_back({rects[i].x, rects[i].y, rects[i].width, rects[i].height});
+  g_free(rects);
+  gdk_region_destroy(region);
   return out;
 }
 
-TEST(TooltipOutline, CornerProfileIsTheTwoPointsOfAUnitQuarterCircle) {
-  gint count = 0;
-  CornerOffset* profile = compute_corner_profile(&count);
-  ASSERT_NE(profile, nullptr);
-  ASSERT_EQ(count, 2);
-  EXPECT_EQ(std::make_pair(profile[0].dx, profile[0].dy), std::make_pair(0, 1));
-  EXPECT_EQ(std::make_pair(profile[1].dx, profile[1].dy), std::make_pair(0, 0));
-  g_free(profile);
-  EXPECT_EQ(compute_corner_profile(nullptr), nullptr);
-}
+// The shape is the rectangle less its corner pixels; beyond what X can
+// represent in 16 bits it stops, so the far corners of a huge tooltip are
+// out of reach and its near ones are still cut.
+TEST(TooltipShape, RectangleLessItsCornerPixelsWithinTheReachOfX) {
+  const struct {
+    gint width, height;
+    Rects rects;
+  } cases[] = {
+      {100, 30, {{1, 0, 98, 1}, {0, 1, 100, 28}, {1, 29, 98, 1}}},
+      {4, 4, {{1, 0, 2, 1}, {0, 1, 4, 2}, {1, 3, 2, 1}}},
+      {32767, 32767, {{1, 0, 32765, 1}, {0, 1, 32767, 32765}, {1, 32766, 32765, 1}}},
+      {30, 32768, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {30, 40000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {30, 100000000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {30, G_MAXINT, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
+      {G_MAXINT, 30, {{1, 0, 32766, 1}, {0, 1, 32767, 28}, {1, 29, 32766, 1}}},
+      {G_MAXINT, G_MAXINT, {{1, 0, 32766, 1}, {0, 1, 32767, 32766}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shape_of(c.width, c.height), c.rects) << c.width << "x" << c.height;
 
-TEST(TooltipOutline, SixteenPointsCutTheFourCornerPixels) {
-  EXPECT_EQ(outline_of({0, 0, 100, 30}), (Points{{1, 1},
-                                                 {1, 0},
-                                                 {1, 0},
-                                                 {99, 0},
-                                                 {99, 0},
-                                                 {99, 1},
-                                                 {100, 1},
-                                                 {100, 29},
-                                                 {99, 29},
-                                                 {99, 30},
-                                                 {99, 30},
-                                                 {1, 30},
-                                                 {1, 30},
-                                                 {1, 29},
-                                                 {0, 29},
-                                                 {0, 1}}));
-  EXPECT_EQ(outline_of({0, 0, 4, 4}), (Points{{1, 1},
-                                              {1, 0},
-                                              {1, 0},
-                                              {3, 0},
-                                              {3, 0},
-                                              {3, 1},
-                                              {4, 1},
-                                              {4, 3},
-                                              {3, 3},
-                                              {3, 4},
-                                              {3, 4},
-                                              {1, 4},
-                                              {1, 4},
-                                              {1, 3},
-                                              {0, 3},
-                                              {0, 1}}));
-  // The rectangle's origin moves every point.
-  const Points moved = outline_of({10, 20, 4, 4});
-  ASSERT_EQ(moved.size(), 16u);
-  EXPECT_EQ(moved.front(), std::make_pair(11, 21));
-  EXPECT_EQ(moved[7], std::make_pair(14, 23));
-
-  // Under 4 pixels either way there is no outline, and *count is left alone.
-  for (GdkRectangle small :
-       {GdkRectangle{0, 0, 3, 30}, GdkRectangle{0, 0, 30, 3}, GdkRectangle{0, 0, 0, 0}, GdkRectangle{0, 0, -8, 30}}) {
-    gint count = 77;
-    EXPECT_EQ(build_tooltip_outline(&small, &count), nullptr) << small.width << "x" << small.height;
-    EXPECT_EQ(count, 77);
-  }
+  // Under 4 pixels either way there is no shape.
+  for (auto size : {std::pair<gint, gint>{3, 30}, {30, 3}, {0, 0}, {-8, 30}, {30, G_MININT}})
+    EXPECT_EQ(build_tooltip_shape(size.first, size.second), nullptr) << size.first << "x" << size.second;
 }
 
 struct TooltipFixture : ::testing::Test {
