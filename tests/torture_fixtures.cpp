@@ -38,20 +38,34 @@ GtkWidget* entry_combo() {
   return combo;
 }
 
+// A tree store of a parent row and two children, as tree_view(true) has it.
+GtkTreeStore* small_tree_store() {
+  GtkTreeStore* store = gtk_tree_store_new(1, G_TYPE_STRING);
+  GtkTreeIter parent, child;
+  gtk_tree_store_append(store, &parent, nullptr);
+  gtk_tree_store_set(store, &parent, 0, "parent", -1);
+  for (const char* text : {"child one", "child two"}) {
+    gtk_tree_store_append(store, &child, &parent);
+    gtk_tree_store_set(store, &child, 0, text, -1);
+  }
+  return store;
+}
+
+// A tree view of one text column over model (taking it).
+GtkWidget* view_over(GtkTreeModel* model) {
+  GtkWidget* view = gtk_tree_view_new_with_model(model);
+  g_object_unref(model);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text",
+                                              0, nullptr);
+  return view;
+}
+
 // A tree view over a tree store with a parent row and two child rows
 // (expanded when realized), or over a list store with three rows.
 GtkWidget* tree_view(bool tree) {
   GtkTreeModel* model;
   if (tree) {
-    GtkTreeStore* store = gtk_tree_store_new(1, G_TYPE_STRING);
-    GtkTreeIter parent, child;
-    gtk_tree_store_append(store, &parent, nullptr);
-    gtk_tree_store_set(store, &parent, 0, "parent", -1);
-    for (const char* text : {"child one", "child two"}) {
-      gtk_tree_store_append(store, &child, &parent);
-      gtk_tree_store_set(store, &child, 0, text, -1);
-    }
-    model = GTK_TREE_MODEL(store);
+    model = GTK_TREE_MODEL(small_tree_store());
   } else {
     GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
     GtkTreeIter iter;
@@ -61,12 +75,29 @@ GtkWidget* tree_view(bool tree) {
     }
     model = GTK_TREE_MODEL(store);
   }
-  GtkWidget* view = gtk_tree_view_new_with_model(model);
-  g_object_unref(model);
-  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text",
-                                              0, nullptr);
+  GtkWidget* view = view_over(model);
   gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), TRUE);
   return view;
+}
+
+// The filter or sort over a child model, which it then holds alone.
+GtkTreeModel* over(GtkTreeModel* (*make)(GtkTreeModel*), GtkTreeModel* child) {
+  GtkTreeModel* model = make(child);
+  g_object_unref(child);
+  return model;
+}
+GtkTreeModel* filter_of(GtkTreeModel* child) { return gtk_tree_model_filter_new(child, nullptr); }
+
+// Models a tree view may sit on besides a plain store, none of which the
+// engine may take for what it is not.
+std::vector<std::pair<std::string, GtkTreeModel*>> other_models() {
+  return {
+      {"empty list store", GTK_TREE_MODEL(gtk_list_store_new(1, G_TYPE_STRING))},
+      {"empty tree store", GTK_TREE_MODEL(gtk_tree_store_new(1, G_TYPE_STRING))},
+      {"filter of a tree store", over(filter_of, GTK_TREE_MODEL(small_tree_store()))},
+      {"sort of a tree store", over(gtk_tree_model_sort_new_with_model, GTK_TREE_MODEL(small_tree_store()))},
+      {"sort over a filter of a tree store", over(gtk_tree_model_sort_new_with_model, over(filter_of, GTK_TREE_MODEL(small_tree_store())))},
+  };
 }
 
 GtkWidget* header_button(GtkWidget* view) {
@@ -101,6 +132,13 @@ GtkWidget* button_with_arrow(bool toggle) {
 }
 
 GtkWidget* child_of(GtkWidget* bin) { return gtk_bin_get_child(GTK_BIN(bin)); }
+
+// Label texts a host may pass: bytes that are no UTF-8, and 100 kB.
+std::vector<std::pair<std::string, std::string>> hostile_texts() {
+  std::string large;
+  while (large.size() < 100 * 1024) large += "Lorem ipsum dolor sit amet & <b>consectetur</b> ";
+  return {{"invalid UTF-8", "bad \xff\xfe bytes \xc3( and \xed\xa0\x80 a surrogate"}, {"100 kB", large}};
+}
 
 class Builder {
  public:
@@ -173,6 +211,11 @@ void build_realized(Builder& add, GtkWidget* box) {
     add.add(tree ? "header of a tree-store view" : "header of a list-store view", header_button(view));
   }
   add.add("tree view without model", pack(box, gtk_tree_view_new()));
+  for (const auto& model : other_models()) {
+    GtkWidget* view = pack(box, view_over(model.second));
+    gtk_tree_view_expand_all(GTK_TREE_VIEW(view));
+    add.add("tree view over " + model.first, view);
+  }
   GtkWidget* list = pack(box, clist());
   add.add("clist", list);
   add.add("button in clist", GTK_CLIST(list)->column[0].button);
@@ -212,6 +255,33 @@ void build_realized(Builder& add, GtkWidget* box) {
   gtk_widget_set_size_request(area, 20, 20);
   add.add("drawing area", area);
   add.add("fixed", pack(box, gtk_fixed_new()));
+
+  // Text a host may get wrong or overdo, in buttons (whose markers give
+  // their labels a look of their own) and on its own.
+  for (const auto& text : hostile_texts()) {
+    GtkWidget* in_button = pack(box, gtk_button_new_with_label(""));
+    gtk_label_set_text(GTK_LABEL(child_of(in_button)), text.second.c_str());
+    add.add("label of " + text.first + " in button", child_of(in_button));
+    GtkWidget* alone = pack(box, gtk_label_new(nullptr));
+    gtk_label_set_text(GTK_LABEL(alone), text.second.c_str());
+    add.add("label of " + text.first, alone);
+  }
+  // Buttons whose child is no label.
+  GtkWidget* image_button = pack(box, gtk_button_new());
+  gtk_container_add(GTK_CONTAINER(image_button), gtk_image_new_from_stock(GTK_STOCK_OK, GTK_ICON_SIZE_BUTTON));
+  add.add("button of an image", image_button);
+  GtkWidget* box_button = pack(box, gtk_button_new());
+  GtkWidget* inner = gtk_hbox_new(FALSE, 0);
+  GtkWidget* inner_label = gtk_label_new("in a box");
+  gtk_box_pack_start(GTK_BOX(inner), inner_label, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(box_button), inner);
+  add.add("button of a box", box_button);
+  add.add("label in a box in a button", inner_label);
+  GtkWidget* entry_button = pack(box, gtk_button_new());
+  gtk_container_add(GTK_CONTAINER(entry_button), gtk_entry_new());
+  add.add("button of an entry", entry_button);
+  add.add("entry in a button", child_of(entry_button));
+  add.add("button of nothing", pack(box, gtk_button_new()));
 
   // A tooltip-like popup window: a container the tooltip painter resizes.
   GtkWidget* tip = gtk_window_new(GTK_WINDOW_POPUP);
@@ -266,7 +336,12 @@ std::vector<MarkerCase> build_markers() {
                                                      {"1", GINT_TO_POINTER(1)},
                                                      {"2", GINT_TO_POINTER(2)},
                                                      {"3", GINT_TO_POINTER(3)},
-                                                     {"a pointer", &some_object}};
+                                                     {"a pointer", &some_object},
+                                                     {"-1", GINT_TO_POINTER(-1)},
+                                                     {"1000", GINT_TO_POINTER(1000)},
+                                                     {"INT_MAX", GINT_TO_POINTER(G_MAXINT)},
+                                                     // Never to be followed: presence is all it may mean.
+                                                     {"a wild pointer", reinterpret_cast<gpointer>(0x10)}};
   for (const char* key : marker_keys())
     for (const auto& value : values) markers.push_back({std::string(key) + "=" + value.first, {{key, value.second}}});
   // Markers that only act together, or that compete.
@@ -284,7 +359,64 @@ std::vector<MarkerCase> build_markers() {
   return markers;
 }
 
+GtkWidget* labelled_button(const char* marker) {
+  GtkWidget* button = gtk_button_new_with_label("Marked");
+  g_object_set_data(G_OBJECT(button), marker, GINT_TO_POINTER(1));
+  return button;
+}
+
+GtkWidget* expanded_tree_view() {
+  GtkWidget* view = tree_view(true);
+  g_object_set_data(G_OBJECT(view), VERNISK_DASH, GINT_TO_POINTER(1));
+  return view;
+}
+
+struct LifecycleKind {
+  const char* name;
+  GtkWidget* (*make)();
+  // The widget to paint with: the one made, or a child of it.
+  bool child;
+};
+
+const LifecycleKind kLifecycleKinds[] = {
+    {"button", [] { return gtk_button_new_with_label("OK"); }, false},
+    {"blue pill button", [] { return labelled_button(VERNISK_ROUND_BLUE_BUTTON); }, false},
+    {"label in green button", [] { return labelled_button(VERNISK_TSR_GREEN_BUTTON); }, true},
+    {"toggle button", [] { return gtk_toggle_button_new_with_label("Toggle"); }, false},
+    {"check button", [] { return gtk_check_button_new_with_label("Check"); }, false},
+    {"radio button", [] { return gtk_radio_button_new_with_label(nullptr, "Radio"); }, false},
+    {"hscrollbar", [] { return scrollbar(true); }, false},
+    {"entry", [] { return gtk_entry_new(); }, false},
+    {"spin button", [] { return gtk_spin_button_new_with_range(0, 10, 1); }, false},
+    {"combo box", [] { return text_combo(); }, false},
+    {"dashed tree view", expanded_tree_view, false},
+    {"scrolled window", [] { return gtk_scrolled_window_new(nullptr, nullptr); }, false},
+    {"tooltip window", nullptr, false},
+};
+
 }  // namespace
+
+size_t lifecycle_kind_count() { return sizeof kLifecycleKinds / sizeof kLifecycleKinds[0]; }
+
+const char* lifecycle_kind_name(size_t kind) { return kLifecycleKinds[kind].name; }
+
+Lifecycle make_lifecycle(size_t kind) {
+  const LifecycleKind& k = kLifecycleKinds[kind];
+  Lifecycle life;
+  if (k.make == nullptr) {
+    life.toplevel = gtk_window_new(GTK_WINDOW_POPUP);
+    gtk_widget_set_name(life.toplevel, "gtk-tooltip");
+    gtk_container_add(GTK_CONTAINER(life.toplevel), gtk_label_new("tip"));
+    life.widget = life.toplevel;
+  } else {
+    life.toplevel = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* made = k.make();
+    gtk_container_add(GTK_CONTAINER(life.toplevel), made);
+    life.widget = k.child ? child_of(made) : made;
+  }
+  gtk_widget_realize(life.widget);
+  return life;
+}
 
 const std::vector<const char*>& marker_keys() {
   static const std::vector<const char*> keys = {
@@ -343,6 +475,19 @@ Fixtures build_fixtures() {
   fixtures.plain = gtk_style_attach(gtk_style_new(), fixtures.canvas->window);
   fixtures.pixmap = gdk_pixmap_new(fixtures.canvas->window, 64, 48, -1);
   fixtures.layout = gtk_widget_create_pango_layout(fixtures.canvas, "Layout & <text>");
+  // Targets of other depths: a bitmap, and a window and a pixmap of 32 bits
+  // with the styles attached to them.
+  fixtures.bitmap = gdk_pixmap_new(nullptr, 64, 48, 1);
+  GdkColormap* argb = gdk_screen_get_rgba_colormap(gdk_screen_get_default());
+  if (argb != nullptr) {
+    fixtures.argb_canvas = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_colormap(fixtures.argb_canvas, argb);
+    gtk_window_set_default_size(GTK_WINDOW(fixtures.argb_canvas), 160, 120);
+    gtk_widget_show(fixtures.argb_canvas);
+    fixtures.argb_engine = gtk_widget_get_style(fixtures.argb_canvas);
+    fixtures.argb_plain = gtk_style_attach(gtk_style_new(), fixtures.argb_canvas->window);
+    fixtures.argb_pixmap = gdk_pixmap_new(fixtures.argb_canvas->window, 64, 48, -1);
+  }
 
   fixtures.widgets.push_back({"NULL", nullptr});
   Builder add(fixtures);

@@ -213,7 +213,7 @@ const std::vector<Slot>& slots() {
       {"hline", 0, {}, hline},
       {"vline", 0, {}, vline},
       {"tab", 0, {}, tab},
-      {"resize_grip", 0, {}, resize_grip},
+      {"resize_grip", 0, {}, resize_grip, false, 4096},
       {"polygon", 0, {}, polygon},
       {"diamond", 0, {}, diamond},
       {"string", 0, {}, string},

@@ -12,7 +12,17 @@
 //   A  widget x detail, every widget and every detail;
 //   B  (detail, widget) x marker, for each detail the slot knows and each
 //      widget on which the engine reads a marker for it (found by a probe);
-//   C  known detail x width x height.
+//   C  known detail x width x height;
+//   D  (detail, widget) x hostile geometry or target, for each detail the
+//      slot knows and each widget on which the engine paints or reads a
+//      marker for it: sizes past X's 16 bits and near the int range,
+//      positions near INT_MIN and INT_MAX, areas that miss the rectangle or
+//      overflow, and targets of depth 1 and 32;
+//   E  known detail x widget kind x moment of its destruction: painted from
+//      its "destroy" and "unrealize" handlers and after its toplevel is gone.
+// Every case also has limits against the stock call: it may not take more
+// than 2 s longer, nor raise the resident peak by more than 64 MiB more;
+// a watchdog ends a call that runs on past its limit.
 //
 // Environment: VERNISK_TORTURE_JOBS (children at once, default 2),
 // VERNISK_TORTURE_STRIDE (run every n-th case only: the memcheck subset),
@@ -23,15 +33,20 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <valgrind/valgrind.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -133,14 +148,72 @@ const GtkExpanderStyle kExpanders[] = {GTK_EXPANDER_COLLAPSED, GTK_EXPANDER_SEMI
 const GdkWindowEdge kEdges[] = {GDK_WINDOW_EDGE_NORTH_WEST, GDK_WINDOW_EDGE_NORTH, GDK_WINDOW_EDGE_NORTH_EAST,
                                 GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,  GDK_WINDOW_EDGE_SOUTH_WEST,
                                 GDK_WINDOW_EDGE_SOUTH,      GDK_WINDOW_EDGE_SOUTH_EAST};
-const char* const kWindowNames[] = {"NULL", "realized window", "pixmap"};
-GdkRectangle kAreas[] = {{0, 0, 50, 30}, {0, 0, 0, 0}};  // and NULL
-const char* const kAreaNames[] = {"NULL", "50x30", "empty"};
-
 template <typename T, size_t N>
 constexpr size_t count_of(const T (&)[N]) {
   return N;
 }
+
+enum Target : size_t { kNoWindow, kWindow, kPixmap, kBitmap, kArgbPixmap, kArgbWindow };
+const char* const kWindowNames[] = {"NULL", "realized window", "pixmap", "bitmap", "ARGB pixmap", "ARGB window"};
+GdkRectangle kAreas[] = {{0, 0, 50, 30}, {0, 0, 0, 0}};  // and NULL
+const char* const kAreaNames[] = {"NULL", "50x30", "empty"};
+
+// Block D's hostile variants: each a geometry, an area and a target.
+struct Hostile {
+  std::string name;
+  gint x, y, width, height;
+  GdkRectangle* area;
+  Target window;  // kNoWindow: the realized window or the pixmap, turned
+};
+
+GdkRectangle kHostileAreas[] = {
+    {1000, 1000, 10, 10},                          // misses the rectangle
+    {G_MAXINT - 5, 0, 100, 100},                   // x + width overflows
+    {0, G_MAXINT - 5, 100, 100},                   // y + height overflows
+    {G_MININT, G_MININT, G_MAXINT, G_MAXINT},      // everything, from the far corner
+};
+const char* const kHostileAreaNames[] = {"missing", "x+width overflowing", "y+height overflowing", "INT_MIN+INT_MAX"};
+
+const std::vector<Hostile>& hostile_variants() {
+  static const std::vector<Hostile> variants = [] {
+    std::vector<Hostile> out;
+    const std::pair<const char*, gint> sizes[] = {{"32768", 32768},
+                                                  {"40000", 40000},
+                                                  {"100000", 100000},
+                                                  {"INT_MAX/2", G_MAXINT / 2},
+                                                  {"INT_MAX", G_MAXINT}};
+    for (const auto& size : sizes) {
+      out.push_back({std::string("width ") + size.first, 0, 0, size.second, 24, nullptr, kNoWindow});
+      out.push_back({std::string("height ") + size.first, 0, 0, 24, size.second, nullptr, kNoWindow});
+      out.push_back({std::string("both sides ") + size.first, 0, 0, size.second, size.second, nullptr, kNoWindow});
+    }
+    const std::pair<const char*, gint> far[] = {
+        {"INT_MIN", G_MININT}, {"INT_MIN+1", G_MININT + 1}, {"INT_MAX-1", G_MAXINT - 1}, {"INT_MAX", G_MAXINT}};
+    for (const auto& at : far) {
+      out.push_back({std::string("x ") + at.first, at.second, 4, 24, 24, nullptr, kNoWindow});
+      out.push_back({std::string("y ") + at.first, 4, at.second, 24, 24, nullptr, kNoWindow});
+      out.push_back({std::string("x and y ") + at.first, at.second, at.second, 24, 24, nullptr, kNoWindow});
+      out.push_back({std::string("at ") + at.first + " sized INT_MAX", at.second, at.second, G_MAXINT, G_MAXINT,
+                     nullptr, kNoWindow});
+    }
+    for (size_t i = 0; i < count_of(kHostileAreas); ++i) {
+      out.push_back({std::string("area ") + kHostileAreaNames[i], 4, 4, 24, 24, &kHostileAreas[i], kNoWindow});
+      out.push_back({std::string("INT_MAX sides, area ") + kHostileAreaNames[i], 0, 0, G_MAXINT, G_MAXINT,
+                     &kHostileAreas[i], kNoWindow});
+    }
+    for (Target target : {kBitmap, kArgbPixmap, kArgbWindow}) {
+      out.push_back({std::string("24x24 on ") + kWindowNames[target], 4, 4, 24, 24, nullptr, target});
+      out.push_back({std::string("INT_MAX sides on ") + kWindowNames[target], 0, 0, G_MAXINT, G_MAXINT, nullptr,
+                     target});
+    }
+    return out;
+  }();
+  return variants;
+}
+
+// Block E's moments of a widget's end.
+const char* const kMoments[] = {"in its destroy handler", "in its unrealize handler", "after its unrealize handler",
+                                "after its toplevel was destroyed"};
 
 // One case: an index into every wheel.
 struct Case {
@@ -149,6 +222,8 @@ struct Case {
   size_t widget, window, detail, marker;
   size_t state, shadow, width, height, x, y, arrow, fill, side, gap_x, gap_width, orientation, expander, edge,
       use_text, area;
+  size_t hostile;           // block D: the variant
+  size_t kind, moment;      // block E: the widget made and when it is painted
 };
 
 std::uint64_t splitmix(std::uint64_t x) {
@@ -174,17 +249,32 @@ struct Pair {
   size_t detail, widget;
 };
 
+// What the probe found for a slot: where the engine reads markers (block B)
+// and where it paints or reads them (block D).
+struct Probed {
+  std::vector<Pair> markers, painting;
+};
+
 // The case list of one slot.
 class Plan {
  public:
-  Plan(const Slot& slot, const Fixtures& fixtures, std::vector<Pair> pairs)
-      : slot_(slot), fixtures_(fixtures), pairs_(std::move(pairs)) {
+  Plan(const Slot& slot, const Fixtures& fixtures, Probed probed)
+      : slot_(slot), fixtures_(fixtures), pairs_(std::move(probed.markers)), painting_(std::move(probed.painting)) {
     for (const char* known : slot.known_details) known_.push_back(detail_index(known));
+    // Where the engine paints nothing the hostile corners still go to the
+    // stock drawing, through a plain button.
+    std::vector<size_t> details = known_;
+    if (details.empty()) details.push_back(detail_index("button"));
+    if (painting_.empty())
+      for (size_t detail : details) painting_.push_back({detail, first_button(fixtures)});
+    lifecycle_details_ = details;
     a_ = long(fixtures.widgets.size() * all_details().size());
     b_ = long(pairs_.size() * fixtures.markers.size());
     c_ = long(known_.size() * count_of(kSizes) * count_of(kSizes));
+    d_ = long(painting_.size() * hostile_variants().size());
+    e_ = long(lifecycle_details_.size() * lifecycle_kind_count() * count_of(kMoments));
   }
-  long size() const { return a_ + b_ + c_; }
+  long size() const { return a_ + b_ + c_ + d_ + e_; }
   size_t pairs() const { return pairs_.size(); }
 
   Case at(long index) const {
@@ -222,7 +312,7 @@ class Plan {
       c.detail = pairs_[j / n_markers].detail;
       c.marker = j % n_markers;
       c.window = 1 + turn.next(2);
-    } else {
+    } else if (index < a_ + b_ + c_) {
       c.block = 'C';
       const size_t k = size_t(index - a_ - b_);
       const size_t per_detail = count_of(kSizes) * count_of(kSizes);
@@ -232,8 +322,34 @@ class Plan {
       c.widget = turn.next(fixtures_.widgets.size());
       c.marker = turn.next(n_markers);
       c.window = 1 + turn.next(2);
+    } else if (index < a_ + b_ + c_ + d_) {
+      c.block = 'D';
+      const size_t k = size_t(index - a_ - b_ - c_);
+      const size_t n_variants = hostile_variants().size();
+      c.widget = painting_[k / n_variants].widget;
+      c.detail = painting_[k / n_variants].detail;
+      c.hostile = k % n_variants;
+      c.marker = turn.next(n_markers);
+      const Target target = hostile_variants()[c.hostile].window;
+      c.window = target != kNoWindow ? target : 1 + turn.next(2);
+    } else {
+      c.block = 'E';
+      const size_t k = size_t(index - a_ - b_ - c_ - d_);
+      const size_t per_detail = lifecycle_kind_count() * count_of(kMoments);
+      c.detail = lifecycle_details_[k / per_detail];
+      c.kind = (k % per_detail) / count_of(kMoments);
+      c.moment = k % count_of(kMoments);
+      c.widget = 0;  // made afresh for each call
+      c.marker = turn.next(n_markers);
+      c.window = kWindow;
     }
     return c;
+  }
+
+  static size_t first_button(const Fixtures& f) {
+    for (size_t i = 0; i < f.widgets.size(); ++i)
+      if (f.widgets[i].name == "button") return i;
+    std::abort();
   }
 
   static size_t detail_index(const char* detail) {
@@ -249,9 +365,9 @@ class Plan {
  private:
   const Slot& slot_;
   const Fixtures& fixtures_;
-  std::vector<Pair> pairs_;
-  std::vector<size_t> known_;
-  long a_ = 0, b_ = 0, c_ = 0;
+  std::vector<Pair> pairs_, painting_;
+  std::vector<size_t> known_, lifecycle_details_;
+  long a_ = 0, b_ = 0, c_ = 0, d_ = 0, e_ = 0;
 };
 
 std::string quoted(const char* detail) {
@@ -268,21 +384,33 @@ CallArgs make_args(const Slot& slot, const Fixtures& f, const Case& c);
 std::string describe(const Slot& slot, const Fixtures& f, const Case& c) {
   const CallArgs a = make_args(slot, f, c);
   std::ostringstream out;
-  out << slot.name << " case " << c.index << " (" << c.block << "): widget=" << f.widgets[c.widget].name
-      << ", window=" << kWindowNames[c.window] << ", detail=" << quoted(all_details()[c.detail])
+  out << slot.name << " case " << c.index << " (" << c.block << "): widget=";
+  if (c.block == 'E')
+    out << "a fresh " << lifecycle_kind_name(c.kind) << " " << kMoments[c.moment];
+  else
+    out << f.widgets[c.widget].name;
+  if (c.block == 'D') out << ", hostile=" << hostile_variants()[c.hostile].name;
+  out << ", window=" << kWindowNames[c.window] << ", detail=" << quoted(all_details()[c.detail])
       << ", marker=" << f.markers[c.marker].name << ", state=" << kStateNames[c.state]
-      << ", shadow=" << kShadowNames[c.shadow] << ", x=" << kPositions[c.x] << ", y=" << kPositions[c.y]
+      << ", shadow=" << kShadowNames[c.shadow] << ", x=" << a.x << ", y=" << a.y
       << ", width=" << a.width << ", height=" << a.height << ", arrow=" << kArrowNames[c.arrow]
       << ", fill=" << c.fill << ", gap=" << kSideNames[c.side] << " " << kGapX[c.gap_x] << "+"
       << kGapWidth[c.gap_width] << ", orientation=" << c.orientation << ", expander=" << c.expander
-      << ", edge=" << c.edge << ", use_text=" << c.use_text << ", area=" << kAreaNames[c.area];
+      << ", edge=" << c.edge << ", use_text=" << c.use_text;
+  if (c.block != 'D') out << ", area=" << kAreaNames[c.area];
   return out.str();
 }
 
 CallArgs make_args(const Slot& slot, const Fixtures& f, const Case& c) {
   CallArgs a{};
   // gtk_paint_* takes any drawable of the style's depth as its window.
-  a.window = c.window == 0 ? nullptr : c.window == 1 ? f.canvas->window : reinterpret_cast<GdkWindow*>(f.pixmap);
+  const GdkWindow* targets[] = {nullptr,
+                                f.canvas->window,
+                                reinterpret_cast<GdkWindow*>(f.pixmap),
+                                reinterpret_cast<GdkWindow*>(f.bitmap),
+                                reinterpret_cast<GdkWindow*>(f.argb_pixmap),
+                                f.argb_canvas != nullptr ? f.argb_canvas->window : nullptr};
+  a.window = const_cast<GdkWindow*>(targets[c.window]);
   a.state = kStates[c.state];
   a.shadow = kShadows[c.shadow];
   a.area = c.area == 0 ? nullptr : &kAreas[c.area - 1];
@@ -292,8 +420,23 @@ CallArgs make_args(const Slot& slot, const Fixtures& f, const Case& c) {
   a.y = kPositions[c.y];
   a.width = kSizes[c.width];
   a.height = kSizes[c.height];
+  if (c.block == 'D') {
+    const Hostile& hostile = hostile_variants()[c.hostile];
+    a.x = hostile.x;
+    a.y = hostile.y;
+    a.width = hostile.width;
+    a.height = hostile.height;
+    a.area = hostile.area;
+  }
   if (slot.stock_is_quadratic && a.width > 4096 && a.height > 24) a.height = 24;
   if (slot.stock_is_quadratic && a.height > 4096 && a.width > 24) a.width = 24;
+  if (slot.stock_side_limit != 0) {
+    const gint limit = slot.stock_side_limit;
+    a.width = std::min(a.width, limit);
+    a.height = std::min(a.height, limit);
+    a.x = std::clamp(a.x, -limit, limit);
+    a.y = std::clamp(a.y, -limit, limit);
+  }
   a.arrow = kArrows[c.arrow];
   a.fill = gboolean(c.fill);
   a.gap_side = kSides[c.side];
@@ -321,27 +464,148 @@ struct Observed {
   std::vector<std::string> messages;
   int x_error = 0;
   std::size_t contexts_left = 0;
+  double seconds = 0;
+  long peak_growth_kb = 0;  // how far the resident peak rose above the resident size before
 };
+
+// The style of the call's depth: GTK draws a drawable only with a style
+// attached at its depth.
+GtkStyle* style_for(const Fixtures& f, const Case& c, bool engine) {
+  if (c.window == kArgbPixmap || c.window == kArgbWindow) return engine ? f.argb_engine : f.argb_plain;
+  return engine ? f.engine : f.plain;
+}
 
 // A NULL window goes to the slot itself, past gtk_paint_*'s own check, only
 // for the engine's methods that check their window: GtkStyle's stock
 // drawing does not survive it (it is never given one), and the methods that
-// check nothing hand every call on to it.
-bool direct_call(const Slot& slot, const CallArgs& args) { return args.window == nullptr && slot.frame_line != 0; }
+// check nothing hand every call on to it. A bitmap goes to the slot itself
+// for both styles: gtk_paint_* would refuse its depth for either.
+bool direct_call(const Slot& slot, const CallArgs& args, const Case& c) {
+  return (args.window == nullptr && slot.frame_line != 0) || c.window == kBitmap;
+}
+bool stock_skipped(const Slot& slot, const CallArgs& args) { return args.window == nullptr && slot.frame_line != 0; }
 
-Observed observe(const Slot& slot, const CallArgs& args, bool probe) {
+// The limits of one call against the stock drawing of the same call.
+struct Limits {
+  double seconds = 2.0;
+  long peak_kb = 64 * 1024;
+};
+
+Limits limits() {
+  Limits out;
+  // Under valgrind both calls run some thirty times slower and its own
+  // bookkeeping sits in the resident size.
+  if (RUNNING_ON_VALGRIND) {
+    out.seconds *= 30;
+    out.peak_kb *= 4;
+  }
+  return out;
+}
+
+// The resident peak, reset to the resident size before each call
+// (clear_refs "5"), so that a call's rise shows even where it frees all it
+// took before it returns.
+int g_clear_refs = -1;
+long resident_peak_kb() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+long reset_resident_peak() {
+  if (g_clear_refs >= 0 && pwrite(g_clear_refs, "5", 1, 0) != 1) g_clear_refs = -1;
+  return resident_peak_kb();
+}
+
+double now_seconds() {
+  struct timespec ts {};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// The watchdog of the engine's calls: a call that runs past its limit is
+// ended with its case named (from what the child shares with its parent,
+// which the handler can reach).
+struct Shared;
+Shared* g_shared = nullptr;
+int g_out_fd = -1;
+timer_t g_watchdog{};
+bool g_watchdog_made = false;
+void watchdog_fired(int);
+
+void arm_watchdog(double seconds) {
+  if (!g_watchdog_made) return;
+  struct itimerspec spec {};
+  spec.it_value.tv_sec = time_t(seconds);
+  spec.it_value.tv_nsec = long((seconds - double(time_t(seconds))) * 1e9);
+  timer_settime(g_watchdog, 0, &spec, nullptr);
+}
+
+Observed observe(const std::function<void()>& call, bool probe, double watchdog_seconds = 0) {
   Observed seen;
   LogCapture log;
   gdk_error_trap_push();
   track_contexts(true);
   if (probe) probe_markers(true);
-  slot.call(args, direct_call(slot, args));
-  probe_markers(false);
+  const long resident = reset_resident_peak();
+  const double start = now_seconds();
+  if (watchdog_seconds > 0) arm_watchdog(watchdog_seconds);
+  call();
+  // The time includes the X server's share: a call may cost the display
+  // more than the process.
   gdk_flush();
+  if (watchdog_seconds > 0) arm_watchdog(0);
+  seen.seconds = now_seconds() - start;
+  seen.peak_growth_kb = resident_peak_kb() - resident;
+  probe_markers(false);
   seen.x_error = gdk_error_trap_pop();
   seen.contexts_left = live_contexts();
   track_contexts(false);
   seen.messages = log.take();
+  return seen;
+}
+
+Observed observe(const Slot& slot, const CallArgs& args, bool direct, bool probe, double watchdog_seconds = 0) {
+  return observe([&] { slot.call(args, direct); }, probe, watchdog_seconds);
+}
+
+// Block E: a widget made for the call, painted at one moment of its end. The
+// target is its toplevel's window, held past its destruction.
+struct LifeCall {
+  const Slot* slot;
+  const Fixtures* fixtures;
+  CallArgs args;
+  bool done;
+};
+
+void paint_now(GtkWidget* widget, gpointer data) {
+  LifeCall& call = *static_cast<LifeCall*>(data);
+  if (call.done) return;
+  call.done = true;
+  call.args.widget = widget;
+  call.args.layout = GTK_IS_LABEL(widget) ? gtk_label_get_layout(GTK_LABEL(widget)) : call.fixtures->layout;
+  call.slot->call(call.args, false);
+}
+
+Observed observe_lifecycle(const Slot& slot, const Fixtures& f, const Case& c, const CallArgs& args,
+                           const MarkerCase& marker, double watchdog_seconds) {
+  const Lifecycle life = make_lifecycle(c.kind);
+  GdkWindow* target = GDK_WINDOW(g_object_ref(life.toplevel->window));
+  GtkWidget* widget = GTK_WIDGET(g_object_ref(life.widget));
+  set_markers(widget, marker, true);
+  LifeCall call{&slot, &f, args, false};
+  call.args.window = target;
+  if (c.moment == 0) g_signal_connect(widget, "destroy", G_CALLBACK(paint_now), &call);
+  if (c.moment == 1) g_signal_connect(widget, "unrealize", G_CALLBACK(paint_now), &call);
+  if (c.moment == 2) g_signal_connect_after(widget, "unrealize", G_CALLBACK(paint_now), &call);
+  const Observed seen = observe(
+      [&] {
+        gtk_widget_destroy(life.toplevel);
+        if (c.moment == 3) paint_now(widget, &call);
+      },
+      false, watchdog_seconds);
+  g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(paint_now), &call);
+  g_object_unref(widget);
+  g_object_unref(target);
   return seen;
 }
 
@@ -366,9 +630,10 @@ std::set<std::string> engine_lines() {
 // ------------------------------------------------------------- the child
 
 struct Tally {
-  long cases = 0, messages = 0, x_errors = 0, contexts = 0;
+  long cases = 0, messages = 0, x_errors = 0, contexts = 0, limits = 0;
   long contexts_seen = 0, planned = 0, pairs = 0, prints = 0;
   long lines_written = 0;
+  double block_seconds[5] = {};  // A to E, both calls of each case
 };
 
 // What a child shares with its parent while it runs: the case it is in and
@@ -393,10 +658,51 @@ void report(FILE* out, Tally& tally, const char* kind, const std::string& descri
   std::fflush(out);
 }
 
+// The watchdog's report, from its signal handler: the line the parent reads
+// for a limit, then the child ends (the parent goes on after the case).
+void watchdog_fired(int) {
+  const char* parts[] = {"limit\t", g_shared->description, "\tstill running past the watchdog\n"};
+  for (const char* part : parts)
+    if (write(g_out_fd, part, std::strlen(part)) < 0) break;
+  ++g_shared->tally.limits;
+  _exit(4);
+}
+
+void start_watchdog(FILE* out) {
+  g_out_fd = fileno(out);
+  struct sigaction action {};
+  action.sa_handler = watchdog_fired;
+  sigaction(SIGUSR2, &action, nullptr);
+  struct sigevent event {};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGUSR2;
+  g_watchdog_made = timer_create(CLOCK_MONOTONIC, &event, &g_watchdog) == 0;
+}
+
+// Keeps a runaway call from taking the machine's memory before its limit is
+// judged: the child's address space may grow by 2 GiB at most (not under a
+// sanitizer or valgrind, which reserve far more for themselves).
+void cap_address_space() {
+#if defined(__SANITIZE_ADDRESS__)
+  return;
+#else
+  if (RUNNING_ON_VALGRIND) return;
+  long pages = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return;
+  const bool read = std::fscanf(statm, "%ld", &pages) == 1;
+  std::fclose(statm);
+  if (!read) return;
+  const rlim_t cap = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(2) << 30);
+  struct rlimit limit {cap, cap};
+  setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 // The (detail, widget) pairs of the slot's known details on which the engine
-// reads a marker.
-std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
-  std::vector<Pair> pairs;
+// reads a marker, and those on which it paints or reads one.
+Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
+  Probed pairs;
   for (const char* known : slot.known_details) {
     const size_t detail = Plan::detail_index(known);
     for (size_t widget = 0; widget < f.widgets.size(); ++widget) {
@@ -413,8 +719,10 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
                     describe(slot, f, c).c_str());
       CallArgs args = make_args(slot, f, c);
       args.style = f.engine;
-      observe(slot, args, true);
-      if (marker_was_read()) pairs.push_back({detail, widget});
+      const std::size_t contexts = g_contexts_seen;
+      observe(slot, args, false, true);
+      if (marker_was_read()) pairs.markers.push_back({detail, widget});
+      if (marker_was_read() || g_contexts_seen > contexts) pairs.painting.push_back({detail, widget});
     }
   }
   return pairs;
@@ -451,6 +759,16 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
     std::fflush(out);
     _exit(3);
   }
+  if (fixtures.argb_canvas == nullptr) {
+    std::fprintf(out, "error\tthe X display has no ARGB visual for the 32-bit targets\t\n");
+    std::fflush(out);
+    _exit(3);
+  }
+  g_shared = shared;
+  start_watchdog(out);
+  g_clear_refs = open("/proc/self/clear_refs", O_WRONLY);
+  cap_address_space();
+  const Limits limit = limits();
   Tally& tally = shared->tally;
   const Plan plan(slot, fixtures, probe_pairs(slot, fixtures, shared));
   tally.planned = plan.size();
@@ -466,12 +784,18 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
 
     CallArgs args = make_args(slot, fixtures, c);
     const MarkerCase& marker = fixtures.markers[c.marker];
-    set_markers(args.widget, marker, true);
-    args.style = fixtures.plain;
-    const Observed stock = direct_call(slot, args) ? Observed{} : observe(slot, args, false);
-    args.style = fixtures.engine;
-    const Observed engine = observe(slot, args, false);
-    set_markers(args.widget, marker, false);
+    const bool direct = direct_call(slot, args, c);
+    auto run = [&](bool engine_style, double watchdog) {
+      args.style = style_for(fixtures, c, engine_style);
+      if (c.block == 'E') return observe_lifecycle(slot, fixtures, c, args, marker, watchdog);
+      set_markers(args.widget, marker, true);
+      const Observed seen = observe(slot, args, direct, false, watchdog);
+      set_markers(args.widget, marker, false);
+      return seen;
+    };
+    const Observed stock = stock_skipped(slot, args) ? Observed{} : run(false, 0);
+    const Observed engine = run(true, stock.seconds + limit.seconds + 5);
+    tally.block_seconds[c.block - 'A'] += stock.seconds + engine.seconds;
     ++tally.cases;
     tally.contexts_seen = long(g_contexts_seen);
     tally.prints = g_prints;
@@ -490,6 +814,18 @@ std::vector<Pair> probe_pairs(const Slot& slot, const Fixtures& f, Shared* share
       ++tally.contexts;
       report(out, tally, "context", description,
              std::to_string(engine.contexts_left) + " cairo context(s) not destroyed");
+    }
+    if (engine.seconds - stock.seconds > limit.seconds) {
+      ++tally.limits;
+      report(out, tally, "limit", description,
+             "took " + std::to_string(engine.seconds) + " s against the stock drawing's " +
+                 std::to_string(stock.seconds) + " s");
+    }
+    if (engine.peak_growth_kb - stock.peak_growth_kb > limit.peak_kb) {
+      ++tally.limits;
+      report(out, tally, "limit", description,
+             "raised the resident peak by " + std::to_string(engine.peak_growth_kb) + " kB against the stock " +
+                 "drawing's " + std::to_string(stock.peak_growth_kb) + " kB");
     }
     // GTK's events are drained, not dispatched: nothing but the sweep draws.
     if (index % 256 == 0)
@@ -533,6 +869,20 @@ const std::vector<Slot>& selftest_slots() {
        [](const CallArgs& a, bool) {
          if (engine_style(a) && tab_detail(a) && a.widget == nullptr) raise(SIGSEGV);
        }},
+      {"selftest_limits", 0, {},
+       [](const CallArgs& a, bool) {
+         if (!engine_style(a) || a.widget != nullptr || a.detail == nullptr) return;
+         if (std::strcmp(a.detail, "tab") == 0) {
+           // Over both limits, then back: 80 MiB touched and freed, 2.3 s.
+           const size_t size = 80u << 20;
+           volatile char* block = static_cast<volatile char*>(g_malloc(size));
+           for (size_t i = 0; i < size; i += 4096) block[i] = 1;
+           g_free(const_cast<char*>(block));
+           g_usleep(2300 * 1000);
+         }
+         // Runs on until the watchdog ends it.
+         if (std::strcmp(a.detail, "tab_x") == 0) g_usleep(600 * G_USEC_PER_SEC);
+       }},
   };
   return table;
 }
@@ -552,6 +902,7 @@ struct Job {
   Shared* shared = nullptr;
   FILE* out = nullptr;
   Tally total;
+  int restarts = 0;
   std::vector<std::string> crashes;
   std::map<std::string, std::vector<std::string>> lines;  // by kind
 };
@@ -662,7 +1013,9 @@ class Pool {
     job.total.messages += tally.messages;
     job.total.x_errors += tally.x_errors;
     job.total.contexts += tally.contexts;
+    job.total.limits += tally.limits;
     job.total.contexts_seen += tally.contexts_seen;
+    for (int b = 0; b < 5; ++b) job.total.block_seconds[b] += tally.block_seconds[b];
     job.total.prints += tally.prints;
     job.total.planned = tally.planned;
     job.total.pairs = tally.pairs;
@@ -671,10 +1024,12 @@ class Pool {
       job.done = true;
       return;
     }
-    job.crashes.push_back(signal_text(status) + " in " + job.shared->description);
+    // The watchdog ended a call that ran past its limit; its line is in.
+    const bool watchdog = WIFEXITED(status) && WEXITSTATUS(status) == 4;
+    if (!watchdog) job.crashes.push_back(signal_text(status) + " in " + job.shared->description);
     // Go on after the case that crashed, unless the child never got to the
     // cases or has crashed too often.
-    if (job.shared->index >= 0 && job.crashes.size() < 10) {
+    if (job.shared->index >= 0 && job.crashes.size() < 10 && ++job.restarts < 20) {
       job.start = job.shared->index + 1;
       start(job);
     } else {
@@ -744,11 +1099,15 @@ TEST_P(TortureSweep, NoCrashNoStrayMessageNoContextLeftNoXError) {
   EXPECT_EQ(job.total.messages, 0) << "messages the stock drawing does not print:" << joined(lines["message"]);
   EXPECT_EQ(job.total.x_errors, 0) << joined(lines["xerror"]);
   EXPECT_EQ(job.total.contexts, 0) << joined(lines["context"]);
+  EXPECT_EQ(job.total.limits, 0) << "cases over their limits against the stock drawing:" << joined(lines["limit"]);
   EXPECT_GT(job.total.cases, 0);
   std::printf("[ figures  ] %s: %ld cases of %ld planned (stride %ld), %zu crashes, %ld stray messages, %ld X errors, "
-              "%ld contexts left, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
+              "%ld contexts left, %ld over a limit, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
               job.slot->name, job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
-              job.total.x_errors, job.total.contexts, job.total.contexts_seen, job.total.pairs);
+              job.total.x_errors, job.total.contexts, job.total.limits, job.total.contexts_seen, job.total.pairs);
+  const double* seconds = job.total.block_seconds;
+  std::printf("[ figures  ] %s: seconds in the calls of blocks A-E: %.1f %.1f %.1f %.1f %.1f\n", job.slot->name,
+              seconds[0], seconds[1], seconds[2], seconds[3], seconds[4]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, TortureSweep, ::testing::ValuesIn(slot_names()),
@@ -780,6 +1139,18 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
   EXPECT_NE(crash.crashes[0].find("widget=NULL"), std::string::npos) << crash.crashes[0];
   // The sweep went on after the crash to the end of the slot.
   EXPECT_EQ(crash.total.cases + 1, crash.total.planned);
+
+  Job& limits = pool.finish("selftest_limits");
+  EXPECT_TRUE(limits.crashes.empty()) << joined(limits.crashes);
+  const auto& over = limits.lines["limit"];
+  ASSERT_EQ(over.size(), 3u) << joined(over);
+  EXPECT_NE(over[0].find("detail=\"tab\""), std::string::npos) << over[0];
+  EXPECT_NE(over[0].find("took 2.3"), std::string::npos) << over[0];
+  EXPECT_NE(over[1].find("raised the resident peak by 8"), std::string::npos) << over[1];
+  EXPECT_NE(over[2].find("detail=\"tab_x\""), std::string::npos) << over[2];
+  EXPECT_NE(over[2].find("still running past the watchdog"), std::string::npos) << over[2];
+  EXPECT_EQ(limits.total.limits, 3);
+  EXPECT_EQ(limits.total.cases + 1, limits.total.planned);
 }
 
 // The figures of the whole run, printed once at the end.
@@ -794,6 +1165,7 @@ class Figures : public ::testing::Environment {
       sum.messages += job->total.messages;
       sum.x_errors += job->total.x_errors;
       sum.contexts += job->total.contexts;
+      sum.limits += job->total.limits;
       sum.contexts_seen += job->total.contexts_seen;
       sum.prints += job->total.prints;
       crashes += job->crashes.size();
@@ -801,9 +1173,9 @@ class Figures : public ::testing::Environment {
     Pool::get().stop_children();
     if (jobs.empty()) return;
     std::printf("torture sweep: %ld cases over %zu slots, %zu crashes, %ld stray messages, %ld X errors, %ld cairo "
-                "contexts left (%ld created), %ld entry-progress lines\n",
+                "contexts left (%ld created), %ld over a limit, %ld entry-progress lines\n",
                 sum.cases, jobs.size(), crashes, sum.messages, sum.x_errors, sum.contexts, sum.contexts_seen,
-                sum.prints);
+                sum.limits, sum.prints);
   }
 };
 

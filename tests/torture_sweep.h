@@ -39,12 +39,28 @@ struct Fixtures {
   GtkStyle* engine = nullptr;      // the canvas's own style: the engine's ThemeStyle
   GtkStyle* plain = nullptr;       // a stock GtkStyle attached like it: the baseline
   PangoLayout* layout = nullptr;   // for layout calls on widgets that are not labels
+  GdkPixmap* bitmap = nullptr;     // depth 1: no style of GTK's has its depth
+  GtkWidget* argb_canvas = nullptr;  // realized toplevel of 32 bits (NULL without an ARGB visual)
+  GdkPixmap* argb_pixmap = nullptr;  // of the same depth
+  GtkStyle* argb_engine = nullptr;   // the engine's style attached to it
+  GtkStyle* argb_plain = nullptr;    // a stock GtkStyle attached to it
   std::vector<NamedWidget> widgets;
   std::vector<MarkerCase> markers;
 };
 
 // Builds every fixture (after gtk_init). Widgets live until the process ends.
 Fixtures build_fixtures();
+
+// A widget made afresh for one call, realized in a toplevel of its own
+// (which it is itself for the tooltip window), to be painted while it is
+// destroyed.
+struct Lifecycle {
+  GtkWidget* toplevel;
+  GtkWidget* widget;
+};
+size_t lifecycle_kind_count();
+const char* lifecycle_kind_name(size_t kind);
+Lifecycle make_lifecycle(size_t kind);
 
 // Every detail string of the sweep: NULL, "", every detail the engine knows
 // in its exact spelling and with a capital letter, a trailing space and a
@@ -92,6 +108,10 @@ struct Slot {
   // GtkStyle's own drawing of this slot costs width x height (the handle's
   // dots): the sweep keeps one side of such a call small.
   bool stock_is_quadratic = false;
+  // GtkStyle's own drawing of this slot draws a line every few pixels along
+  // a side (the grip), and never ends where x + width overflows: when
+  // non-zero the sweep keeps both sides and both coordinates within it.
+  gint stock_side_limit = 0;
 };
 
 const std::vector<Slot>& slots();

@@ -69,7 +69,13 @@ bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 // ---------------------------------------------------------------- TwCairo
 
 TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
-  if (drawable_ != nullptr && GDK_IS_DRAWABLE(drawable_)) cr_ = gdk_cairo_create(drawable_);
+  if (drawable_ == nullptr || !GDK_IS_DRAWABLE(drawable_)) return;
+  // A host may still paint into a window it has destroyed (from a destroy
+  // or unrealize handler): GDK's own drawing ignores it silently, while a
+  // cairo context on it would only complain. Nothing is drawn. (The field,
+  // not gdk_window_is_destroyed, which GTK 2.14 does not have.)
+  if (GDK_IS_WINDOW(drawable_) && GDK_WINDOW_OBJECT(drawable_)->destroyed) return;
+  cr_ = gdk_cairo_create(drawable_);
 }
 
 TwCairo::~TwCairo() {

@@ -113,6 +113,25 @@ bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font
   return same;
 }
 
+// A label's text as valid UTF-8. A host may give its label bytes that are
+// none: Pango keeps them (as 0xFF) in the label's layout and complains each
+// time they are set on a layout again, so the painters that re-set the text
+// take it with U+FFFD in their place. Valid text is used as it is.
+class ValidText {
+ public:
+  explicit ValidText(const gchar* text) : text_(text) {
+    if (text != nullptr && !g_utf8_validate(text, -1, nullptr)) text_ = owned_ = g_utf8_make_valid(text, -1);
+  }
+  ~ValidText() { g_free(owned_); }
+  ValidText(const ValidText&) = delete;
+  ValidText& operator=(const ValidText&) = delete;
+  const gchar* get() const { return text_; }
+
+ private:
+  const gchar* text_;
+  gchar* owned_ = nullptr;
+};
+
 bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
 
 void paint_tsr_label(const MarkupTable& colours, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
@@ -166,8 +185,9 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   if (colour_text != nullptr && *colour_text != '\0') {
     const char* font = dgettext(kCatalogue, kMarkupFont);
     if (!layout_shows(layout, colour_text, font)) {
+      const ValidText text(pango_layout_get_text(layout));
       gchar* markup = g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font,
-                                              pango_layout_get_text(layout));
+                                              text.get());
       if (markup != nullptr) {
         // The label keeps this markup in its layout until it rebuilds it.
         pango_layout_set_markup(layout, markup, -1);
@@ -180,9 +200,11 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   if (own_gc != nullptr) g_object_unref(own_gc);
 }
 
-void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* text, Rgb colour) {
+void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* label_text, Rgb colour) {
   // The text is centred in the button that holds the label.
-  if (label == nullptr || label->parent == nullptr || text == nullptr) return;
+  if (label == nullptr || label->parent == nullptr || label_text == nullptr) return;
+  const ValidText valid(label_text);
+  const gchar* text = valid.get();
   const GtkAllocation& button = label->parent->allocation;
 
   TwCairo context(window);
