@@ -222,4 +222,22 @@ TEST_F(Canvas, NothingIsDrawnWithoutAreaOrWithoutADrawable) {
     for (int x = 0; x < 64; x += 3) ASSERT_EQ(at(x, y), kBackground) << x << "," << y;
 }
 
+// A host may paint into a window it has already destroyed (from a destroy
+// or unrealize handler): like GDK's own drawing, the layer draws nothing
+// there and says nothing.
+TEST_F(Canvas, ADestroyedWindowGetsNoContextAndNoMessage) {
+  GtkWidget* doomed = new_window();
+  GdkWindow* gone = GDK_WINDOW(g_object_ref(doomed->window));
+  gtk_widget_destroy(doomed);
+  LogCapture log;
+  {
+    TwCairo cr(gone);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.SetLinearShade(0, 0, 0, 10, {{0, {1, 2, 3}}, {1, {4, 5, 6}}});
+    shape.DrawRoundRectangle(0, 0, 10, 10, 2, 2, 2, 2, TW_FILL);
+  }
+  EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
+  g_object_unref(gone);
+}
+
 }  // namespace

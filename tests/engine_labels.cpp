@@ -130,6 +130,26 @@ TEST_F(ButtonLabel, AnExposedColouredButtonsLabelCarriesItsMarkup) {
   EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
 }
 
+// A host may give a marked button a label of bytes that are no UTF-8: GTK
+// warns once when the label takes them, and the engine's painters, which
+// set the text again, draw it with replacement characters and say nothing.
+TEST_F(ButtonLabel, LabelsOfInvalidUtf8AreDrawnWithoutAMessage) {
+  for (const char* marker : {VERNISK_ROUND_BLUE_BUTTON, VERNISK_TSR_GREEN_BUTTON}) {
+    SCOPED_TRACE(marker);
+    GtkWidget* label = [&] {
+      LogCapture quiet;  // GTK's own warning as the label takes the bytes
+      GtkWidget* made = add_button(marker, "");
+      gtk_label_set_text(GTK_LABEL(made), "bad \xff\xfe bytes");
+      run_pending_events();
+      return made;
+    }();
+    LogCapture log;
+    paint(label, GTK_STATE_NORMAL, 0x000000);
+    paint(label, GTK_STATE_PRELIGHT, 0x000000);
+    EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
+  }
+}
+
 TEST_F(ButtonLabel, LabelsTakeTheirButtonsTextLookInEveryState) {
   const struct {
     const char* name;

@@ -24,7 +24,10 @@ mkdir -p "$out"
 slots=box,flat_box,check,option,shadow,shadow_gap,focus,slider,layout,arrow
 filter=$(echo "$slots" | sed 's/\([a-z_]*\)/Slots\/*\/\1/g; s/,/:/g')
 echo "memcheck of the torture sweep: every ${stride}th case of the slots $slots"
+# Sides up to 100000: under valgrind a circle of INT_MAX pixels takes
+# seconds, on the code paths a side of 100000 takes too.
 G_SLICE=always-malloc VERNISK_TORTURE_STRIDE=$stride VERNISK_TORTURE_SLOTS=$slots VERNISK_TORTURE_TIMEOUT=1200 \
+VERNISK_TORTURE_MAX_SIDE=100000 \
 VERNISK_TORTURE_JOBS=${VERNISK_TORTURE_JOBS:-${JOBS:-$(nproc)}} \
   "$valgrind" -q --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
     --num-callers=40 --xml=yes --xml-file="$out/memcheck.%p.xml" --suppressions="$suppressions" \

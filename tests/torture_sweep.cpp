@@ -27,7 +27,9 @@
 // Environment: VERNISK_TORTURE_JOBS (children at once, default 2),
 // VERNISK_TORTURE_STRIDE (run every n-th case only: the memcheck subset),
 // VERNISK_TORTURE_SLOTS (comma-separated slot names), VERNISK_TORTURE_TIMEOUT
-// (seconds per child, default 900).
+// (seconds per child, default 900), VERNISK_TORTURE_MAX_SIDE (leave out the
+// cases with a wider or higher rectangle: under valgrind a circle of
+// INT_MAX pixels takes seconds, on the same code paths as one of 100000).
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
 
@@ -40,7 +42,11 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -775,9 +781,14 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
   tally.pairs = long(plan.pairs());
   const std::set<std::string> own_lines = engine_lines();
   g_contexts_seen = 0;
+  const long max_side = env_long("VERNISK_TORTURE_MAX_SIDE", 0);
   for (long index = start; index < plan.size(); ++index) {
     if (stride > 1 && index % stride != 0) continue;
     const Case c = plan.at(index);
+    if (max_side > 0) {
+      const CallArgs a = make_args(slot, fixtures, c);
+      if (a.width > max_side || a.height > max_side) continue;
+    }
     const std::string description = describe(slot, fixtures, c);
     shared->index = index;
     std::snprintf(shared->description, sizeof shared->description, "%s", description.c_str());
