@@ -70,8 +70,8 @@ GtkWidget* widget_window() {
   gtk_tree_store_set(store, &child, 0, "child", -1);
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   g_object_unref(store);
-  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text",
-                                              0, nullptr);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text", 0,
+                                              nullptr);
   mark(view, VERNISK_DASH);
   mark(view, VERNISK_LIST_VIEW_CELL_LINE);
   GtkWidget* scrolled = pack(gtk_scrolled_window_new(nullptr, nullptr));
@@ -139,8 +139,9 @@ TEST(ThemeSwitchSoak, FiveHundredSwitchesLogNothingAndGrowNoMoreThanBetweenPlain
   // The control first: it also pays GTK's own one-off costs of switching.
   const SoakRun control = soak(plain, other);
   const SoakRun engine = soak(vernisk, plain);
-  std::printf("[ figures  ] %d switches each way: resident growth %ld kB with the engine, %ld kB between plain themes\n",
-              kSwitches, engine.growth_kb, control.growth_kb);
+  std::printf(
+      "[ figures  ] %d switches each way: resident growth %ld kB with the engine, %ld kB between plain themes\n",
+      kSwitches, engine.growth_kb, control.growth_kb);
   std::remove(plain.c_str());
   std::remove(other.c_str());
 
