@@ -186,8 +186,8 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
     const char* font = dgettext(kCatalogue, kMarkupFont);
     if (!layout_shows(layout, colour_text, font)) {
       const ValidText text(pango_layout_get_text(layout));
-      gchar* markup = g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font,
-                                              text.get());
+      gchar* markup =
+          g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get());
       if (markup != nullptr) {
         // The label keeps this markup in its layout until it rebuilds it.
         pango_layout_set_markup(layout, markup, -1);
