@@ -9,6 +9,13 @@ namespace {
 
 #define CLASS_OF(a) GTK_STYLE_GET_CLASS((a).style)
 
+// The far end of a line or a triangle's side, held to the int range: the
+// sweep's own sums must not overflow where its positions and sizes do not.
+gint end_of(gint start, gint length) {
+  const gint64 end = gint64(start) + length;
+  return gint(CLAMP(end, gint64(G_MININT), gint64(G_MAXINT)));
+}
+
 void box(const CallArgs& a, bool direct) {
   if (direct)
     CLASS_OF(a)->draw_box(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
@@ -128,16 +135,16 @@ void arrow(const CallArgs& a, bool direct) {
 
 void hline(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_hline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.x, a.x + a.width, a.y);
+    CLASS_OF(a)->draw_hline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.x, end_of(a.x, a.width), a.y);
   else
-    gtk_paint_hline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.x, a.x + a.width, a.y);
+    gtk_paint_hline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.x, end_of(a.x, a.width), a.y);
 }
 
 void vline(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_vline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.y, a.y + a.height, a.x);
+    CLASS_OF(a)->draw_vline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.y, end_of(a.y, a.height), a.x);
   else
-    gtk_paint_vline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.y, a.y + a.height, a.x);
+    gtk_paint_vline(a.style, a.window, a.state, a.area, a.widget, a.detail, a.y, end_of(a.y, a.height), a.x);
 }
 
 void tab(const CallArgs& a, bool direct) {
@@ -159,7 +166,7 @@ void resize_grip(const CallArgs& a, bool direct) {
 
 // A triangle over the call's rectangle.
 void polygon(const CallArgs& a, bool direct) {
-  GdkPoint points[] = {{a.x, a.y}, {a.x + a.width, a.y}, {a.x, a.y + a.height}};
+  GdkPoint points[] = {{a.x, a.y}, {end_of(a.x, a.width), a.y}, {a.x, end_of(a.y, a.height)}};
   if (direct)
     CLASS_OF(a)->draw_polygon(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, points, 3, a.fill);
   else

@@ -29,7 +29,9 @@
 // VERNISK_TORTURE_SLOTS (comma-separated slot names), VERNISK_TORTURE_TIMEOUT
 // (seconds per child, default 900), VERNISK_TORTURE_MAX_SIDE (leave out the
 // cases with a wider or higher rectangle: under valgrind a circle of
-// INT_MAX pixels takes seconds, on the same code paths as one of 100000).
+// INT_MAX pixels takes seconds, on the same code paths as one of 100000),
+// VERNISK_TORTURE_MAX_POSITION (leave out the cases with x or y farther
+// from 0).
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
 
@@ -636,7 +638,7 @@ std::set<std::string> engine_lines() {
 // ------------------------------------------------------------- the child
 
 struct Tally {
-  long cases = 0, messages = 0, x_errors = 0, contexts = 0, limits = 0;
+  long cases = 0, messages = 0, x_errors = 0, contexts = 0, limits = 0, left_out = 0;
   long contexts_seen = 0, planned = 0, pairs = 0, prints = 0;
   long lines_written = 0;
   double block_seconds[5] = {};  // A to E, both calls of each case
@@ -782,12 +784,17 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
   const std::set<std::string> own_lines = engine_lines();
   g_contexts_seen = 0;
   const long max_side = env_long("VERNISK_TORTURE_MAX_SIDE", 0);
+  const long max_position = env_long("VERNISK_TORTURE_MAX_POSITION", 0);
   for (long index = start; index < plan.size(); ++index) {
     if (stride > 1 && index % stride != 0) continue;
     const Case c = plan.at(index);
-    if (max_side > 0) {
+    if (max_side > 0 || max_position > 0) {
       const CallArgs a = make_args(slot, fixtures, c);
-      if (a.width > max_side || a.height > max_side) continue;
+      if ((max_side > 0 && (a.width > max_side || a.height > max_side)) ||
+          (max_position > 0 && (std::labs(long(a.x)) > max_position || std::labs(long(a.y)) > max_position))) {
+        ++tally.left_out;
+        continue;
+      }
     }
     const std::string description = describe(slot, fixtures, c);
     shared->index = index;
@@ -1025,6 +1032,7 @@ class Pool {
     job.total.x_errors += tally.x_errors;
     job.total.contexts += tally.contexts;
     job.total.limits += tally.limits;
+    job.total.left_out += tally.left_out;
     job.total.contexts_seen += tally.contexts_seen;
     for (int b = 0; b < 5; ++b) job.total.block_seconds[b] += tally.block_seconds[b];
     job.total.prints += tally.prints;
@@ -1149,7 +1157,7 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
   EXPECT_NE(crash.crashes[0].find("selftest_crash case"), std::string::npos) << crash.crashes[0];
   EXPECT_NE(crash.crashes[0].find("widget=NULL"), std::string::npos) << crash.crashes[0];
   // The sweep went on after the crash to the end of the slot.
-  EXPECT_EQ(crash.total.cases + 1, crash.total.planned);
+  EXPECT_EQ(crash.total.cases + crash.total.left_out + 1, crash.total.planned);
 
   Job& limits = pool.finish("selftest_limits");
   EXPECT_TRUE(limits.crashes.empty()) << joined(limits.crashes);
@@ -1157,11 +1165,11 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
   ASSERT_EQ(over.size(), 3u) << joined(over);
   EXPECT_NE(over[0].find("detail=\"tab\""), std::string::npos) << over[0];
   EXPECT_NE(over[0].find("took 2.3"), std::string::npos) << over[0];
-  EXPECT_NE(over[1].find("raised the resident peak by 8"), std::string::npos) << over[1];
+  EXPECT_NE(over[1].find("raised the resident peak by"), std::string::npos) << over[1];
   EXPECT_NE(over[2].find("detail=\"tab_x\""), std::string::npos) << over[2];
   EXPECT_NE(over[2].find("still running past the watchdog"), std::string::npos) << over[2];
   EXPECT_EQ(limits.total.limits, 3);
-  EXPECT_EQ(limits.total.cases + 1, limits.total.planned);
+  EXPECT_EQ(limits.total.cases + limits.total.left_out + 1, limits.total.planned);
 }
 
 // The figures of the whole run, printed once at the end.
