@@ -11,6 +11,7 @@
 #include "aa_count.h"
 
 long aa_operations = 0;
+long aa_primitives = 0;
 
 namespace {
 template <typename Function>
@@ -30,6 +31,7 @@ __attribute__((visibility("default"))) void XRenderCompositeTrapezoids(Display* 
                         _Xconst XTrapezoid*, int);
   static Real real = next<Real>("XRenderCompositeTrapezoids");
   ++aa_operations;
+  aa_primitives += ntrap;
   real(dpy, op, src, dst, mask_format, x_src, y_src, traps, ntrap);
 }
 
@@ -42,6 +44,7 @@ __attribute__((visibility("default"))) void XRenderCompositeTriangles(Display* d
                         _Xconst XTriangle*, int);
   static Real real = next<Real>("XRenderCompositeTriangles");
   ++aa_operations;
+  aa_primitives += ntriangle;
   real(dpy, op, src, dst, mask_format, x_src, y_src, triangles, ntriangle);
 }
 
@@ -54,6 +57,7 @@ __attribute__((visibility("default"))) void XRenderCompositeTriStrip(Display* dp
                         _Xconst XPointFixed*, int);
   static Real real = next<Real>("XRenderCompositeTriStrip");
   ++aa_operations;
+  aa_primitives += npoint;
   real(dpy, op, src, dst, mask_format, x_src, y_src, points, npoint);
 }
 

@@ -5,5 +5,7 @@
 #define VERNISK_BENCH_AA_COUNT_H
 
 extern long aa_operations;
+// The trapezoids (and triangles, strip points) those composites carried.
+extern long aa_primitives;
 
 #endif

@@ -8,7 +8,8 @@
 //                                   is inside the time)
 //   bench_parts --check             print which engine paints which part, the
 //                                   antialiased composites of each call
-//                                   (aa=) and the log messages the calls
+//                                   and the trapezoids they carry
+//                                   (aa=composites/trapezoids) and the log messages the calls
 //                                   produce
 //   bench_parts --sheet=DIR         write DIR/<engine>.png, every part drawn
 //   bench_parts --callgrind=N       under valgrind --tool=callgrind
@@ -49,6 +50,7 @@ Kit kits[ENGINE_COUNT];
 // What the check pass found, per part and engine.
 std::vector<std::array<bool, ENGINE_COUNT>> drawn;
 std::vector<std::array<long, ENGINE_COUNT>> aa_ops;  // antialiased composites of one call
+std::vector<std::array<long, ENGINE_COUNT>> aa_prims;  // the trapezoids they carried
 std::vector<std::array<std::vector<std::string>, ENGINE_COUNT>> logs;
 
 // Every GLib message is counted (and, in the check pass, kept): the engine
@@ -101,6 +103,7 @@ void check_pass() {
   const std::vector<Part>& parts = bench_parts();
   drawn.assign(parts.size(), {});
   aa_ops.assign(parts.size(), {});
+  aa_prims.assign(parts.size(), {});
   logs.assign(parts.size(), {});
   for (size_t p = 0; p < parts.size(); ++p) {
     for (int e = 0; e < ENGINE_COUNT; ++e) {
@@ -110,9 +113,10 @@ void check_pass() {
       gdk_flush();
       GdkPixbuf* before = grab(target, r);
       log_sink = &logs[p][e];
-      const long aa_before = aa_operations;
+      const long aa_before = aa_operations, prims_before = aa_primitives;
       parts[p].draw(kits[e], target);
       aa_ops[p][e] = aa_operations - aa_before;
+      aa_prims[p][e] = aa_primitives - prims_before;
       gdk_flush();
       log_sink = nullptr;
       GdkPixbuf* after = grab(target, r);
@@ -127,15 +131,15 @@ int print_check(const char* only) {
   const std::vector<Part>& parts = bench_parts();
   int messages = 0;
   std::printf("%-20s", "part");
-  for (int e = 0; e < ENGINE_COUNT; ++e) std::printf(" %-11s", engine_name(Engine(e)));
+  for (int e = 0; e < ENGINE_COUNT; ++e) std::printf(" %-17s", engine_name(Engine(e)));
   std::printf("\n");
   for (size_t p = 0; p < parts.size(); ++p) {
     if (!selected(parts[p], only)) continue;
     std::printf("%-20s", parts[p].name);
     for (int e = 0; e < ENGINE_COUNT; ++e) {
-      char cell[32];
-      std::snprintf(cell, sizeof cell, "%s aa=%ld", drawn[p][e] ? "drawn" : "-", aa_ops[p][e]);
-      std::printf(" %-11s", cell);
+      char cell[48];
+      std::snprintf(cell, sizeof cell, "%s aa=%ld/%ld", drawn[p][e] ? "drawn" : "-", aa_ops[p][e], aa_prims[p][e]);
+      std::printf(" %-17s", cell);
     }
     std::printf("\n");
     for (int e = 0; e < ENGINE_COUNT; ++e)

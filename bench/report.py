@@ -2,7 +2,12 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py [--stat=median|min] [--gross] TIMES.json [CALLGRIND_DIR CALLS]
+    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json] TIMES.json [CALLGRIND_DIR CALLS]
+
+REDRAW.json is the output of `bench_redraw --run`: whole-window redraws of
+the gallery, one batch per engine and round. Its table comes first: the
+statistic over the rounds of each engine's time, client CPU and X bytes per
+redraw, against the goals below.
 
 TIMES.json is Google Benchmark's JSON output of bench_parts, with every
 repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
@@ -28,6 +33,11 @@ ENGINE_OBJECT = {"vernisk": "libvernisk.so", "clearlooks": "libclearlooks.so", "
 GOAL_CLEARLOOKS = 0.5
 GOAL_MURRINE = 0.8
 GOAL_SHARE = 0.10
+# Whole-window redraws: time and client CPU at most 0.8 of the faster of the
+# two peer engines, X bytes no more than Murrine's.
+GOAL_REDRAW = 0.8
+REDRAW_PEERS = ("clearlooks", "murrine")
+REDRAW_NAMES = {"vernisk": "Vernisk", "stock": "Stock GtkStyle", "clearlooks": "Clearlooks", "murrine": "Murrine"}
 
 CATEGORIES = [
     ("engine", re.compile(r"lib(vernisk|clearlooks|murrine)\.so")),
@@ -68,15 +78,8 @@ def load_times(path, statistic):
         aa_ops[(part, engine)] = bench.get("aa_ops")
         logs[(part, engine)] = logs.get((part, engine), 0.0) + bench.get("logs", 0.0)
         order.setdefault(part, bench.get("family_index", len(order)))
-    def pick(values):
-        values = sorted(values)
-        if statistic == "min":
-            return values[0]
-        mid = len(values) // 2
-        return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
-
-    times = {key: pick(values) for key, values in samples.items()}
-    cpu = {key: pick(values) for key, values in cpu_samples.items()}
+    times = {key: pick_statistic(values, statistic) for key, values in samples.items()}
+    cpu = {key: pick_statistic(values, statistic) for key, values in cpu_samples.items()}
     parts = sorted(order, key=lambda part: order[part])
     return times, drawn, logs, parts, max(len(v) for v in samples.values()), aa_ops, cpu
 
@@ -186,6 +189,63 @@ def fit_aa_cost(parts, times, aa_ops, flush):
     return my - slope * mx, slope, sxy / (sxx * syy) ** 0.5, len(xs)
 
 
+def pick_statistic(values, statistic):
+    values = sorted(values)
+    if statistic == "min":
+        return values[0]
+    mid = len(values) // 2
+    return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+
+
+def redraw_table(path, statistic):
+    """The markdown lines of the whole-window redraw table."""
+    with open(path) as f:
+        data = json.load(f)
+    kinds = data["kinds"]
+    per = defaultdict(lambda: defaultdict(list))  # engine -> measure -> per-redraw values
+    for batch in data["batches"]:
+        values = batch["values"]
+        count = values[0]
+        measures = per[batch["engine"]]
+        measures["ms"].append(values[1] / 1e6 / count)
+        measures["cpu"].append(values[2] / 1e6 / count)
+        measures["bytes"].append(values[3] / count)
+        measures["requests"].append(values[4] / count)
+        for k, kind in enumerate(kinds):
+            measures[kind].append(values[5 + k] / count)
+    stat = {engine: {m: pick_statistic(v, statistic) for m, v in measures.items()} for engine, measures in per.items()}
+    rounds = max(len(m["ms"]) for m in per.values())
+    out = ["Whole-window redraws of the gallery (%s, %d draws of every engine's window per round, %d rounds, "
+           "engines interleaved; %s of the rounds). A redraw is an expose of the whole window, painted by GTK "
+           "and waited for with XSync, so the X server's rendering is in its time; client CPU is the drawing "
+           "process's own; X bytes are what it writes to its X connection, split by request kind." % (
+               data.get("windows", {}).get("vernisk", "?"), data["redraws_per_batch"], rounds, statistic), ""]
+    out.append("| Engine | ms per redraw | client CPU ms | X KiB per redraw | of it trapezoids | of it glyphs "
+               "| X requests |")
+    out.append("|---|---:|---:|---:|---:|---:|---:|")
+    for engine in ENGINES:
+        if engine not in stat:
+            continue
+        s = stat[engine]
+        out.append("| %s | %.2f | %.2f | %s | %s | %s | %s |" % (
+            REDRAW_NAMES[engine], s["ms"], s["cpu"], "{:,.0f}".format(s["bytes"] / 1024),
+            "{:,.0f}".format(s["trapezoids"] / 1024), "{:,.0f}".format(s["glyphs"] / 1024),
+            "{:,.0f}".format(s["requests"])))
+    out.append("")
+    if "vernisk" in stat and all(p in stat for p in REDRAW_PEERS):
+        v = stat["vernisk"]
+        goals = []
+        for measure, label in (("ms", "time"), ("cpu", "client CPU")):
+            peer = min(REDRAW_PEERS, key=lambda p: stat[p][measure])
+            ratio = v[measure] / stat[peer][measure]
+            goals.append("%s %.2f × %s's (≤ %.1f)%s" % (label, ratio, REDRAW_NAMES[peer], GOAL_REDRAW,
+                                                        " ✗" if ratio > GOAL_REDRAW else " ✓"))
+        ratio = v["bytes"] / stat["murrine"]["bytes"]
+        goals.append("X bytes %.2f × Murrine's (≤ 1.0)%s" % (ratio, " ✗" if ratio > 1.0 else " ✓"))
+        out.append("Vernisk against the faster peer: " + "; ".join(goals) + ".")
+    return out
+
+
 def fmt_time(value):
     return "%.1f" % value if value >= 10 else "%.2f" % value
 
@@ -194,12 +254,15 @@ def main():
     args = sys.argv[1:]
     statistic = "median"
     gross = False
+    redraw = None
     while args and args[0].startswith("--"):
         option = args.pop(0)
         if option.startswith("--stat="):
             statistic = option[len("--stat="):]
         elif option == "--gross":
             gross = True
+        elif option.startswith("--redraw="):
+            redraw = option[len("--redraw="):]
         else:
             sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
@@ -212,7 +275,7 @@ def main():
     def net(part, engine):
         return max(times[(part, engine)] - flush, 0.0)
 
-    out = []
+    out = redraw_table(redraw, statistic) + [""] if redraw else []
     round_trip = ("including the %.1f µs X round trip (gdk_flush) that ends every iteration" %
                   times.get(("flush_only", "none"), 0.0)) if gross else (
         "net of the %.1f µs X round trip (gdk_flush) that ends every iteration" % flush)
