@@ -70,16 +70,75 @@ bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 
 TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
   if (drawable_ == nullptr || !GDK_IS_DRAWABLE(drawable_)) return;
-  // A host may still paint into a window it has destroyed (from a destroy
-  // or unrealize handler): GDK's own drawing ignores it silently, while a
-  // cairo context on it would only complain. Nothing is drawn. (The field,
-  // not gdk_window_is_destroyed, which GTK 2.14 does not have.)
-  if (GDK_IS_WINDOW(drawable_) && GDK_WINDOW_OBJECT(drawable_)->destroyed) return;
+  if (GDK_IS_WINDOW(drawable_)) {
+    // A host may still paint into a window it has destroyed (from a destroy
+    // or unrealize handler): GDK's own drawing ignores it silently, while a
+    // cairo context on it would only complain. Nothing is drawn. (The field,
+    // not gdk_window_is_destroyed, which GTK 2.14 does not have.)
+    if (GDK_WINDOW_OBJECT(drawable_)->destroyed) return;
+    // During an expose GDK draws a window on the expose's pixmap, and a
+    // context made on the window clips to the whole exposed region, one
+    // rectangle per piece. Draw on that pixmap directly, placed as GDK
+    // places the window on it, and leave the clip to Reach.
+    GdkDrawable* real = nullptr;
+    gint x_offset = 0, y_offset = 0;
+    gdk_window_get_internal_paint_info(GDK_WINDOW(drawable_), &real, &x_offset, &y_offset);
+    if (real != nullptr && real != drawable_ && GDK_IS_PIXMAP(real)) {
+      region_ = gdk_drawable_get_clip_region(drawable_);
+      if (region_ != nullptr) {
+        cr_ = gdk_cairo_create(real);
+        // The pixmap's surface may carry GDK's offset for this window
+        // already (it is shared with the expose); add what it lacks.
+        double device_x = 0.0, device_y = 0.0;
+        cairo_surface_get_device_offset(cairo_get_target(cr_), &device_x, &device_y);
+        cairo_translate(cr_, -x_offset - device_x, -y_offset - device_y);
+        // Nothing is drawn before Reach sets a clip.
+        cairo_rectangle(cr_, 0, 0, 0, 0);
+        cairo_clip(cr_);
+        return;
+      }
+    }
+  }
   cr_ = gdk_cairo_create(drawable_);
 }
 
 TwCairo::~TwCairo() {
   if (cr_ != nullptr) cairo_destroy(cr_);
+  if (region_ != nullptr) gdk_region_destroy(region_);
+}
+
+void TwCairo::Reach(const GdkRectangle* box) {
+  if (region_ == nullptr || cr_ == nullptr) return;  // the whole clip is set already, or none is needed
+  GdkRectangle want;
+  if (box == nullptr) {
+    gdk_region_get_clipbox(region_, &want);
+  } else if (reached_.width > 0 && reached_.height > 0) {
+    if (box->x >= reached_.x && box->y >= reached_.y && box->x + box->width <= reached_.x + reached_.width &&
+        box->y + box->height <= reached_.y + reached_.height)
+      return;  // inside the clip already
+    gdk_rectangle_union(box, &reached_, &want);
+  } else {
+    want = *box;
+  }
+  reached_ = want;
+  // Setting a clip takes the current path: keep a path being built.
+  cairo_path_t* pending = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
+  GdkRegion* clip = gdk_region_rectangle(&want);
+  gdk_region_intersect(clip, region_);
+  cairo_reset_clip(cr_);
+  cairo_new_path(cr_);
+  gdk_cairo_region(cr_, clip);
+  cairo_clip(cr_);
+  gdk_region_destroy(clip);
+  if (pending != nullptr) {
+    cairo_append_path(cr_, pending);
+    cairo_path_destroy(pending);
+  }
+  if (box == nullptr) {
+    // The whole region is set: there is nothing more to reach.
+    gdk_region_destroy(region_);
+    region_ = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------- TwCairoPaths
@@ -144,15 +203,35 @@ void TwCairoPaths::SetRadialShade(double cx0, double cy0, double radius0, double
   add_stops(pattern_, stops);
 }
 
+GdkRectangle TwCairoPaths::Around(double x0, double y0, double x1, double y1, double margin) {
+  const int left = static_cast<int>(std::floor(std::min(x0, x1) - margin));
+  const int top = static_cast<int>(std::floor(std::min(y0, y1) - margin));
+  const int right = static_cast<int>(std::ceil(std::max(x0, x1) + margin));
+  const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + margin));
+  return GdkRectangle{left, top, right - left, bottom - top};
+}
+
+bool TwCairoPaths::ApplyWithin(const GdkRectangle& box) {
+  if (cr_ == nullptr) return false;
+  owner_->Reach(&box);
+  SetSource();
+  return true;
+}
+
 bool TwCairoPaths::Apply() {
   if (cr_ == nullptr) return false;
+  owner_->Reach(nullptr);
+  SetSource();
+  return true;
+}
+
+void TwCairoPaths::SetSource() {
   if (pattern_ != nullptr)
     cairo_set_source(cr_, pattern_);
   else
     cairo_set_source_rgba(cr_, rgba_[0], rgba_[1], rgba_[2], rgba_[3]);
   cairo_set_line_width(cr_, width_);
   cairo_set_dash(cr_, dash_, dash_count_, 0.0);
-  return true;
 }
 
 void TwCairoPaths::MoveTo(double x, double y) {
@@ -168,7 +247,12 @@ void TwCairoPaths::CurveTo(double x1, double y1, double x2, double y2, double x3
 }
 
 void TwCairoPaths::Stroke(int flag) {
-  if (!Apply()) return;
+  if (cr_ == nullptr) return;
+  // A miter reaches at most five widths past the path (cairo's limit of ten
+  // half widths).
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
+  if (!ApplyWithin(Around(x0, y0, x1, y1, 5.0 * width_ + 1.0))) return;
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   if (flag == 0)
@@ -185,7 +269,7 @@ TwDrawLine::TwDrawLine(TwCairo* context, double line_width, int red, int green, 
 TwDrawLine::~TwDrawLine() = default;
 
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
-  if (!Apply()) return;
+  if (!ApplyWithin(Around(x0, y0, x1, y1, width_ + 1.0))) return;
   if (y0 == y1 && x0 != x1) {
     if (odd_width(width_)) y0 = y1 = y0 + 0.5;
   } else if (x0 == x1 && y0 != y1) {
@@ -210,7 +294,7 @@ TwDrawRectangle::~TwDrawRectangle() = default;
 
 void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode,
                                     cairo_line_join_t join) {
-  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+  if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
   if (mode == TW_FILL) {
     cairo_rectangle(cr_, x, y, width, height);
@@ -237,7 +321,7 @@ TwDrawRoundRectangle::~TwDrawRoundRectangle() = default;
 void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height,
                                               double radius_tl, double radius_tr, double radius_bl,
                                               double radius_br, int mode) {
-  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+  if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
   if (mode == TW_FILL) {
     round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
@@ -266,7 +350,7 @@ void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width,
     DrawRoundRectangle(x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br, TW_STROKE);
     return;
   }
-  if (width <= 0.0 || height <= 0.0 || !Apply()) return;
+  if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
 
   const double i = width_ / 2.0;
   const double left = x + i, right = x + width - i, top = y + i, bottom = y + height - i;
@@ -328,7 +412,8 @@ TwDrawCircle::~TwDrawCircle() = default;
 
 void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode) {
   const double r = mode == TW_FILL ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
-  if (radius <= 0.0 || r <= 0.0 || !Apply()) return;
+  if (radius <= 0.0 || r <= 0.0) return;
+  if (!ApplyWithin(Around(cx + 0.5 - r, cy + 0.5 - r, cx + 0.5 + r, cy + 0.5 + r, width_ + 1.0))) return;
   cairo_new_path(cr_);
   cairo_arc(cr_, cx + 0.5, cy + 0.5, r, angle1, angle2);
   if (mode == TW_FILL)
@@ -343,7 +428,10 @@ TwDrawTriangle::TwDrawTriangle(TwCairo* context, double line_width, int red, int
 TwDrawTriangle::~TwDrawTriangle() = default;
 
 void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode) {
-  if (!Apply()) return;
+  const double margin = mode == TW_FILL ? 1.0 : 5.0 * width_ + 1.0;
+  if (!ApplyWithin(Around(std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}),
+                          std::max({y1, y2, y3}), margin)))
+    return;
   cairo_new_path(cr_);
   cairo_move_to(cr_, x1, y1);
   cairo_line_to(cr_, x2, y2);
@@ -362,24 +450,28 @@ TwCairoFont::~TwCairoFont() = default;
 
 void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
                                       int extra1, int extra2, double extra3) {
-  if (text == nullptr || font == nullptr || !Apply()) return;
+  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
 
   int left = x;
   int avail = -1;
   GtkWidget* box = nullptr;
   if (widget != nullptr && GTK_IS_WIDGET(widget))
     box = (widget->parent != nullptr) ? widget->parent : widget;
-  cairo_save(cr_);
+  GdkRectangle clip{0, 0, 0, 0};
   if (box != nullptr) {
     const GtkAllocation& a = box->allocation;
     const int box_left = a.x + extra1, box_right = a.x + a.width - extra1;
     left = std::max(x, box_left);
     avail = box_right - left;
-    if (avail <= 0 || a.height - 2 * extra2 <= 0) {
-      cairo_restore(cr_);
-      return;
-    }
-    cairo_rectangle(cr_, box_left, a.y + extra2, box_right - box_left, a.height - 2 * extra2);
+    if (avail <= 0 || a.height - 2 * extra2 <= 0) return;
+    clip = GdkRectangle{box_left, a.y + extra2, box_right - box_left, a.height - 2 * extra2};
+    ApplyWithin(clip);
+  } else {
+    Apply();
+  }
+  cairo_save(cr_);
+  if (box != nullptr) {
+    cairo_rectangle(cr_, clip.x, clip.y, clip.width, clip.height);
     cairo_clip(cr_);
   }
   if (extra3 > 0.0) avail = avail < 0 ? static_cast<int>(extra3) : std::min(avail, static_cast<int>(extra3));

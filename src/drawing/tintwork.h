@@ -77,9 +77,20 @@ class TwCairo {
   cairo_t* context() const { return cr_; }
   GdkDrawable* drawable() const { return drawable_; }
 
+  // Called by every shape before it draws, with a box (window pixels) that
+  // holds everything the drawing can touch; NULL: anywhere. On a window
+  // being exposed the context draws straight on the expose's pixmap and
+  // clips to the part of the window's clip region that the boxes so far
+  // reach, not to the whole region at once: the pixels are the same, and a
+  // small clip costs cairo far less than the many rectangles of a window
+  // with child windows.
+  void Reach(const GdkRectangle* box);
+
  private:
   GdkDrawable* drawable_;
   cairo_t* cr_ = nullptr;
+  GdkRegion* region_ = nullptr;       // the clip still to reach, in window pixels
+  GdkRectangle reached_{0, 0, 0, 0};  // the part of it set on cr_ so far
 };
 
 class TwCairoPaths {
@@ -115,8 +126,14 @@ class TwCairoPaths {
                const char* dash);
 
   // Puts this shape's source, width and dash on the context; false when there
-  // is nothing to draw on.
+  // is nothing to draw on. Apply lets the drawing reach anywhere on the
+  // drawable, ApplyWithin only the box given.
   bool Apply();
+  bool ApplyWithin(const GdkRectangle& box);
+  void SetSource();
+  // The box from (x0, y0) to (x1, y1) grown by margin on every side, in
+  // whole pixels.
+  static GdkRectangle Around(double x0, double y0, double x1, double y1, double margin);
   void ClearPattern();
 
   TwCairo* owner_;
