@@ -446,7 +446,15 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
 TwCairoFont::TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
                          const char* dash)
     : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwCairoFont::~TwCairoFont() = default;
+TwCairoFont::~TwCairoFont() {
+  if (layout_ != nullptr) g_object_unref(layout_);
+}
+
+void TwCairoFont::UseLayout(PangoLayout* layout) {
+  if (layout != nullptr) g_object_ref(layout);
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = layout;
+}
 
 void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
                                       int extra1, int extra2, double extra3) {
@@ -476,15 +484,30 @@ void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x
   }
   if (extra3 > 0.0) avail = avail < 0 ? static_cast<int>(extra3) : std::min(avail, static_cast<int>(extra3));
 
-  PangoLayout* layout = pango_cairo_create_layout(cr_);
-  PangoFontDescription* desc = pango_font_description_from_string(font);
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, text, -1);
-  if (avail > 0) {
-    pango_layout_set_width(layout, avail * PANGO_SCALE);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  PangoLayout* layout = nullptr;
+  if (layout_ != nullptr && g_strcmp0(pango_layout_get_text(layout_), text) == 0) {
+    // The caller's layout: ask for the ellipsis only where the text does not
+    // fit, so that a text that fits keeps the line it was measured with.
+    layout = layout_;
+    g_object_ref(layout);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    if (avail > 0 && width > avail) {
+      pango_layout_set_width(layout, avail * PANGO_SCALE);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+  } else {
+    layout = pango_cairo_create_layout(cr_);
+    PangoFontDescription* desc = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, text, -1);
+    if (avail > 0) {
+      pango_layout_set_width(layout, avail * PANGO_SCALE);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
   }
   cairo_move_to(cr_, left, y);
   pango_cairo_show_layout(cr_, layout);

@@ -199,6 +199,14 @@ class TwCairoFont : public TwCairoPaths {
   // when positive, is a further limit on the text's width in pixels.
   void DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font, int extra1,
                            int extra2, double extra3);
+  // A layout of the text that the caller has already laid out (to measure
+  // it) in the font and with the metrics it is to be drawn with: the next
+  // DrawEllipsizeFontEx of that text draws it instead of laying the text out
+  // again. The object holds a reference until it is destroyed.
+  void UseLayout(PangoLayout* layout);
+
+ private:
+  PangoLayout* layout_ = nullptr;
 };
 
 #endif  // VERNISK_TINTWORK_H

@@ -10,6 +10,7 @@
 // The font descriptions come from the message catalogue, so that a
 // translation can change face and size for its language.
 #include <libintl.h>
+#include <pango/pangocairo.h>
 
 #include <array>
 #include <cstring>
@@ -132,6 +133,41 @@ class ValidText {
   gchar* owned_ = nullptr;
 };
 
+// The pill text laid out in the toolkit's own font context, the one a fresh
+// GtkLabel would lay its text out in: the default screen, the default
+// style's font, the default direction and language. The face goes on as an
+// attribute over the whole text, so no character of the text can act as
+// markup.
+PangoLayout* toolkit_layout(const char* text, const char* description) {
+  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
+  pango_context_set_base_dir(measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR
+                                                                                              : PANGO_DIRECTION_RTL);
+  pango_context_set_language(measuring, gtk_get_default_language());
+  PangoLayout* layout = pango_layout_new(measuring);
+  g_object_unref(measuring);
+  PangoFontDescription* face = pango_font_description_from_string(description);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
+  pango_font_description_free(face);
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_text(layout, text, -1);
+  return layout;
+}
+
+// The pill text laid out as the drawing layer lays out the text it draws on
+// cr: the font description, one paragraph.
+PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* description) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* face = pango_font_description_from_string(description);
+  pango_layout_set_font_description(layout, face);
+  pango_font_description_free(face);
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  pango_layout_set_text(layout, text, -1);
+  return layout;
+}
+
 bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
 
 void paint_tsr_label(const MarkupTable& colours, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
@@ -213,26 +249,17 @@ void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* la
   const int size = static_cast<int>(label->allocation.height * 0.7);
   gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);
 
-  // Measure in the toolkit's own font context, the one a fresh GtkLabel
-  // would lay its text out in: the default screen, the default style's font,
-  // the default direction and language. The face goes on as an attribute
-  // over the whole text, so no character of the text can act as markup.
+  // The text is measured and drawn from one layout, made the way the drawing
+  // layer makes its own: its metrics are those of the toolkit's context
+  // (advances and line heights do not depend on the hinting that the two
+  // contexts' font options may differ in), and the glyphs are those the
+  // drawing layer would draw. Without a context to draw on, the text is
+  // measured in the toolkit's context.
+  cairo_t* cr = context.context();
+  PangoLayout* layout = cr != nullptr ? drawing_layout(cr, text, description) : toolkit_layout(text, description);
   int text_width = 0, text_height = 0;
-  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
-  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
-  pango_context_set_base_dir(measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR
-                                                                                              : PANGO_DIRECTION_RTL);
-  pango_context_set_language(measuring, gtk_get_default_language());
-  PangoLayout* layout = pango_layout_new(measuring);
-  g_object_unref(measuring);
-  PangoFontDescription* face = pango_font_description_from_string(description);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
-  pango_font_description_free(face);
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
-  pango_layout_set_text(layout, text, -1);
   pango_layout_get_pixel_size(layout, &text_width, &text_height);
+  if (cr != nullptr) font.UseLayout(layout);
   g_object_unref(layout);
 
   const int x = button.width / 2 + button.x - text_width / 2;
