@@ -64,6 +64,24 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
 
 bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 
+// Strokes the outline path of a shape whose largest corner radius is
+// radius. cairo's usual stroker sends every segment of a curve as a
+// quadrilateral of its own, with a join between each two, as up to five
+// trapezoids; where those pieces overlap, their coverage adds up. When the
+// line is as wide as the corners are round, the curves' inner side shrinks
+// to the corners' centres and the pieces overlap only on pixels the stroke
+// covers whole: the outline as one polygon (cairo's other stroker) has the
+// same pixels, in about a quarter of the trapezoids.
+void stroke_outline(cairo_t* cr, double width, double radius) {
+  if (radius > 0.0 && radius <= width) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  } else {
+    cairo_stroke(cr);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TwCairo
@@ -337,7 +355,7 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset,
                        radius_tr - inset, radius_bl - inset, radius_br - inset);
-  cairo_stroke(cr_);
+  stroke_outline(cr_, width_, std::max({radius_tl, radius_tr, radius_bl, radius_br}));
 }
 
 void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width, double height,
