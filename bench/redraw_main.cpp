@@ -11,6 +11,9 @@
 //       one gallery window at (X, Y), driven through stdin: a line with a
 //       count N redraws the whole window N times and answers one line of
 //       totals; an empty line or end of input ends it.
+//   bench_redraw --engine=NAME --callgrind=N
+//       under valgrind --tool=callgrind --collect-atstart=no: two redraws to
+//       warm up, then N redraws collected and dumped as "redraw/NAME".
 //
 // One redraw is what an expose of the whole window costs: the window is
 // invalidated with its children, GTK repaints it (double-buffered, as it
@@ -32,6 +35,13 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#ifdef VERNISK_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 #include "../tools/gallery/gallery.h"
 #include "x_traffic.h"
@@ -87,7 +97,13 @@ void check_style(GtkWidget* widget, gpointer data) {
   if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), check_style, data);
 }
 
-int run_window(const EngineSetup& engine, int x, int y) {
+void redraw(GtkWidget* window, GdkDisplay* display) {
+  gdk_window_invalidate_rect(window->window, nullptr, TRUE);
+  gdk_window_process_updates(window->window, TRUE);
+  gdk_display_sync(display);
+}
+
+int run_window(const EngineSetup& engine, int x, int y, int callgrind_redraws) {
   gallery::Stage stage;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), engine.name);
@@ -109,6 +125,18 @@ int run_window(const EngineSetup& engine, int x, int y) {
     std::printf("error %s: the X connection's writes are not seen\n", engine.name);
     return 1;
   }
+  if (callgrind_redraws > 0) {
+    for (int i = 0; i < 2; ++i) redraw(window, display);
+    for (int i = 0; i < callgrind_redraws; ++i) {
+      CALLGRIND_TOGGLE_COLLECT;
+      redraw(window, display);
+      CALLGRIND_TOGGLE_COLLECT;
+    }
+    const std::string name = std::string("redraw/") + engine.name;
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+    gtk_widget_destroy(window);
+    return 0;
+  }
   std::printf("ready %s %dx%d\n", engine.name, window->allocation.width, window->allocation.height);
   std::fflush(stdout);
 
@@ -119,11 +147,7 @@ int run_window(const EngineSetup& engine, int x, int y) {
     XTraffic before = x_traffic();
     const unsigned long requests_before = NextRequest(xdisplay);
     const long long wall0 = now_ns(CLOCK_MONOTONIC), cpu0 = now_ns(CLOCK_PROCESS_CPUTIME_ID);
-    for (int i = 0; i < count; ++i) {
-      gdk_window_invalidate_rect(window->window, nullptr, TRUE);
-      gdk_window_process_updates(window->window, TRUE);
-      gdk_display_sync(display);
-    }
+    for (int i = 0; i < count; ++i) redraw(window, display);
     const long long wall = now_ns(CLOCK_MONOTONIC) - wall0, cpu = now_ns(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const XTraffic after = x_traffic();
     std::printf("%d %lld %lld %llu %lu", count, wall, cpu, after.bytes - before.bytes,
@@ -296,12 +320,13 @@ int main(int argc, char** argv) {
   const EngineSetup* engine = name != nullptr ? find_engine(name) : nullptr;
   if (engine == nullptr) {
     std::fprintf(stderr, "usage: bench_redraw --run=OUT.json [--rounds=R] [--redraws=K]\n"
-                         "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--at=X,Y]\n");
+                         "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--at=X,Y] [--callgrind=N]\n");
     return 2;
   }
   int x = 0, y = 0;
   if (const char* at = flag_value(argc, argv, "--at")) std::sscanf(at, "%d,%d", &x, &y);
+  const char* callgrind = flag_value(argc, argv, "--callgrind");
   g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
   gtk_init(&argc, &argv);
-  return run_window(*engine, x, y);
+  return run_window(*engine, x, y, callgrind != nullptr ? std::atoi(callgrind) : 0);
 }

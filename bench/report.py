@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json] TIMES.json [CALLGRIND_DIR CALLS]
+    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json [--redraw-calls=N]] TIMES.json
+              [CALLGRIND_DIR CALLS]
 
 REDRAW.json is the output of `bench_redraw --run`: whole-window redraws of
 the gallery, one batch per engine and round. Its table comes first: the
 statistic over the rounds of each engine's time, client CPU and X bytes per
-redraw, against the goals below.
+redraw, against the goals below, and, when CALLGRIND_DIR holds the profiles
+"redraw/<engine>" of N redraws each, the client's instructions per redraw.
 
 TIMES.json is Google Benchmark's JSON output of bench_parts, with every
 repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
@@ -197,12 +199,15 @@ def pick_statistic(values, statistic):
     return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
 
 
-def redraw_table(path, statistic):
-    """The markdown lines of the whole-window redraw table."""
+def redraw_table(path, statistic, profiles, part_calls, calls):
+    """The markdown lines of the whole-window redraw table. profiles holds
+    the callgrind profiles (their totals divided by part_calls), among them
+    ("redraw", engine) of `calls` redraws each."""
     with open(path) as f:
         data = json.load(f)
     kinds = data["kinds"]
     per = defaultdict(lambda: defaultdict(list))  # engine -> measure -> per-redraw values
+    rounds_of = defaultdict(dict)  # round -> engine -> measures of that batch
     for batch in data["batches"]:
         values = batch["values"]
         count = values[0]
@@ -213,6 +218,7 @@ def redraw_table(path, statistic):
         measures["requests"].append(values[4] / count)
         for k, kind in enumerate(kinds):
             measures[kind].append(values[5 + k] / count)
+        rounds_of[batch["round"]][batch["engine"]] = {"ms": values[1], "cpu": values[2]}
     stat = {engine: {m: pick_statistic(v, statistic) for m, v in measures.items()} for engine, measures in per.items()}
     rounds = max(len(m["ms"]) for m in per.values())
     out = ["Whole-window redraws of the gallery (%s, %d draws of every engine's window per round, %d rounds, "
@@ -220,29 +226,48 @@ def redraw_table(path, statistic):
            "and waited for with XSync, so the X server's rendering is in its time; client CPU is the drawing "
            "process's own; X bytes are what it writes to its X connection, split by request kind." % (
                data.get("windows", {}).get("vernisk", "?"), data["redraws_per_batch"], rounds, statistic), ""]
-    out.append("| Engine | ms per redraw | client CPU ms | X KiB per redraw | of it trapezoids | of it glyphs "
-               "| X requests |")
-    out.append("|---|---:|---:|---:|---:|---:|---:|")
+    instructions = {e: profiles[("redraw", e)][0] * part_calls / calls for e in ENGINES if ("redraw", e) in profiles}
+    header = "| Engine | ms per redraw | client CPU ms |"
+    rule = "|---|---:|---:|"
+    if instructions:
+        header += " client instructions (M) |"
+        rule += "---:|"
+    out.append(header + " X KiB per redraw | of it trapezoids | of it glyphs | X requests |")
+    out.append(rule + "---:|---:|---:|---:|")
     for engine in ENGINES:
         if engine not in stat:
             continue
         s = stat[engine]
-        out.append("| %s | %.2f | %.2f | %s | %s | %s | %s |" % (
-            REDRAW_NAMES[engine], s["ms"], s["cpu"], "{:,.0f}".format(s["bytes"] / 1024),
-            "{:,.0f}".format(s["trapezoids"] / 1024), "{:,.0f}".format(s["glyphs"] / 1024),
-            "{:,.0f}".format(s["requests"])))
+        row = "| %s | %.2f | %.2f |" % (REDRAW_NAMES[engine], s["ms"], s["cpu"])
+        if instructions:
+            row += " %s |" % ("%.1f" % (instructions[engine] / 1e6) if engine in instructions else "-")
+        row += " %s | %s | %s | %s |" % (
+            "{:,.0f}".format(s["bytes"] / 1024), "{:,.0f}".format(s["trapezoids"] / 1024),
+            "{:,.0f}".format(s["glyphs"] / 1024), "{:,.0f}".format(s["requests"]))
+        out.append(row)
     out.append("")
     if "vernisk" in stat and all(p in stat for p in REDRAW_PEERS):
         v = stat["vernisk"]
         goals = []
         for measure, label in (("ms", "time"), ("cpu", "client CPU")):
+            # Against the faster peer, round by round: the engines of one
+            # round ran back to back, under the same load.
             peer = min(REDRAW_PEERS, key=lambda p: stat[p][measure])
-            ratio = v[measure] / stat[peer][measure]
-            goals.append("%s %.2f × %s's (≤ %.1f)%s" % (label, ratio, REDRAW_NAMES[peer], GOAL_REDRAW,
-                                                        " ✗" if ratio > GOAL_REDRAW else " ✓"))
+            ratios = [r["vernisk"][measure] / r[peer][measure] for r in rounds_of.values()
+                      if "vernisk" in r and peer in r and r[peer][measure] > 0]
+            ratio = pick_statistic(ratios, "median")
+            goals.append("%s %.2f × %s's (≤ %.1f, %.2f to %.2f over the rounds)%s" % (
+                label, ratio, REDRAW_NAMES[peer], GOAL_REDRAW, min(ratios), max(ratios),
+                " ✗" if ratio > GOAL_REDRAW else " ✓"))
+        if "vernisk" in instructions and all(p in instructions for p in REDRAW_PEERS):
+            peer = min(REDRAW_PEERS, key=lambda p: instructions[p])
+            goals.append("client instructions %.2f × %s's" % (instructions["vernisk"] / instructions[peer],
+                                                             REDRAW_NAMES[peer]))
         ratio = v["bytes"] / stat["murrine"]["bytes"]
         goals.append("X bytes %.2f × Murrine's (≤ 1.0)%s" % (ratio, " ✗" if ratio > 1.0 else " ✓"))
-        out.append("Vernisk against the faster peer: " + "; ".join(goals) + ".")
+        out.append("Vernisk against the faster peer: " + "; ".join(goals) + ". Time and CPU ratios are the "
+                   "median of the rounds' ratios; the instructions, counted under callgrind over %d redraws, "
+                   "do not depend on the machine's load." % calls)
     return out
 
 
@@ -255,6 +280,7 @@ def main():
     statistic = "median"
     gross = False
     redraw = None
+    redraw_calls = 1
     while args and args[0].startswith("--"):
         option = args.pop(0)
         if option.startswith("--stat="):
@@ -263,6 +289,8 @@ def main():
             gross = True
         elif option.startswith("--redraw="):
             redraw = option[len("--redraw="):]
+        elif option.startswith("--redraw-calls="):
+            redraw_calls = int(option[len("--redraw-calls="):])
         else:
             sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
@@ -275,7 +303,8 @@ def main():
     def net(part, engine):
         return max(times[(part, engine)] - flush, 0.0)
 
-    out = redraw_table(redraw, statistic) + [""] if redraw else []
+    part_calls = int(args[2]) if len(args) == 3 else 1
+    out = redraw_table(redraw, statistic, profiles, part_calls, redraw_calls) + [""] if redraw else []
     round_trip = ("including the %.1f µs X round trip (gdk_flush) that ends every iteration" %
                   times.get(("flush_only", "none"), 0.0)) if gross else (
         "net of the %.1f µs X round trip (gdk_flush) that ends every iteration" % flush)

@@ -10,7 +10,8 @@
 #
 # Environment: BENCH_REDRAW_ROUNDS (rounds of whole-window redraws, default
 # 15; 0 skips them), BENCH_REDRAWS (redraws of every window a round, default
-# 20), BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
+# 20), BENCH_REDRAW_CALLS (redraws of each window under callgrind, default
+# 3; skipped with BENCH_CALLS=0), BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
 # repetition, default 0.05), BENCH_CALLS (calls per part under callgrind,
 # default 100; 0 skips callgrind), BENCH_STAT (median or min of the
 # repetitions, default median), BENCH_GROWTH (calls per part for the
@@ -30,6 +31,7 @@ STAT=${BENCH_STAT:-median}
 GROWTH=${BENCH_GROWTH:-0}
 REDRAW_ROUNDS=${BENCH_REDRAW_ROUNDS:-15}
 REDRAWS=${BENCH_REDRAWS:-20}
+REDRAW_CALLS=${BENCH_REDRAW_CALLS:-3}
 
 cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target bench_parts bench_redraw >/dev/null
@@ -43,6 +45,15 @@ xvfb-run -a -s "-screen 0 3200x2120x24" sh -c '
   set -e
   if [ "$7" -gt 0 ]; then
     "$9" --run="$2/redraw.json" --rounds="$7" --redraws="$8"
+    if [ "$5" -gt 0 ]; then
+      # The client instructions of a few redraws of each window, one
+      # profile per engine, next to the parts'"'"' profiles.
+      for engine in vernisk stock clearlooks murrine; do
+        GTK2_RC_FILES="$2/redraw-$engine.gtkrc" valgrind --tool=callgrind --collect-atstart=no \
+          --callgrind-out-file="$2/callgrind/callgrind.out.redraw-$engine" \
+          "$9" --engine="$engine" --callgrind="${10}" > "$2/callgrind/redraw-$engine.log" 2>&1
+      done
+    fi
   fi
   "$1" --check > "$2/check.txt" || { cat "$2/check.txt"; echo "bench_parts --check: drawing logged messages" >&2; exit 1; }
   "$1" --sheet="$2" > /dev/null  # <engine>.png: every part as timed, to look at
@@ -58,10 +69,10 @@ xvfb-run -a -s "-screen 0 3200x2120x24" sh -c '
              "$1" --callgrind="$5" > "$2/callgrind/callgrind.log" 2>&1
   fi
 ' bench "$BENCH" "$OUT" "$REPETITIONS" "$MIN_TIME" "$CALLS" "$GROWTH" "$REDRAW_ROUNDS" "$REDRAWS" \
-  "$BUILD_DIR/bench/bench_redraw"
+  "$BUILD_DIR/bench/bench_redraw" "$REDRAW_CALLS"
 
 REDRAW_OPTION=
-[ -f "$OUT/redraw.json" ] && REDRAW_OPTION="--redraw=$OUT/redraw.json"
+[ -f "$OUT/redraw.json" ] && REDRAW_OPTION="--redraw=$OUT/redraw.json --redraw-calls=$REDRAW_CALLS"
 
 if [ "$CALLS" -gt 0 ]; then
   python3 "$SOURCE_DIR/bench/report.py" --stat="$STAT" $REDRAW_OPTION "$OUT/times.json" "$OUT/callgrind" "$CALLS" | tee "$OUT/table.md"
