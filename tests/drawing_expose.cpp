@@ -28,6 +28,7 @@ struct ExposedWindow : ::testing::Test {
     gtk_widget_modify_bg(box, GTK_STATE_NORMAL, &magenta);
     gtk_fixed_put(GTK_FIXED(fixed), box, 40, 20);
     gtk_widget_show_all(window);
+    g_object_set_data(G_OBJECT(area->window), "area", area);
     run_pending_events();
   }
   void TearDown() override {
@@ -89,6 +90,40 @@ TEST_F(ExposedWindow, AFreePathAndTextStayOutOfItToo) {
   EXPECT_EQ(at(110, 35), 0x000000u);
   for (int x = 40; x < 70; ++x)
     for (int y = 20; y < 50; ++y) ASSERT_EQ(at(x, y), kChildColour) << x << "," << y;
+}
+
+// Text drawn through the drawing layer on an exposed window is what GDK
+// draws for the same layout and colour, pixel for pixel, clip included.
+TEST_F(ExposedWindow, ALayoutIsDrawnAsGdkDrawsIt) {
+  expose([](GdkWindow* window) {
+    const GdkColor grey{0, 0x2200, 0x2200, 0x2200};
+    GdkColor white{0, 0xffff, 0xffff, 0xffff};
+    GdkGC* gc = gdk_gc_new(window);
+    gdk_gc_set_rgb_fg_color(gc, &white);
+    gdk_draw_rectangle(window, gc, TRUE, 0, 0, 120, 80);
+    PangoLayout* layout = gtk_widget_create_pango_layout(gtk_widget_get_toplevel(GTK_WIDGET(
+                                                             g_object_get_data(G_OBJECT(window), "area"))),
+                                                         "Wave");
+    // Left, GDK; right, the drawing layer: both clipped to their lower part.
+    GdkRectangle gdk_clip{0, 6, 38, 74}, layer_clip{0, 46, 38, 34};
+    gdk_gc_set_clip_rectangle(gc, &gdk_clip);
+    gdk_draw_layout_with_colors(window, gc, 2, 2, layout, &grey, nullptr);
+    gdk_gc_set_clip_rectangle(gc, nullptr);
+    {
+      TwCairo cr(window);
+      TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+      font.DrawLayout(layout, 2, 42, &layer_clip, grey);
+    }
+    g_object_unref(layout);
+    g_object_unref(gc);
+  });
+  int inked = 0;
+  for (int y = 0; y < 38; ++y)
+    for (int x = 0; x < 38; ++x) {
+      ASSERT_EQ(at(x, y + 40), at(x, y)) << x << "," << y;
+      inked += at(x, y) != 0xffffffu;
+    }
+  EXPECT_GT(inked, 20);
 }
 
 }  // namespace

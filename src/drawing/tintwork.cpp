@@ -468,6 +468,28 @@ TwCairoFont::~TwCairoFont() {
   if (layout_ != nullptr) g_object_unref(layout_);
 }
 
+void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+  if (layout == nullptr || cr_ == nullptr) return;
+  // The text reaches its ink and its lines, and antialiasing a little past
+  // them.
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  GdkRectangle reach = Around(x + std::min(ink.x, logical.x), y + std::min(ink.y, logical.y),
+                              x + std::max(ink.x + ink.width, logical.x + logical.width),
+                              y + std::max(ink.y + ink.height, logical.y + logical.height), 4.0);
+  if (clip != nullptr && !gdk_rectangle_intersect(&reach, clip, &reach)) return;
+  owner_->Reach(&reach);
+  cairo_save(cr_);
+  if (clip != nullptr) {
+    cairo_rectangle(cr_, clip->x, clip->y, clip->width, clip->height);
+    cairo_clip(cr_);
+  }
+  gdk_cairo_set_source_color(cr_, &colour);
+  cairo_move_to(cr_, x, y);
+  pango_cairo_show_layout(cr_, layout);
+  cairo_restore(cr_);
+}
+
 void TwCairoFont::UseLayout(PangoLayout* layout) {
   if (layout != nullptr) g_object_ref(layout);
   if (layout_ != nullptr) g_object_unref(layout_);

@@ -204,6 +204,11 @@ class TwCairoFont : public TwCairoPaths {
   // DrawEllipsizeFontEx of that text draws it instead of laying the text out
   // again. The object holds a reference until it is destroyed.
   void UseLayout(PangoLayout* layout);
+  // Draws a laid-out layout as gdk_draw_layout does, its top-left corner at
+  // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
+  // clipped to clip when it is given. For layouts without attributes: their
+  // text has no colour, underline or background of its own.
+  void DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour);
 
  private:
   PangoLayout* layout_ = nullptr;

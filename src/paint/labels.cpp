@@ -75,6 +75,26 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   // inside the expose area whichever GC use_text would select. The style's
   // GCs are shared: the clip is taken off again before returning.
   GdkGC* gc = style->text_gc[state_type];
+  if (gc != nullptr && GDK_IS_WINDOW(window) && pango_layout_get_attributes(layout) == nullptr) {
+    // Text of one colour on a window: the drawing layer draws it as GDK
+    // would, without the cost of clipping a context to the whole exposed
+    // region. The insensitive text takes the GC's own colour, as GDK gives
+    // it.
+    GdkColor colour = kPlainLabelColour;
+    if (state_type == GTK_STATE_INSENSITIVE) {
+      GdkGCValues values;
+      gdk_gc_get_values(gc, &values);
+      GdkColormap* colormap = gdk_gc_get_colormap(gc);
+      if (colormap != nullptr)
+        gdk_colormap_query_color(colormap, values.foreground.pixel, &colour);
+      else
+        colour.red = colour.green = colour.blue = 0;
+    }
+    TwCairo context(window);
+    TwCairoFont text(&context, 1.0, 0, 0, 0, 1.0, nullptr);
+    text.DrawLayout(layout, x, y, area, colour);
+    return;
+  }
   if (area != nullptr) gdk_gc_set_clip_rectangle(gc, area);
   if (state_type == GTK_STATE_INSENSITIVE)
     gdk_draw_layout(window, gc, x, y, layout);

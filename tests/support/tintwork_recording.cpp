@@ -146,6 +146,7 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
 
 TwCairoFont::~TwCairoFont() { trace("~TwCairoFont"); }
 void TwCairoFont::UseLayout(PangoLayout*) {}
+void TwCairoFont::DrawLayout(PangoLayout*, int, int, const GdkRectangle*, const GdkColor&) {}
 void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
                                       int extra1, int extra2, double extra3) {
   trace("DrawEllipsizeFontEx(" + ptr_name(widget) + "," + quoted(text) + fmt(",%d,%d,", x, y) + quoted(font) +
