@@ -256,8 +256,11 @@ def redraw_table(path, statistic, profiles, part_calls, calls):
             ratios = [r["vernisk"][measure] / r[peer][measure] for r in rounds_of.values()
                       if "vernisk" in r and peer in r and r[peer][measure] > 0]
             ratio = pick_statistic(ratios, "median")
-            goals.append("%s %.2f × %s's (≤ %.1f, %.2f to %.2f over the rounds)%s" % (
-                label, ratio, REDRAW_NAMES[peer], GOAL_REDRAW, min(ratios), max(ratios),
+            # Three decimals where two would hide which side of the goal
+            # the ratio is on.
+            shown = "%.3f" % ratio if round(ratio, 2) == GOAL_REDRAW else "%.2f" % ratio
+            goals.append("%s %s × %s's (≤ %.1f, %.2f to %.2f over the rounds)%s" % (
+                label, shown, REDRAW_NAMES[peer], GOAL_REDRAW, min(ratios), max(ratios),
                 " ✗" if ratio > GOAL_REDRAW else " ✓"))
         if "vernisk" in instructions and all(p in instructions for p in REDRAW_PEERS):
             peer = min(REDRAW_PEERS, key=lambda p: instructions[p])
