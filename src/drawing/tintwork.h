@@ -206,8 +206,8 @@ class TwCairoFont : public TwCairoPaths {
   void UseLayout(PangoLayout* layout);
   // Draws a laid-out layout as gdk_draw_layout does, its top-left corner at
   // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
-  // clipped to clip when it is given. For layouts without attributes: their
-  // text has no colour, underline or background of its own.
+  // clipped to clip when it is given. For layouts whose text has no colour,
+  // underline or background of its own, other than colour itself.
   void DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour);
 
  private:

@@ -103,6 +103,17 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   if (area != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
 }
 
+// The colour a markup colour text names.
+bool parse_colour_text(const char* colour_text, PangoColor* colour) {
+  // The colour texts are six hex digits; anything longer is not a colour
+  // the markup could carry either.
+  char colour_name[16] = "#";
+  const size_t length = std::strlen(colour_text);
+  if (length + 2 > sizeof colour_name) return false;
+  std::memcpy(colour_name + 1, colour_text, length + 1);
+  return pango_color_parse(colour, colour_name);
+}
+
 // True when the layout already carries exactly what the colour markup would
 // give it: its colour and face over the whole text, nothing else. A label
 // redrawn without having rebuilt its layout is in that state after its first
@@ -110,14 +121,8 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font) {
   PangoAttrList* current = pango_layout_get_attributes(layout);
   if (current == nullptr) return false;
-  // The colour texts are six hex digits; anything longer is not a colour
-  // the markup could carry either.
-  char colour_name[16] = "#";
-  const size_t length = std::strlen(colour_text);
-  if (length + 2 > sizeof colour_name) return false;
-  std::memcpy(colour_name + 1, colour_text, length + 1);
   PangoColor colour;
-  if (!pango_color_parse(&colour, colour_name)) return false;
+  if (!parse_colour_text(colour_text, &colour)) return false;
 
   const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
   PangoAttrList* expected = pango_attr_list_new();
@@ -238,9 +243,11 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
 
   // A state without a colour of its own keeps the layout as it is: markup
   // with an empty foreground would not parse.
+  bool shows = false;
   if (colour_text != nullptr && *colour_text != '\0') {
     const char* font = dgettext(kCatalogue, kMarkupFont);
-    if (!layout_shows(layout, colour_text, font)) {
+    shows = layout_shows(layout, colour_text, font);
+    if (!shows) {
       const ValidText text(pango_layout_get_text(layout));
       gchar* markup =
           g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get());
@@ -248,11 +255,23 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
         // The label keeps this markup in its layout until it rebuilds it.
         pango_layout_set_markup(layout, markup, -1);
         g_free(markup);
+        shows = layout_shows(layout, colour_text, font);
       }
     }
   }
 
-  if (gc != nullptr) gdk_draw_layout(window, gc, x, y, layout);
+  // Text in the markup's one colour on a window: the drawing layer draws it
+  // as GDK would, without the cost of clipping a context to the whole
+  // exposed region.
+  PangoColor colour;
+  if (shows && GDK_IS_WINDOW(window) && parse_colour_text(colour_text, &colour)) {
+    const GdkColor text_colour{0, colour.red, colour.green, colour.blue};
+    TwCairo context(window);
+    TwCairoFont text(&context, 1.0, 0, 0, 0, 1.0, nullptr);
+    text.DrawLayout(layout, x, y, nullptr, text_colour);
+  } else if (gc != nullptr) {
+    gdk_draw_layout(window, gc, x, y, layout);
+  }
   if (own_gc != nullptr) g_object_unref(own_gc);
 }
 
