@@ -49,7 +49,7 @@ namespace {
 Kit kits[ENGINE_COUNT];
 // What the check pass found, per part and engine.
 std::vector<std::array<bool, ENGINE_COUNT>> drawn;
-std::vector<std::array<long, ENGINE_COUNT>> aa_ops;  // antialiased composites of one call
+std::vector<std::array<long, ENGINE_COUNT>> aa_ops;    // antialiased composites of one call
 std::vector<std::array<long, ENGINE_COUNT>> aa_prims;  // the trapezoids they carried
 std::vector<std::array<std::vector<std::string>, ENGINE_COUNT>> logs;
 

@@ -231,8 +231,7 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
   for (int e = 0; e < kEngineCount; ++e) {
     const std::string rc = write_rc(kEngines[e], out_dir);
     if (rc.empty()) {
-      std::fprintf(stderr, "bench_redraw: cannot write the gtkrc for %s from %s\n", kEngines[e].name,
-                   VERNISK_THEME_RC);
+      std::fprintf(stderr, "bench_redraw: cannot write the gtkrc for %s from %s\n", kEngines[e].name, VERNISK_THEME_RC);
       return 2;
     }
     // Side by side, two by two: no window covers another.
@@ -261,7 +260,8 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
     std::fprintf(out, "{\n  \"redraws_per_batch\": %d,\n  \"kinds\": [", redraws);
     for (int k = 0; k < X_KIND_COUNT; ++k) std::fprintf(out, "%s\"%s\"", k ? ", " : "", x_kind_name(XKind(k)));
     std::fprintf(out, "],\n  \"windows\": {");
-    for (int e = 0; e < kEngineCount; ++e) std::fprintf(out, "%s\"%s\": \"%s\"", e ? ", " : "", kEngines[e].name, sizes[e].c_str());
+    for (int e = 0; e < kEngineCount; ++e)
+      std::fprintf(out, "%s\"%s\": \"%s\"", e ? ", " : "", kEngines[e].name, sizes[e].c_str());
     std::fprintf(out, "},\n  \"batches\": [\n");
     // Round 0 warms every window up (fonts, glyph caches, the server's
     // pixmaps) and is not written. The order turns by one engine a round and
@@ -319,8 +319,9 @@ int main(int argc, char** argv) {
   const char* name = flag_value(argc, argv, "--engine");
   const EngineSetup* engine = name != nullptr ? find_engine(name) : nullptr;
   if (engine == nullptr) {
-    std::fprintf(stderr, "usage: bench_redraw --run=OUT.json [--rounds=R] [--redraws=K]\n"
-                         "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--at=X,Y] [--callgrind=N]\n");
+    std::fprintf(stderr,
+                 "usage: bench_redraw --run=OUT.json [--rounds=R] [--redraws=K]\n"
+                 "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--at=X,Y] [--callgrind=N]\n");
     return 2;
   }
   int x = 0, y = 0;

@@ -38,11 +38,12 @@ struct ExposedWindow : ::testing::Test {
   // Redraws the whole window the way GTK handles an expose, with draw as
   // the area's expose handler.
   void expose(void (*draw)(GdkWindow*)) {
-    const gulong handler = g_signal_connect(area, "expose-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer data) {
-                                              reinterpret_cast<void (*)(GdkWindow*)>(data)(widget->window);
-                                              return TRUE;
-                                            }),
-                                            reinterpret_cast<gpointer>(draw));
+    const gulong handler =
+        g_signal_connect(area, "expose-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer data) {
+                           reinterpret_cast<void (*)(GdkWindow*)>(data)(widget->window);
+                           return TRUE;
+                         }),
+                         reinterpret_cast<gpointer>(draw));
     gdk_window_invalidate_rect(window->window, nullptr, TRUE);
     gdk_window_process_updates(window->window, TRUE);
     gdk_flush();
@@ -101,9 +102,8 @@ TEST_F(ExposedWindow, ALayoutIsDrawnAsGdkDrawsIt) {
     GdkGC* gc = gdk_gc_new(window);
     gdk_gc_set_rgb_fg_color(gc, &white);
     gdk_draw_rectangle(window, gc, TRUE, 0, 0, 120, 80);
-    PangoLayout* layout = gtk_widget_create_pango_layout(gtk_widget_get_toplevel(GTK_WIDGET(
-                                                             g_object_get_data(G_OBJECT(window), "area"))),
-                                                         "Wave");
+    PangoLayout* layout = gtk_widget_create_pango_layout(
+        gtk_widget_get_toplevel(GTK_WIDGET(g_object_get_data(G_OBJECT(window), "area"))), "Wave");
     // Left, GDK; right, the drawing layer: both clipped to their lower part.
     GdkRectangle gdk_clip{0, 6, 38, 74}, layer_clip{0, 46, 38, 34};
     gdk_gc_set_clip_rectangle(gc, &gdk_clip);
