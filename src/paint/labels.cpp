@@ -166,8 +166,8 @@ class ValidText {
 PangoLayout* toolkit_layout(const char* text, const char* description) {
   PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
   pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
-  pango_context_set_base_dir(measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR
-                                                                                              : PANGO_DIRECTION_RTL);
+  pango_context_set_base_dir(
+      measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
   pango_context_set_language(measuring, gtk_get_default_language());
   PangoLayout* layout = pango_layout_new(measuring);
   g_object_unref(measuring);
