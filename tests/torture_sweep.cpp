@@ -1164,7 +1164,10 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
   const auto& over = limits.lines["limit"];
   ASSERT_EQ(over.size(), 3u) << joined(over);
   EXPECT_NE(over[0].find("detail=\"tab\""), std::string::npos) << over[0];
-  EXPECT_NE(over[0].find("took 2.3"), std::string::npos) << over[0];
+  // The slow case sleeps 2.3 s; a loaded machine only adds to that.
+  const size_t took = over[0].find("took ");
+  ASSERT_NE(took, std::string::npos) << over[0];
+  EXPECT_GE(std::stod(over[0].substr(took + 5)), 2.29) << over[0];
   EXPECT_NE(over[1].find("raised the resident peak by"), std::string::npos) << over[1];
   EXPECT_NE(over[2].find("detail=\"tab_x\""), std::string::npos) << over[2];
   EXPECT_NE(over[2].find("still running past the watchdog"), std::string::npos) << over[2];
