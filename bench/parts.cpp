@@ -77,14 +77,16 @@ GdkRectangle frame_gap_rect(const Kit& k) {
   return rect(a.x, a.y + 7, a.width, a.height - 7);
 }
 
-// ---- tree rows: three cells of the first row, selected, in a focused view
+// ---- tree rows: three cells of the first row, selected, in a focused view,
+// and a cell of a row that is not selected, the call a view makes most
 
 GdkRectangle cell_rect(int column) { return rect(4 + 100 * column, 0, 100, 20); }
 
-void cell(const Kit& k, GdkDrawable* target, const char* detail, int column) {
+void cell(const Kit& k, GdkDrawable* target, const char* detail, int column,
+          GtkStateType state = GTK_STATE_SELECTED) {
   const GdkRectangle r = cell_rect(column);
-  gtk_paint_flat_box(k.tree->style, target, GTK_STATE_SELECTED, GTK_SHADOW_NONE, nullptr, k.tree, detail, r.x, r.y,
-                     r.width, r.height);
+  gtk_paint_flat_box(k.tree->style, target, state, GTK_SHADOW_NONE, nullptr, k.tree, detail, r.x, r.y, r.width,
+                     r.height);
 }
 
 // ---- focus
@@ -295,6 +297,8 @@ const std::vector<Part> kParts = {
      [](const Kit& k, GdkDrawable* d) { cell(k, d, "cell_even_middle", 1); }, nullptr},
     {"tree_row_end", [](const Kit&) { return cell_rect(2); },
      [](const Kit& k, GdkDrawable* d) { cell(k, d, "cell_even_end", 2); }, nullptr},
+    {"tree_row_plain", [](const Kit&) { return cell_rect(1); },
+     [](const Kit& k, GdkDrawable* d) { cell(k, d, "cell_even_middle", 1, GTK_STATE_NORMAL); }, nullptr},
 
     // Focus.
     {"focus_ring", [](const Kit& k) { return inset(k.button->allocation, 3); },
