@@ -9,15 +9,6 @@
 
 #include "drawing/tintwork.h"
 
-// ---- Shared by the painters
-inline void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
-// The two-tone body of push buttons and pills: the lower gradient over the
-// whole height, the upper one over the top half (rounded at its top only),
-// then the 2-pixel halo stroked round the whole. The caller strokes the
-// border over it.
-void paint_two_tone_body(TwDrawRoundRectangle& shape, gint x, gint y, gint width, gint height, double radius,
-                         Rgb lower_start, Rgb lower_end, Rgb upper_start, Rgb upper_end, Rgb halo);
-
 // ---- Buttons (paint/buttons.cpp)
 // The spin panel and the combo button adjoin the entry on their left, or on
 // their right in a right-to-left widget (rtl), and mirror their outline then.

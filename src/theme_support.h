@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Helpers shared by the draw methods and the painters: marker lookup, the
-// type tests, the assertion log line, colour rows by state and the tree-model
-// test of the tree-row painter.
+// type tests, the assertion log line and the tree-model test of the tree-row
+// painter.
 #ifndef VERNISK_THEME_SUPPORT_H
 #define VERNISK_THEME_SUPPORT_H
 
 #include <gtk/gtk.h>
 
-#include <array>
 #include <cstring>
 
 #include "vernisk/markers.h"
@@ -53,15 +52,6 @@ inline bool detail_is(const gchar* detail, const char* literal) {
 // Substring detail test; detail may be NULL.
 inline bool detail_has(const gchar* detail, const char* literal) {
   return detail != nullptr && std::strstr(detail, literal) != nullptr;
-}
-
-// The row of a colour table for a GtkStateType; a state outside the five
-// gets the all-black row (a value-initialised Row).
-template <typename Row>
-const Row& row_for_state(const std::array<Row, 5>& table, GtkStateType state) {
-  static const Row black{};
-  const auto index = static_cast<unsigned>(state);
-  return index < table.size() ? table[index] : black;
 }
 
 // The tree-row painter's model test: the widget is a tree view whose model's

@@ -2,19 +2,12 @@
 // Arrows, each one filled triangle: the fixed-size arrows of toggle buttons
 // and spin buttons, and the gradient stepper arrows of scrollbars, scaled to
 // the stepper.
-#include <array>
-
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
 namespace {
 
-// Coordinates in 64 bits: an arrow near the end of GTK's int range must not
-// wrap round to the other side of the window.
-using Coord = long long;
-struct Point {
-  Coord x, y;
-};
 struct Triangle {
   Point a, b, c;
 };
@@ -29,8 +22,7 @@ constexpr Rgb kSpinArrow{112, 133, 209};
 struct StepperColours {
   Rgb dark, light;
 };
-// By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE.
-constexpr std::array<StepperColours, 5> kStepperColours{{
+constexpr StateTable<StepperColours> kStepperColours{{
     {{45, 45, 45}, {191, 191, 191}},
     {{13, 31, 41}, {143, 184, 206}},
     {{12, 38, 52}, {141, 198, 229}},
@@ -44,10 +36,9 @@ void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arro
                         gint width, gint height) {
   const Coord x = x_in, y = y_in;
   TwCairo cr(window);
-  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = make_shape<TwDrawTriangle>(cr);
   // Sensitive arrows keep the shape's own black.
-  if (state == GTK_STATE_INSENSITIVE)
-    shape.SetPathRgb(kInsensitiveArrow.red, kInsensitiveArrow.green, kInsensitiveArrow.blue);
+  if (state == GTK_STATE_INSENSITIVE) set_rgb(shape, kInsensitiveArrow);
   const Coord cx = x + width / 2, cy = y + height / 2;
   switch (arrow_type) {
     case GTK_ARROW_UP: fill_triangle(shape, {{x + 5, cy + 3}, {x + 9, cy + 7}, {x + 1, cy + 7}}); break;
@@ -61,9 +52,8 @@ void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arro
 void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x_in, gint y_in) {
   const Coord x = x_in, y = y_in;
   TwCairo cr(window);
-  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-  const Rgb& colour = state == GTK_STATE_INSENSITIVE ? kInsensitiveArrow : kSpinArrow;
-  shape.SetPathRgb(colour.red, colour.green, colour.blue);
+  auto shape = make_shape<TwDrawTriangle>(cr);
+  set_rgb(shape, state == GTK_STATE_INSENSITIVE ? kInsensitiveArrow : kSpinArrow);
   switch (arrow_type) {
     case GTK_ARROW_UP: fill_triangle(shape, {{x + 2, y}, {x + 5, y + 3}, {x - 1, y + 3}}); break;
     case GTK_ARROW_DOWN: fill_triangle(shape, {{x - 1, y + 1}, {x + 5, y + 1}, {x + 2, y + 4}}); break;
@@ -74,7 +64,7 @@ void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_
 void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* window, GtkArrowType arrow_type, gint x,
                            gint y, gint width, gint height) {
   TwCairo cr(window);
-  TwDrawTriangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = make_shape<TwDrawTriangle>(cr);
   // Thin scrollbars have no steppers to point from.
   if (has_marker(widget, VERNISK_THIN_SCROLLBAR)) return;
 

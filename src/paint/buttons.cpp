@@ -2,25 +2,11 @@
 // The boxes of GTK's own button structures: the spin button's arrow panel and
 // its two arrow boxes, the combo box's button, the column headers of tree
 // views and lists, and the plain push button.
-#include <array>
-
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
 namespace {
-
-// Every shape of this family starts as a solid 1-pixel black pen.
-constexpr double kLine = 1.0;
-constexpr double kOpaque = 1.0;
-constexpr double kRadius = 2.0;  // the usual corner
-constexpr double kHalo = 2.0;    // the wide outline under a border
-
-// Rows are indexed by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED,
-// INSENSITIVE.
-template <typename Row>
-using StateTable = std::array<Row, 5>;
-
-constexpr Rgb kSpinFrame{154, 156, 163};
 
 struct StepperColours {
   Rgb border, top, bottom;
@@ -68,13 +54,13 @@ constexpr StateTable<PushColours> kPush{{
     {{241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {244, 244, 244}, {139, 139, 139}},
 }};
 
-
 }  // namespace
 
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height, bool rtl) {
+void paint_spin_button_frame(GdkWindow* window, gint x_in, gint y, gint width_in, gint height, bool rtl) {
+  const Coord x = x_in, width = width_in;
   TwCairo cairo(window);
-  TwDrawRoundRectangle frame(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  set_rgb(frame, kSpinFrame);
+  auto frame = make_shape<TwDrawRoundRectangle>(cairo);
+  set_rgb(frame, kGreyFrame);
   // The panel shares its edge with the entry's frame, so it reaches one
   // pixel under the entry and leaves that side to it.
   if (rtl)
@@ -83,54 +69,60 @@ void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint
     frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_LEFT);
 }
 
-void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width_in,
+                               gint height_in) {
+  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
   const StepperColours& c = row_for_state(kStepper, state);
   TwCairo cairo(window);
-  TwDrawRoundRectangle box(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  auto box = make_shape<TwDrawRoundRectangle>(cairo);
   set_rgb(box, c.border);
   box.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
   box.SetLinearShade(x + 1, y + 1, x + 1, y + height - 1, {{0, c.top}, {1, c.bottom}});
   box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TW_FILL);
 }
 
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height, bool rtl) {
+void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x_in, gint y_in, gint width_in,
+                            gint height_in, bool rtl) {
+  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
   const ComboColours& c = row_for_state(kCombo, state);
   // An insensitive combo button reaches 2 pixels towards the entry, under
   // its frame, and leaves that side open; the corners away from the entry
   // are the rounded ones.
   const bool insensitive = state == GTK_STATE_INSENSITIVE;
-  const gint shift = insensitive ? 2 : 0;
+  const Coord shift = insensitive ? 2 : 0;
   const int open_sides = !insensitive ? TW_OPEN_NONE : rtl ? TW_OPEN_RIGHT : TW_OPEN_LEFT;
-  const gint half = height / 2;
-  const gint fill_left = rtl ? x + shift : x - shift;
-  const gint outline_left = rtl ? x : x - shift;
+  const Coord half = height / 2;
+  const Coord fill_left = rtl ? x + shift : x - shift;
+  const Coord outline_left = rtl ? x : x - shift;
   const double near = rtl ? kRadius : 0, far = rtl ? 0 : kRadius;
 
   TwCairo cairo(window);
-  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  auto button = make_shape<TwDrawRoundRectangle>(cairo);
   button.SetLinearShade(x, y + 2, x, y + half, {{0, c.upper_start}, {1, c.upper_end}});
   button.DrawRoundRectangle(fill_left, y + 2, width, half, near, far, near, far, TW_FILL);
   button.SetLinearShade(x, y + half, x, y + height, {{0, c.lower_start}, {1, c.lower_end}});
   button.DrawRoundRectangle(fill_left, y + half, width, half, near, far, near, far, TW_FILL);
   set_rgb(button, c.halo);
-  button.SetPathWidth(kHalo);
+  button.SetPathWidth(kWideLine);
   button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
   button.SetPathWidth(kLine);
   set_rgb(button, c.border);
   button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
 }
 
-void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
+void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width_in,
+                              gint height_in) {
+  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
   TwCairo cairo(window);
-  TwDrawRectangle rectangle(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  TwDrawLine line(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  auto rectangle = make_shape<TwDrawRectangle>(cairo);
+  auto line = make_shape<TwDrawLine>(cairo);
 
   if (state == GTK_STATE_NORMAL) {
     rectangle.SetLinearShade(x, y, x, y + height, {{0, kHeaderTop}, {1, kHeaderBottom}});
     rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
-    const gint bottom = y + height;
-    const gint top_inset = y + 3;
-    const gint bottom_inset = y + height - 3;
+    const Coord bottom = y + height;
+    const Coord top_inset = y + 3;
+    const Coord bottom_inset = y + height - 3;
     set_rgb(line, kHeaderBottomEdge);
     line.DrawLine(x, bottom, x + width, bottom, CAIRO_LINE_CAP_BUTT);
     set_rgb(line, kHeaderLeftLight);
@@ -150,30 +142,30 @@ void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gin
   rectangle.DrawRectangle(x, y, width, height, TW_STROKE, CAIRO_LINE_JOIN_MITER);
 }
 
-void paint_two_tone_body(TwDrawRoundRectangle& shape, gint x, gint y, gint width, gint height, double radius,
-                         Rgb lower_start, Rgb lower_end, Rgb upper_start, Rgb upper_end, Rgb halo) {
-  const gint half = height / 2;
-  const double r = radius;
-  shape.SetLinearShade(x, y, x, y + height, {{0, lower_start}, {0.5, lower_start}, {1, lower_end}});
-  shape.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
-  shape.SetLinearShade(x, y, x, y + half, {{0, upper_start}, {0.5, upper_start}, {1, upper_end}});
-  shape.DrawRoundRectangle(x, y, width, half, r, r, 0, 0, TW_FILL);
+void paint_two_tone_body(TwDrawRoundRectangle& shape, const Rect& b, double r, Rgb lower_start, Rgb lower_end,
+                         Rgb upper_start, Rgb upper_end, Rgb halo) {
+  const Coord half = b.height / 2;
+  shape.SetLinearShade(b.x, b.y, b.x, b.y + b.height, {{0, lower_start}, {0.5, lower_start}, {1, lower_end}});
+  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_FILL);
+  shape.SetLinearShade(b.x, b.y, b.x, b.y + half, {{0, upper_start}, {0.5, upper_start}, {1, upper_end}});
+  shape.DrawRoundRectangle(b.x, b.y, b.width, half, r, r, 0, 0, TW_FILL);
   set_rgb(shape, halo);
-  shape.SetPathWidth(kHalo);
-  shape.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+  shape.SetPathWidth(kWideLine);
+  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }
 
 void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
   const PushColours& c = row_for_state(kPush, state);
   // GTK may ask for a part of the button only; the button is always painted
   // whole, at its allocation's size.
-  const gint width = widget->allocation.width;
-  const gint height = widget->allocation.height;
+  const Rect allocation = allocation_of(widget);
+  const Rect b{x, y, allocation.width, allocation.height};
+  const double r = kRadius;
 
   TwCairo cairo(window);
-  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  paint_two_tone_body(button, x, y, width, height, kRadius, c.lower_a, c.lower_b, c.upper_a, c.upper_b, c.halo);
+  auto button = make_shape<TwDrawRoundRectangle>(cairo);
+  paint_two_tone_body(button, b, r, c.lower_a, c.lower_b, c.upper_a, c.upper_b, c.halo);
   set_rgb(button, c.border);
   button.SetPathWidth(kLine);
-  button.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  button.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }

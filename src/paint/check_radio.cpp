@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 

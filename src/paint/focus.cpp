@@ -3,16 +3,12 @@
 // rectangle of a plain button, and for the coloured buttons their whole
 // highlighted (pointer-over) look repainted over the allocation, so that a
 // focused coloured button looks like the same button under the pointer.
+#include "paint/kit.h"
 #include "theme_paint.h"
 
 namespace {
 
-// Geometry in 64 bits: a rectangle near the end of GTK's int range must not
-// wrap round to the other side of the window.
-using Coord = long long;
-
 constexpr Rgb kFocusRing{47, 212, 255};
-constexpr double kFocusRingRadius = 2.0;
 constexpr double kColouredRadius = 3.0;
 
 // The highlighted look of a coloured button: its fill stops at 0, 0.3 and 1
@@ -29,10 +25,10 @@ void paint_coloured_focus(GtkWidget* widget, GdkWindow* window, const FocusColou
   const Coord ax = widget->allocation.x, ay = widget->allocation.y;
   const Coord aw = widget->allocation.width, ah = widget->allocation.height;
   TwCairo cr(window);
-  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
   shape.SetLinearShade(ax, ay, ax, ay + ah, {{0.0, colours.start}, {0.3, colours.middle}, {1.0, colours.end}});
   shape.DrawRoundRectangle(ax, ay, aw, ah, kColouredRadius, kColouredRadius, kColouredRadius, kColouredRadius, TW_FILL);
-  shape.SetPathRgb(colours.border.red, colours.border.green, colours.border.blue);
+  set_rgb(shape, colours.border);
   shape.DrawRoundRectangle(ax, ay, aw, ah, kColouredRadius, kColouredRadius, kColouredRadius, kColouredRadius,
                            TW_STROKE);
 }
@@ -41,10 +37,11 @@ void paint_coloured_focus(GtkWidget* widget, GdkWindow* window, const FocusColou
 
 void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle ring(&cr, 1.0, kFocusRing.red, kFocusRing.green, kFocusRing.blue, 1.0, nullptr);
+  auto ring = make_shape<TwDrawRoundRectangle>(cr, kFocusRing);
   const Coord outset = 1;
+  const double r = kRadius;
   ring.DrawRoundRectangle(Coord{x} - outset, Coord{y} - outset, Coord{width} + 2 * outset, Coord{height} + 2 * outset,
-                          kFocusRingRadius, kFocusRingRadius, kFocusRingRadius, kFocusRingRadius, TW_STROKE);
+                          r, r, r, r, TW_STROKE);
 }
 
 void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(widget, window, kGreenFocus); }

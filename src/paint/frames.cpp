@@ -2,16 +2,15 @@
 // Thin flat outlines in place of GTK's bevels: the combo box's inner frame,
 // entry frames, the viewport outline a scrolled window asks for, and the
 // rounded frame of a labelled frame with the gap for its label.
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
 namespace {
 
-constexpr double kRadius = 2.0;
 constexpr double kFrameRadius = 3.0;
 
 constexpr Rgb kComboFrame{112, 112, 112};
-constexpr Rgb kGreyFrame{154, 156, 163};  // spin buttons, insensitive combo frames, combo entries
 constexpr Rgb kEntryFrame{173, 184, 192};
 constexpr Rgb kEntryTopLine{130, 145, 155};
 constexpr Rgb kComboEntryFill{255, 255, 255};
@@ -31,13 +30,12 @@ void draw_open_towards_neighbour(TwDrawRoundRectangle& frame, gint x, gint y, gi
     frame.DrawUnFullRectangle(x, y, width + 1.0, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
 }
 
-
 }  // namespace
 
 void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
                            gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (!parent_is_a(widget, GTK_TYPE_COMBO_BOX)) return;
   set_rgb(frame, state_type == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
   draw_open_towards_neighbour(frame, x, y, width, height, kRadius, is_rtl(widget->parent));
@@ -46,7 +44,7 @@ void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType st
 void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
                        gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
     // Square, and open where the arrows adjoin.
     set_rgb(frame, kGreyFrame);
@@ -57,7 +55,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
   if (widget_is_a(widget, GTK_TYPE_ENTRY) && !in_combo_entry) {
     set_rgb(frame, kEntryFrame);
     frame.DrawRoundRectangle(x, y + 1.0, width, height - 1.0, 0, 0, 0, 0, TW_STROKE);
-    TwDrawLine top(&cr, 1.0, kEntryTopLine.red, kEntryTopLine.green, kEntryTopLine.blue, 1.0, nullptr);
+    auto top = make_shape<TwDrawLine>(cr, kEntryTopLine);
     top.DrawLine(x, y + 1.0, double(x) + width, y + 1.0, CAIRO_LINE_CAP_BUTT);
     return;
   }
@@ -72,7 +70,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
 
 void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (widget->parent == nullptr || !has_marker(widget->parent, VERNISK_SCROLLWINDOW_FRAME)) return;
   // A viewport asks for its shadow with a size of -1 by -1, GTK's way of
   // saying "the whole window".
@@ -89,7 +87,7 @@ void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, 
 void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gint gap_width, gint x, gint y,
                      gint width, gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle frame(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   set_rgb(frame, kLabelledFrame);
   const double r = kFrameRadius;
   if (gap_width <= 2) {
@@ -103,7 +101,7 @@ void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gi
   }
   // The top edge as two paths on pixel centres, rounding into the corners,
   // with the label's gap between them.
-  TwCairoPaths top(&cr, 1.0, kLabelledFrame.red, kLabelledFrame.green, kLabelledFrame.blue, 1.0, nullptr);
+  auto top = make_shape<TwCairoPaths>(cr, kLabelledFrame);
   const double left = x, right = left + width, edge = y + 0.5, corner_end = y + 3.5;
   top.MoveTo(left, corner_end);
   top.CurveTo(left, edge, left + gap_x, edge, left + gap_x, edge);

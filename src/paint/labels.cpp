@@ -12,9 +12,9 @@
 #include <libintl.h>
 #include <pango/pangocairo.h>
 
-#include <array>
 #include <cstring>
 
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
@@ -40,14 +40,14 @@ const GdkColor kPlainLabelColour = {0, 0x2200, 0x2200, 0x2200};
 struct MarkupColour {
   const char* text = nullptr;
 };
-using MarkupTable = std::array<MarkupColour, 5>;
+using MarkupTable = StateTable<MarkupColour>;
 
 //                                NORMAL      ACTIVE      PRELIGHT    SELECTED  INSENSITIVE
 constexpr MarkupTable kTsrGreenText{{{"1b5d07"}, {"1b5d07"}, {"1b5d07"}, {""}, {"b7b7b7"}}};
 constexpr MarkupTable kTsrGreyText{{{"363636"}, {"363636"}, {"000000"}, {""}, {"b7b7b7"}}};
 constexpr MarkupTable kTsrOrangeText{{{"724301"}, {"5b3501"}, {"4c2d01"}, {""}, {"b7b7b7"}}};
 
-using RgbTable = std::array<Rgb, 5>;
+using RgbTable = StateTable<Rgb>;
 constexpr RgbTable kRoundGreyText{{{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}};
 constexpr RgbTable kRoundBlueText{{{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}};
 
@@ -283,7 +283,7 @@ void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* la
   const GtkAllocation& button = label->parent->allocation;
 
   TwCairo context(window);
-  TwCairoFont font(&context, 1.0, colour.red, colour.green, colour.blue, 1.0, nullptr);
+  auto font = make_shape<TwCairoFont>(context, colour);
 
   const int size = static_cast<int>(label->allocation.height * 0.7);
   gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);

@@ -3,22 +3,13 @@
 // pills, whose corners are half the button's height, and the green, grey and
 // orange buttons with corners of radius 3. Each family has one core painter
 // taking the colours; the variants only pick the colours by state.
-#include <array>
-
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
 namespace {
 
-constexpr double kLine = 1.0;
-constexpr double kOpaque = 1.0;
-constexpr double kHalo = 2.0;
 constexpr double kTsrRadius = 3.0;
-
-// Rows are indexed by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED,
-// INSENSITIVE.
-template <typename Row>
-using StateTable = std::array<Row, 5>;
 
 // clang-format off
 // Columns: lower start, lower end, upper start, upper end; halo, border
@@ -90,17 +81,17 @@ void paint_tsr_variant(const StateTable<TsrColours>& table, GtkStateType state, 
 void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, const PillColours& colours) {
   // A pill is always painted whole at its allocation's size, whatever part
   // of it GTK asks for; its ends are half circles of the full height.
-  const gint width = widget->allocation.width;
-  const gint height = widget->allocation.height;
-  const double r = 0.5 * height;
+  const Rect allocation = allocation_of(widget);
+  const Rect b{x, y, allocation.width, allocation.height};
+  const double r = 0.5 * b.height;
   const PillColours& c = colours;
 
   TwCairo cairo(window);
-  TwDrawRoundRectangle pill(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  paint_two_tone_body(pill, x, y, width, height, r, c.lower_start, c.lower_end, c.upper_start, c.upper_end, c.halo);
-  pill.SetLinearShade(x, y, x, y + height, {{0, c.border_start}, {1, c.border_end}});
+  auto pill = make_shape<TwDrawRoundRectangle>(cairo);
+  paint_two_tone_body(pill, b, r, c.lower_start, c.lower_end, c.upper_start, c.upper_end, c.halo);
+  pill.SetLinearShade(b.x, b.y, b.x, b.y + b.height, {{0, c.border_start}, {1, c.border_end}});
   pill.SetPathWidth(kLine);
-  pill.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+  pill.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }
 
 void paint_round_grey_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
@@ -111,11 +102,12 @@ void paint_round_blue_button(GtkStateType state, GtkWidget* widget, GdkWindow* w
   paint_round_button(widget, window, x, y, row_for_state(kBluePill, state));
 }
 
-void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height, Rgb start,
+void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width, gint height, Rgb start,
                       Rgb middle, Rgb end, Rgb border) {
+  const Coord x = x_in, y = y_in;
   TwCairo cairo(window);
-  TwDrawRoundRectangle button(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  const gint bottom = y + height;
+  auto button = make_shape<TwDrawRoundRectangle>(cairo);
+  const Coord bottom = y + height;
   switch (state) {
     case GTK_STATE_NORMAL: button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}}); break;
     case GTK_STATE_PRELIGHT:

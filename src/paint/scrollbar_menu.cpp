@@ -2,17 +2,11 @@
 // Scrollbar sliders, stepper boxes and troughs, in the glossy look or, on a
 // scrollbar the host marks thin, as a flat pill over a one-line trough; and
 // the highlighted menu item and the menu's frame.
-#include <array>
-
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
 namespace {
-
-constexpr double kLine = 1.0;
-constexpr double kOpaque = 1.0;
-constexpr double kRadius = 2.0;
-constexpr double kGlowWidth = 2.0;
 
 enum class Orientation { kNone, kHorizontal, kVertical };
 
@@ -37,7 +31,7 @@ struct SliderColours {
 //   grip dark, grip light, border
 constexpr SliderColours kSliderNormal{{245, 245, 245}, {233, 233, 233}, {217, 218, 220}, {192, 192, 196},
                                       {177, 177, 177}, {199, 199, 199}, {151, 151, 151}};
-constexpr std::array<SliderColours, 5> kSlider{{
+constexpr StateTable<SliderColours> kSlider{{
     kSliderNormal,                                                         // NORMAL
     {{206, 237, 250}, {181, 228, 247}, {111, 202, 240}, {102, 186, 221},
      {26, 64, 85},    {91, 151, 183},  {24, 89, 138}},                     // ACTIVE
@@ -97,8 +91,8 @@ void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, Orientat
 void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x,
                             gint y, gint width, gint height) {
   TwCairo cairo(window);
-  TwDrawRoundRectangle slider(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  TwDrawLine grip(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
+  auto slider = make_shape<TwDrawRoundRectangle>(cairo);
+  auto grip = make_shape<TwDrawLine>(cairo);
   const Orientation orientation = orientation_of(widget);
   const bool stepper = is_stepper(detail);
 
@@ -123,7 +117,7 @@ void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType s
     slider.DrawRoundRectangle(x + 2, y, half, h, 0, 0, 0, 0, TW_FILL);
     slider.SetLinearShade(x + half, y, x + w - 2, y, second);
     slider.DrawRoundRectangle(x + half, y, half, h, 0, 0, 0, 0, TW_FILL);
-    slider.SetPathWidth(kGlowWidth);
+    slider.SetPathWidth(kWideLine);
     slider.SetLinearShade(x, y, x + w, y, glow);
     slider.DrawRoundRectangle(x, y, w, h, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
     if (h > kGripMinLength && gripped) {
@@ -142,7 +136,7 @@ void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType s
     slider.DrawRoundRectangle(x, y + 2, w, half, 0, 0, 0, 0, TW_FILL);
     slider.SetLinearShade(x, y + half, x, y + h - 2, second);
     slider.DrawRoundRectangle(x, y + half, w, half, 0, 0, 0, 0, TW_FILL);
-    slider.SetPathWidth(kGlowWidth);
+    slider.SetPathWidth(kWideLine);
     slider.SetLinearShade(x, y, x, y + h, glow);
     slider.DrawRoundRectangle(x, y, w, h, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
     if (w > kGripMinLength && gripped) {
@@ -164,8 +158,8 @@ void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType s
 
 void paint_scrollbar_trough(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
   TwCairo cairo(window);
-  TwDrawRoundRectangle trough(&cairo, kLine, 0, 0, 0, kOpaque, nullptr);
-  TwDrawLine line(&cairo, kLine, kTroughLine.red, kTroughLine.green, kTroughLine.blue, kOpaque, nullptr);
+  auto trough = make_shape<TwDrawRoundRectangle>(cairo);
+  auto line = make_shape<TwDrawLine>(cairo, kTroughLine);
   const Orientation orientation = orientation_of(widget);
   const gint w = width;
   const gint h = height;
@@ -201,8 +195,7 @@ void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint 
   const gint h = height == -1 ? widget->allocation.height : height;
 
   TwCairo cairo(window);
-  TwDrawRoundRectangle item(&cairo, kLine, kMenuItemBorder.red, kMenuItemBorder.green, kMenuItemBorder.blue, kOpaque,
-                            nullptr);
+  auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
   item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
   item.SetLinearShade(x + 2, y + 2, x + 2, y + h - 4,
                       {{0, kMenuItemTop}, {0.7, kMenuItemMiddle}, {1, kMenuItemBottom}});
@@ -214,12 +207,12 @@ void paint_menu(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width
   const gint h = height == -1 ? widget->allocation.height : height;
 
   TwCairo cairo(window);
-  TwDrawRectangle strip(&cairo, kLine, kMenuStrip.red, kMenuStrip.green, kMenuStrip.blue, kOpaque, nullptr);
+  auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);
   strip.DrawRectangle(x, y, kMenuStripWidth, h, TW_FILL, CAIRO_LINE_JOIN_MITER);
   // The separator is placed in window coordinates: a menu's window starts
   // at its own origin, where the icon column ends at x 27.
-  TwDrawLine separator(&cairo, kLine, kMenuSeparator.red, kMenuSeparator.green, kMenuSeparator.blue, kOpaque, nullptr);
+  auto separator = make_shape<TwDrawLine>(cairo, kMenuSeparator);
   separator.DrawLine(kMenuStripWidth, 1, kMenuStripWidth, h - 1, CAIRO_LINE_CAP_BUTT);
-  TwDrawRectangle border(&cairo, kLine, kMenuBorder.red, kMenuBorder.green, kMenuBorder.blue, kOpaque, nullptr);
+  auto border = make_shape<TwDrawRectangle>(cairo, kMenuBorder);
   border.DrawRectangle(x, y, w, h, TW_STROKE, CAIRO_LINE_JOIN_MITER);
 }

@@ -6,6 +6,7 @@
 // the row: each cell learns where it lies from the suffix GTK appends to its
 // detail, and the middle and end cells reach 2 pixels to the left so that
 // neighbouring highlights overlap and join without a seam.
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
@@ -29,8 +30,6 @@ constexpr Rgb kCellSeparator{193, 193, 193};
 constexpr Rgb kTreeLine{0, 0, 0};
 
 constexpr double kRowRadius = 3.0;
-constexpr double kInnerLineWidth = 2.0;
-constexpr double kBorderWidth = 1.0;
 
 // Tree lines: the vertical dash 33 pixels into the cell, the tick from 34 to
 // 38 at half height; 1 on, 2 off.
@@ -38,10 +37,6 @@ constexpr int kTreeLineOffset = 33;
 constexpr int kTickStart = 34;
 constexpr int kTickEnd = 38;
 constexpr char kTreeLineDash[] = {1, 2, 0};
-
-// Geometry in 64 bits: a cell near the end of GTK's int range must not wrap
-// round to the other side of the window.
-using Coord = long long;
 
 // Where the cell lies in its row, and the outline that follows from it.
 struct RowPosition {
@@ -77,7 +72,7 @@ RowPosition row_position(const gchar* detail, gint x, gint width) {
 }
 
 void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, Coord x, Coord y, Coord width, Coord height) {
-  shape.SetPathRgb(colour.red, colour.green, colour.blue);
+  set_rgb(shape, colour);
   shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
 }
 
@@ -87,11 +82,11 @@ void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, con
   shape.SetLinearShade(p.x + 1, y + 1, p.x + 1, y + height - 2,
                        {{0.0, colours.gradient_top}, {1.0, colours.gradient_bottom}});
   shape.DrawRoundRectangle(p.x + 1, y + 1, p.width - 2, height - 2, l, r, l, r, TW_FILL);
-  shape.SetPathRgb(colours.inner_line.red, colours.inner_line.green, colours.inner_line.blue);
-  shape.SetPathWidth(kInnerLineWidth);
+  set_rgb(shape, colours.inner_line);
+  shape.SetPathWidth(kWideLine);
   shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
-  shape.SetPathRgb(colours.border.red, colours.border.green, colours.border.blue);
-  shape.SetPathWidth(kBorderWidth);
+  set_rgb(shape, colours.border);
+  shape.SetPathWidth(kLine);
   shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
 }
 
@@ -125,7 +120,7 @@ bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
 
 void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
   TwCairo cr(window);
-  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
   const Rgb colour = state == GTK_STATE_INSENSITIVE ? kEntryBackgroundInsensitive : kEntryBackground;
   fill_flat(shape, colour, x, y, width, height);
 }
@@ -138,7 +133,7 @@ void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, co
   const bool selected = state == GTK_STATE_SELECTED;
 
   TwCairo cr(window);
-  TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
   RowPosition p{x, width};
 
   if (!theme_tree_model_is_tree(widget)) {
@@ -154,7 +149,7 @@ void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, co
         paint_highlight(shape, colours, p, y, height);
     }
 
-    TwDrawLine lines(&cr, 1.0, kTreeLine.red, kTreeLine.green, kTreeLine.blue, 1.0, nullptr);
+    auto lines = make_shape<TwDrawLine>(cr, kTreeLine);
     // The row lookup is only worth its cost when the lines are wanted.
     if (has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height)) {
       const Coord half = height / 2;
@@ -165,8 +160,8 @@ void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, co
   }
 
   if (cell_lines) {
-    TwDrawLine separator(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    separator.SetPathRgb(kCellSeparator.red, kCellSeparator.green, kCellSeparator.blue);
+    auto separator = make_shape<TwDrawLine>(cr);
+    set_rgb(separator, kCellSeparator);
     separator.DrawLine(p.x, y + height, p.x + p.width, y + height, CAIRO_LINE_CAP_BUTT);
   }
 }

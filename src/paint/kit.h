@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The painters' shared vocabulary: geometry, colour rows by state, the pen
+// every shape starts with, and the few sizes and colours more than one
+// painter uses. A painter says what it draws; how a colour reaches a shape is
+// said here once.
+#ifndef VERNISK_PAINT_KIT_H
+#define VERNISK_PAINT_KIT_H
+
+#include <gtk/gtk.h>
+
+#include <array>
+
+#include "drawing/tintwork.h"
+
+// ---- Geometry
+// Painters compute in 64 bits from GTK's ints: no sum of a coordinate and a
+// size, nor an inset, wraps round to the other side of the window, however
+// near the end of the int range GTK's rectangle lies. Halves are integer
+// divisions that truncate toward zero; the drawing layer takes the results as
+// doubles.
+using Coord = long long;
+
+struct Point {
+  Coord x, y;
+};
+
+struct Rect {
+  Coord x, y, width, height;
+};
+
+// Where a widget's part is painted whole, whatever part of it GTK asks for.
+inline Rect allocation_of(const GtkWidget* widget) {
+  const GtkAllocation& a = widget->allocation;
+  return {a.x, a.y, a.width, a.height};
+}
+
+// ---- Colour rows by state
+// A table has one row per GtkStateType, in GTK's order: NORMAL, ACTIVE,
+// PRELIGHT, SELECTED, INSENSITIVE.
+template <typename Row>
+using StateTable = std::array<Row, 5>;
+
+// The row for a state; a state outside the five gets the all-black row (a
+// value-initialised Row), like the states a table leaves black.
+template <typename Row>
+const Row& row_for_state(const StateTable<Row>& table, GtkStateType state) {
+  static const Row black{};
+  const auto index = static_cast<unsigned>(state);
+  return index < table.size() ? table[index] : black;
+}
+
+// ---- Pens and shapes
+// Every shape starts as a solid, opaque pen 1 pixel wide, black unless the
+// painter names its colour.
+constexpr double kLine = 1.0;
+constexpr double kOpaque = 1.0;
+// The engine's one recurring size: the usual corner radius, and the width of
+// the wide outlines (halos, glows, inner lines) drawn under a 1-pixel border.
+constexpr double kRadius = 2.0;
+constexpr double kWideLine = 2.0;
+
+// The grey of the spin button's panel and of the frames that meet it.
+constexpr Rgb kGreyFrame{154, 156, 163};
+
+// A shape of the given kind on the context, in colour, with the usual pen.
+template <typename Shape>
+Shape make_shape(TwCairo& context, Rgb colour = {}, double width = kLine) {
+  return Shape(&context, width, colour.red, colour.green, colour.blue, kOpaque, nullptr);
+}
+
+inline void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }
+
+// The two-tone body of push buttons and pills: the lower gradient over the
+// whole height, the upper one over the top half (rounded at its top only),
+// then the 2-pixel halo stroked round the whole. The caller strokes the
+// border over it.
+void paint_two_tone_body(TwDrawRoundRectangle& shape, const Rect& r, double radius, Rgb lower_start, Rgb lower_end,
+                         Rgb upper_start, Rgb upper_end, Rgb halo);
+
+#endif  // VERNISK_PAINT_KIT_H
