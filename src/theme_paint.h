@@ -18,7 +18,7 @@ void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint 
 void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
 void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y);
 
-// ---- Marked buttons (paint/marked_buttons.cpp)
+// ---- Marked buttons: each look's box, focus and label (paint/marked_buttons.cpp)
 struct PillColours {
   Rgb lower_start, lower_end, upper_start, upper_end, halo, border_start, border_end;
 };
@@ -30,6 +30,21 @@ void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gin
 void paint_tsr_green_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
 void paint_tsr_grey_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
 void paint_tsr_orange_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height);
+// A focused coloured button: its pointer-over look over its allocation.
+void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window);
+void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window);
+void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window);
+// Their labels, in the look's colours.
+void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                           GdkRectangle* area, gint x, gint y, PangoLayout* layout);
+void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                          GdkRectangle* area, gint x, gint y, PangoLayout* layout);
+void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                            GdkRectangle* area, gint x, gint y, PangoLayout* layout);
+void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
+                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout);
+void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
+                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout);
 
 // ---- Scrollbars and menus (paint/scrollbar_menu.cpp)
 void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x,
@@ -59,9 +74,6 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
 
 // ---- Focus (paint/focus.cpp)
 void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height);
-void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window);
-void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window);
-void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window);
 
 // ---- Check boxes and radio buttons (paint/check_radio.cpp)
 void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x,
@@ -86,15 +98,5 @@ void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x,
                         gint y, PangoLayout* layout, const gchar* colour_text);
 void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* text, Rgb colour);
-void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                           GdkRectangle* area, gint x, gint y, PangoLayout* layout);
-void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                          GdkRectangle* area, gint x, gint y, PangoLayout* layout);
-void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                            GdkRectangle* area, gint x, gint y, PangoLayout* layout);
-void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout);
-void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout);
 
 #endif  // VERNISK_THEME_PAINT_H

@@ -35,22 +35,6 @@ constexpr int kMarkupLabelStyleLine = 2331;
 // Dark grey of plain labels, whatever the style says.
 const GdkColor kPlainLabelColour = {0, 0x2200, 0x2200, 0x2200};
 
-// A colour as label markup takes it: six lower-case hex digits, no "#". An
-// empty (or missing) text means the state has no colour of its own.
-struct MarkupColour {
-  const char* text = nullptr;
-};
-using MarkupTable = StateTable<MarkupColour>;
-
-//                                NORMAL      ACTIVE      PRELIGHT    SELECTED  INSENSITIVE
-constexpr MarkupTable kTsrGreenText{{{"1b5d07"}, {"1b5d07"}, {"1b5d07"}, {""}, {"b7b7b7"}}};
-constexpr MarkupTable kTsrGreyText{{{"363636"}, {"363636"}, {"000000"}, {""}, {"b7b7b7"}}};
-constexpr MarkupTable kTsrOrangeText{{{"724301"}, {"5b3501"}, {"4c2d01"}, {""}, {"b7b7b7"}}};
-
-using RgbTable = StateTable<Rgb>;
-constexpr RgbTable kRoundGreyText{{{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}};
-constexpr RgbTable kRoundBlueText{{{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}};
-
 bool is_style(GtkStyle* style) {
   return style != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(style), GTK_TYPE_STYLE);
 }
@@ -193,28 +177,6 @@ PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* descripti
   return layout;
 }
 
-bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
-
-void paint_tsr_label(const MarkupTable& colours, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                     gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  if (!layout_has_text(layout)) {
-    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
-    return;
-  }
-  const char* colour = row_for_state(colours, state_type).text;
-  paint_markup_label(style, window, state_type, use_text, x, y, layout, colour != nullptr ? colour : "");
-}
-
-void paint_round_label(const RgbTable& colours, GtkWidget* label, GtkStyle* style, GdkWindow* window,
-                       GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y,
-                       PangoLayout* layout) {
-  if (!layout_has_text(layout)) {
-    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
-    return;
-  }
-  paint_ellipsized_label(label, window, pango_layout_get_text(layout), row_for_state(colours, state_type));
-}
-
 }  // namespace
 
 void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
@@ -305,29 +267,4 @@ void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* la
   const int y = button.height / 2 + button.y - text_height / 2;
   font.DrawEllipsizeFontEx(label, text, x, y, description, 0, 0, -1.0);
   g_free(description);
-}
-
-void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                           GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_tsr_label(kTsrGreenText, style, window, state_type, use_text, area, x, y, layout);
-}
-
-void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                          GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_tsr_label(kTsrGreyText, style, window, state_type, use_text, area, x, y, layout);
-}
-
-void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                            GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_tsr_label(kTsrOrangeText, style, window, state_type, use_text, area, x, y, layout);
-}
-
-void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_round_label(kRoundGreyText, label, style, window, state_type, use_text, area, x, y, layout);
-}
-
-void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_round_label(kRoundBlueText, label, style, window, state_type, use_text, area, x, y, layout);
 }
