@@ -39,6 +39,17 @@ bool is_scrollbar(GtkWidget* widget) {
   return widget_is_a(widget, GTK_TYPE_HSCROLLBAR) || widget_is_a(widget, GTK_TYPE_VSCROLLBAR);
 }
 
+// Where a "button" sits. The buttons GTK builds into combo boxes and column
+// headers keep those places' looks whatever markers they carry; every other
+// one is a push button, painted in the look its markers give it.
+enum class ButtonPlace { kComboBox, kColumnHeader, kPushButton };
+
+ButtonPlace button_place(GtkWidget* button) {
+  if (parent_is_a(button, GTK_TYPE_COMBO_BOX)) return ButtonPlace::kComboBox;
+  if (parent_is_a(button, GTK_TYPE_TREE_VIEW) || parent_is_a(button, GTK_TYPE_CLIST)) return ButtonPlace::kColumnHeader;
+  return ButtonPlace::kPushButton;
+}
+
 // ------------------------------------------------------------------ draw_box
 
 void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
@@ -62,33 +73,28 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
     return;
   }
   if (detail_is(detail, "button")) {
-    // The combo box lays its button out, on the left when right to left.
-    if (parent_is_a(widget, GTK_TYPE_COMBO_BOX)) {
-      paint_combo_box_button(window, state_type, x, y, width, height, is_rtl(widget->parent));
-      return;
+    switch (button_place(widget)) {
+      // The combo box lays its button out, on the left when right to left.
+      case ButtonPlace::kComboBox:
+        paint_combo_box_button(window, state_type, x, y, width, height, is_rtl(widget->parent));
+        return;
+      case ButtonPlace::kColumnHeader: paint_list_header_button(state_type, window, x, y, width, height); return;
+      case ButtonPlace::kPushButton: break;
     }
-    if (parent_is_a(widget, GTK_TYPE_TREE_VIEW) || parent_is_a(widget, GTK_TYPE_CLIST)) {
-      paint_list_header_button(state_type, window, x, y, width, height);
-      return;
+    switch (button_look(widget)) {
+      case VERNISK_LOOK_ROUND_GREY: paint_round_grey_button(state_type, widget, window, x, y); return;
+      case VERNISK_LOOK_ROUND_BLUE: paint_round_blue_button(state_type, widget, window, x, y); return;
+      case VERNISK_LOOK_GREEN: paint_tsr_green_button(state_type, window, x, y, width, height); return;
+      case VERNISK_LOOK_GREY: paint_tsr_grey_button(state_type, window, x, y, width, height); return;
+      case VERNISK_LOOK_ORANGE: paint_tsr_orange_button(state_type, window, x, y, width, height); return;
+      case VERNISK_LOOK_PLAIN: paint_push_button(state_type, widget, window, x, y); return;
     }
-    if (has_marker(widget, VERNISK_ROUND_GREY_BUTTON))
-      paint_round_grey_button(state_type, widget, window, x, y);
-    else if (has_marker(widget, VERNISK_ROUND_BLUE_BUTTON))
-      paint_round_blue_button(state_type, widget, window, x, y);
-    else if (has_marker(widget, VERNISK_TSR_GREEN_BUTTON))
-      paint_tsr_green_button(state_type, window, x, y, width, height);
-    else if (has_marker(widget, VERNISK_TSR_GREY_BUTTON))
-      paint_tsr_grey_button(state_type, window, x, y, width, height);
-    else if (has_marker(widget, VERNISK_TSR_ORANGE_BUTTON))
-      paint_tsr_orange_button(state_type, window, x, y, width, height);
-    else
-      paint_push_button(state_type, widget, window, x, y);
     return;
   }
   // A dialog's default button is painted like its neighbours: the stock
   // bevel GTK asks for round it would show at the button's rounded corners.
   if (detail_is(detail, "buttondefault")) return;
-  const bool stepper = detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar");
+  const bool stepper = detail_is_stepper(detail);
   if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
     if (stepper && state_type == GTK_STATE_INSENSITIVE) return;
     paint_scrollbar_slider(widget, window, state_type, detail, x, y, width, height);
@@ -152,22 +158,17 @@ void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
                       GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
   if (frame_ends_call(widget, window, detail, 268)) return;
 
-  if (detail_is(detail, "button") && !parent_is_a(widget, GTK_TYPE_COMBO_BOX) &&
-      !parent_is_a(widget, GTK_TYPE_TREE_VIEW) && !parent_is_a(widget, GTK_TYPE_CLIST)) {
+  if (detail_is(detail, "button") && button_place(widget) == ButtonPlace::kPushButton) {
     // Pills are redrawn whole in their highlight colours from just outside
     // the focus rectangle; the coloured buttons over their allocation.
-    if (has_marker(widget, VERNISK_ROUND_GREY_BUTTON))
-      paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2);
-    else if (has_marker(widget, VERNISK_ROUND_BLUE_BUTTON))
-      paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2);
-    else if (has_marker(widget, VERNISK_TSR_GREEN_BUTTON))
-      paint_tsr_green_focus(widget, window);
-    else if (has_marker(widget, VERNISK_TSR_GREY_BUTTON))
-      paint_tsr_grey_focus(widget, window);
-    else if (has_marker(widget, VERNISK_TSR_ORANGE_BUTTON))
-      paint_tsr_orange_focus(widget, window);
-    else
-      paint_focus_ring(window, x, y, width, height);
+    switch (button_look(widget)) {
+      case VERNISK_LOOK_ROUND_GREY: paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2); return;
+      case VERNISK_LOOK_ROUND_BLUE: paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2); return;
+      case VERNISK_LOOK_GREEN: paint_tsr_green_focus(widget, window); return;
+      case VERNISK_LOOK_GREY: paint_tsr_grey_focus(widget, window); return;
+      case VERNISK_LOOK_ORANGE: paint_tsr_orange_focus(widget, window); return;
+      case VERNISK_LOOK_PLAIN: paint_focus_ring(window, x, y, width, height); return;
+    }
     return;
   }
   if (find_detail(kNoFocusDetails, detail) != nullptr) return;
@@ -293,7 +294,7 @@ void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
     paint_spin_arrow(window, state_type, arrow_type, x, y);
     return;
   }
-  if (detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar")) {
+  if (detail_is_stepper(detail)) {
     paint_scrollbar_arrow(state_type, widget, window, arrow_type, x, y, width, height);
     return;
   }
@@ -362,19 +363,26 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
       return;
     }
     if (parent_is_a(widget, GTK_TYPE_BUTTON)) {
-      GtkWidget* button = widget->parent;
-      if (has_marker(button, VERNISK_ROUND_GREY_BUTTON))
-        paint_round_grey_label(widget, style, window, state_type, use_text, area, x, y, layout);
-      else if (has_marker(button, VERNISK_ROUND_BLUE_BUTTON))
-        paint_round_blue_label(widget, style, window, state_type, use_text, area, x, y, layout);
-      else if (has_marker(button, VERNISK_TSR_GREEN_BUTTON))
-        paint_tsr_green_label(style, window, state_type, use_text, area, x, y, layout);
-      else if (has_marker(button, VERNISK_TSR_GREY_BUTTON))
-        paint_tsr_grey_label(style, window, state_type, use_text, area, x, y, layout);
-      else if (has_marker(button, VERNISK_TSR_ORANGE_BUTTON))
-        paint_tsr_orange_label(style, window, state_type, use_text, area, x, y, layout);
-      else
-        paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
+      switch (button_look(widget->parent)) {
+        case VERNISK_LOOK_ROUND_GREY:
+          paint_round_grey_label(widget, style, window, state_type, use_text, area, x, y, layout);
+          return;
+        case VERNISK_LOOK_ROUND_BLUE:
+          paint_round_blue_label(widget, style, window, state_type, use_text, area, x, y, layout);
+          return;
+        case VERNISK_LOOK_GREEN:
+          paint_tsr_green_label(style, window, state_type, use_text, area, x, y, layout);
+          return;
+        case VERNISK_LOOK_GREY:
+          paint_tsr_grey_label(style, window, state_type, use_text, area, x, y, layout);
+          return;
+        case VERNISK_LOOK_ORANGE:
+          paint_tsr_orange_label(style, window, state_type, use_text, area, x, y, layout);
+          return;
+        case VERNISK_LOOK_PLAIN:
+          paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
+          return;
+      }
       return;
     }
   }

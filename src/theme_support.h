@@ -31,6 +31,16 @@ inline int marker_value(GtkWidget* widget, const gchar* key) {
   return GPOINTER_TO_INT(widget_get_data(widget, key));
 }
 
+// The look a host gave a push button: the first look, in the order of
+// VerniskButtonLook, whose marker is set on it; VERNISK_LOOK_PLAIN when none
+// is. The same order as vernisk_button_get_look, without its type check: the
+// engine asks only about widgets GTK draws as buttons.
+inline VerniskButtonLook button_look(GtkWidget* button) {
+  for (int look = VERNISK_LOOK_ROUND_GREY; look <= VERNISK_LOOK_ORANGE; ++look)
+    if (has_marker(button, vernisk_button_look_key(VerniskButtonLook(look)))) return VerniskButtonLook(look);
+  return VERNISK_LOOK_PLAIN;
+}
+
 // Instance type tests; a NULL widget or parent matches nothing.
 inline bool widget_is_a(GtkWidget* widget, GType type) {
   return widget != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(widget), type);
@@ -52,6 +62,11 @@ inline bool detail_is(const gchar* detail, const char* literal) {
 // Substring detail test; detail may be NULL.
 inline bool detail_has(const gchar* detail, const char* literal) {
   return detail != nullptr && std::strstr(detail, literal) != nullptr;
+}
+
+// The details of a scrollbar's stepper buttons (their boxes and arrows).
+inline bool detail_is_stepper(const gchar* detail) {
+  return detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar");
 }
 
 // The tree-row painter's model test: the widget is a tree view whose model's
