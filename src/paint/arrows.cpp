@@ -69,14 +69,12 @@ void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* win
   if (has_marker(widget, VERNISK_THIN_SCROLLBAR)) return;
 
   const StepperColours& c = row_for_state(kStepperColours, state);
-  Coord a = x, b = y;
-  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) {
-    a += 1;
-    b += 3;
-  } else if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) {
-    a += 3;
-    b += 1;
-  }
+  // The arrow starts 3 pixels into the stepper along the bar, 1 across it.
+  const BarOrientation orientation = bar_orientation(widget);
+  Point origin{x, y};
+  if (orientation != BarOrientation::kNone)
+    origin = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height).at(3, 1);
+  const Coord a = origin.x, b = origin.y;
   const Coord w = width, h = height;
   const Coord cx = a + w / 2, cy = b + h / 2;
   shape.SetLinearShade(a, b, cx, cy, {{0.0, c.dark}, {1.0, c.light}});

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "drawing/tintwork.h"
+#include "theme_support.h"
 
 // ---- Geometry
 // Painters compute in 64 bits from GTK's ints: no sum of a coordinate and a
@@ -32,6 +33,39 @@ struct Rect {
 inline Rect allocation_of(const GtkWidget* widget) {
   const GtkAllocation& a = widget->allocation;
   return {a.x, a.y, a.width, a.height};
+}
+
+// ---- Along and across a scrollbar
+// A scrollbar's part seen along the bar and across it, so that one drawing
+// serves both orientations: a vertical bar runs along y, a horizontal one
+// along x. at() and band() are the one place where the two meet x and y.
+struct BarAxes {
+  bool vertical;
+  Point origin;
+  Coord length;     // along the bar
+  Coord thickness;  // across it
+
+  // The axes of a part at (x, y) of width by height.
+  static BarAxes of(bool vertical, Coord x, Coord y, Coord width, Coord height) {
+    return vertical ? BarAxes{true, {x, y}, height, width} : BarAxes{false, {x, y}, width, height};
+  }
+  Point at(Coord along, Coord across) const {
+    return vertical ? Point{origin.x + across, origin.y + along} : Point{origin.x + along, origin.y + across};
+  }
+  // The strip of the part from `across` on, `size` wide across the bar, over
+  // its whole length.
+  Rect band(Coord across, Coord size) const {
+    const Point corner = at(0, across);
+    return vertical ? Rect{corner.x, corner.y, size, length} : Rect{corner.x, corner.y, length, size};
+  }
+};
+
+enum class BarOrientation { kNone, kHorizontal, kVertical };
+
+inline BarOrientation bar_orientation(GtkWidget* widget) {
+  if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) return BarOrientation::kHorizontal;
+  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) return BarOrientation::kVertical;
+  return BarOrientation::kNone;
 }
 
 // ---- Colour rows by state

@@ -8,18 +8,7 @@
 
 namespace {
 
-enum class Orientation { kNone, kHorizontal, kVertical };
-
-Orientation orientation_of(GtkWidget* widget) {
-  if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) return Orientation::kHorizontal;
-  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) return Orientation::kVertical;
-  return Orientation::kNone;
-}
-
 bool is_thin(GtkWidget* widget) { return widget != nullptr && has_marker(widget, VERNISK_THIN_SCROLLBAR); }
-
-bool is_stepper(const gchar* detail) { return detail_is(detail, "vscrollbar") || detail_is(detail, "hscrollbar"); }
-
 
 // clang-format off
 struct SliderColours {
@@ -73,17 +62,56 @@ constexpr Rgb kMenuBorder{151, 151, 151};
 // The icon column of a menu, and the separator beside it at window x 27.
 constexpr int kMenuStripWidth = 27;
 
-void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, Orientation orientation, GtkStateType state,
-                       gint x, gint y, gint width, gint height) {
-  // The pill's ends are half circles of the scrollbar's own thickness, not
-  // of the slider's size.
-  gint thickness = 0;
-  if (orientation == Orientation::kHorizontal) thickness = widget->allocation.height;
-  if (orientation == Orientation::kVertical) thickness = widget->allocation.width;
-  const gint r = thickness / 2;
+// The pill's ends are half circles of the scrollbar's own thickness, not of
+// the slider's size; SELECTED and INSENSITIVE set no colour and keep the
+// shape's black.
+void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation,
+                       GtkStateType state, const Rect& part) {
+  Coord thickness = 0;
+  if (orientation != BarOrientation::kNone) {
+    const Rect a = allocation_of(widget);
+    thickness = BarAxes::of(orientation == BarOrientation::kVertical, a.x, a.y, a.width, a.height).thickness;
+  }
+  const Coord r = thickness / 2;
   if (state == GTK_STATE_NORMAL) set_rgb(slider, kThinNormal);
   if (state == GTK_STATE_ACTIVE || state == GTK_STATE_PRELIGHT) set_rgb(slider, kThinActive);
-  slider.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
+  slider.DrawRoundRectangle(part.x, part.y, part.width, part.height, r, r, r, r, TW_FILL);
+}
+
+void shade_across(TwCairoPaths& shape, const BarAxes& bar, Coord from, Coord to, TwStops stops) {
+  const Point start = bar.at(0, from), end = bar.at(0, to);
+  shape.SetLinearShade(start.x, start.y, end.x, end.y, stops);
+}
+
+void draw_rect(TwDrawRoundRectangle& shape, const Rect& r, double radius, int mode) {
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, radius, radius, radius, radius, mode);
+}
+
+void line(TwDrawLine& shape, Point from, Point to) {
+  shape.DrawLine(from.x, from.y, to.x, to.y, CAIRO_LINE_CAP_BUTT);
+}
+
+// The glossy slider without its border: two halves shaded across the bar,
+// the glow round them, and the grip's six lines across the middle.
+void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const BarAxes& bar, const SliderColours& c,
+                         bool gripped) {
+  const Coord half = bar.thickness / 2;
+  shade_across(slider, bar, 2, half, {{0, c.first_start}, {1, c.first_end}});
+  draw_rect(slider, bar.band(2, half), 0, TW_FILL);
+  shade_across(slider, bar, half, bar.thickness - 2, {{0, c.second_start, kSecondHalfAlpha}, {1, c.second_end}});
+  draw_rect(slider, bar.band(half, half), 0, TW_FILL);
+  slider.SetPathWidth(kWideLine);
+  shade_across(slider, bar, 0, bar.thickness, {{0, kGlowStart}, {0.9, kGlowEnd}});
+  draw_rect(slider, bar.band(0, bar.thickness), kRadius, TW_STROKE);
+
+  if (!gripped || bar.length <= kGripMinLength) return;
+  const Coord centre = bar.length / 2;
+  const Coord far_side = bar.thickness - kGripInset;
+  grip.SetPathWidth(kLine);
+  set_rgb(grip, c.grip_dark);
+  for (int offset : kGripDark) line(grip, bar.at(centre + offset, kGripInset), bar.at(centre + offset, far_side));
+  set_rgb(grip, c.grip_light);
+  for (int offset : kGripLight) line(grip, bar.at(centre + offset, kGripInset), bar.at(centre + offset, far_side));
 }
 
 }  // namespace
@@ -93,106 +121,53 @@ void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType s
   TwCairo cairo(window);
   auto slider = make_shape<TwDrawRoundRectangle>(cairo);
   auto grip = make_shape<TwDrawLine>(cairo);
-  const Orientation orientation = orientation_of(widget);
-  const bool stepper = is_stepper(detail);
+  const BarOrientation orientation = bar_orientation(widget);
+  const bool stepper = detail_is_stepper(detail);
+  const Rect part{x, y, width, height};
 
   if (is_thin(widget)) {
     // The thin look has no stepper boxes.
-    if (!stepper) paint_thin_slider(slider, widget, orientation, state, x, y, width, height);
+    if (!stepper) paint_thin_slider(slider, widget, orientation, state, part);
     return;
   }
 
   const SliderColours& c = row_for_state(kSlider, state);
-  const gint w = width;
-  const gint h = height;
-  const TwStops first{{0, c.first_start}, {1, c.first_end}};
-  const TwStops second{{0, c.second_start, kSecondHalfAlpha}, {1, c.second_end}};
-  const TwStops glow{{0, kGlowStart}, {0.9, kGlowEnd}};
-  const bool gripped = state != GTK_STATE_INSENSITIVE && !stepper;
-
-  // The two halves and the glow run across the scrollbar's thickness.
-  if (orientation == Orientation::kVertical) {
-    const gint half = w / 2;
-    slider.SetLinearShade(x + 2, y, x + half, y, first);
-    slider.DrawRoundRectangle(x + 2, y, half, h, 0, 0, 0, 0, TW_FILL);
-    slider.SetLinearShade(x + half, y, x + w - 2, y, second);
-    slider.DrawRoundRectangle(x + half, y, half, h, 0, 0, 0, 0, TW_FILL);
-    slider.SetPathWidth(kWideLine);
-    slider.SetLinearShade(x, y, x + w, y, glow);
-    slider.DrawRoundRectangle(x, y, w, h, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
-    if (h > kGripMinLength && gripped) {
-      const gint centre = y + h / 2;
-      grip.SetPathWidth(kLine);
-      set_rgb(grip, c.grip_dark);
-      for (int offset : kGripDark)
-        grip.DrawLine(x + kGripInset, centre + offset, x + w - kGripInset, centre + offset, CAIRO_LINE_CAP_BUTT);
-      set_rgb(grip, c.grip_light);
-      for (int offset : kGripLight)
-        grip.DrawLine(x + kGripInset, centre + offset, x + w - kGripInset, centre + offset, CAIRO_LINE_CAP_BUTT);
-    }
-  } else if (orientation == Orientation::kHorizontal) {
-    const gint half = h / 2;
-    slider.SetLinearShade(x, y + 2, x, y + half, first);
-    slider.DrawRoundRectangle(x, y + 2, w, half, 0, 0, 0, 0, TW_FILL);
-    slider.SetLinearShade(x, y + half, x, y + h - 2, second);
-    slider.DrawRoundRectangle(x, y + half, w, half, 0, 0, 0, 0, TW_FILL);
-    slider.SetPathWidth(kWideLine);
-    slider.SetLinearShade(x, y, x, y + h, glow);
-    slider.DrawRoundRectangle(x, y, w, h, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
-    if (w > kGripMinLength && gripped) {
-      const gint centre = x + w / 2;
-      grip.SetPathWidth(kLine);
-      set_rgb(grip, c.grip_dark);
-      for (int offset : kGripDark)
-        grip.DrawLine(centre + offset, y + kGripInset, centre + offset, y + h - kGripInset, CAIRO_LINE_CAP_BUTT);
-      set_rgb(grip, c.grip_light);
-      for (int offset : kGripLight)
-        grip.DrawLine(centre + offset, y + kGripInset, centre + offset, y + h - kGripInset, CAIRO_LINE_CAP_BUTT);
-    }
+  if (orientation != BarOrientation::kNone) {
+    const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
+    paint_glossy_slider(slider, grip, bar, c, state != GTK_STATE_INSENSITIVE && !stepper);
   }
-
   slider.SetPathWidth(kLine);
   set_rgb(slider, c.border);
-  slider.DrawRoundRectangle(x, y, w, h, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  draw_rect(slider, part, kRadius, TW_STROKE);
 }
 
 void paint_scrollbar_trough(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
   TwCairo cairo(window);
   auto trough = make_shape<TwDrawRoundRectangle>(cairo);
-  auto line = make_shape<TwDrawLine>(cairo, kTroughLine);
-  const Orientation orientation = orientation_of(widget);
-  const gint w = width;
-  const gint h = height;
+  auto thin_line = make_shape<TwDrawLine>(cairo, kTroughLine);
+  const BarOrientation orientation = bar_orientation(widget);
+  const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
 
   if (is_thin(widget)) {
     // One line along the middle; an odd thickness puts it below the centre.
-    if (orientation == Orientation::kHorizontal) {
-      const gint middle = y + h / 2 + h % 2;
-      line.DrawLine(x + kTroughInset, middle, x + w - kTroughInset, middle, CAIRO_LINE_CAP_BUTT);
-    } else if (orientation == Orientation::kVertical) {
-      const gint middle = x + w / 2 + w % 2;
-      line.DrawLine(middle, y + kTroughInset, middle, y + h - kTroughInset, CAIRO_LINE_CAP_BUTT);
-    }
+    if (orientation == BarOrientation::kNone) return;
+    const Coord middle = bar.thickness / 2 + bar.thickness % 2;
+    line(thin_line, bar.at(kTroughInset, middle), bar.at(bar.length - kTroughInset, middle));
     return;
   }
 
-  const TwStops fill{{0, kTroughFillStart}, {1, kTroughFillEnd}};
-  const TwStops edge{{0, kTroughEdgeStart}, {1, kTroughEdgeEnd}};
-  if (orientation == Orientation::kHorizontal) {
-    trough.SetLinearShade(x, y + 1, x, y + h - 2, fill);
-    trough.DrawRoundRectangle(x, y + 1, w, h - 2, 0, 0, 0, 0, TW_FILL);
-    trough.SetLinearShade(x, y, x, y + h, edge);
-  } else if (orientation == Orientation::kVertical) {
-    trough.SetLinearShade(x + 1, y, x + w - 2, y, fill);
-    trough.DrawRoundRectangle(x + 1, y, w - 2, h, 0, 0, 0, 0, TW_FILL);
-    trough.SetLinearShade(x, y, x + w, y, edge);
+  if (orientation != BarOrientation::kNone) {
+    shade_across(trough, bar, 1, bar.thickness - 2, {{0, kTroughFillStart}, {1, kTroughFillEnd}});
+    draw_rect(trough, bar.band(1, bar.thickness - 2), 0, TW_FILL);
+    shade_across(trough, bar, 0, bar.thickness, {{0, kTroughEdgeStart}, {1, kTroughEdgeEnd}});
   }
-  trough.DrawRoundRectangle(x, y, w, h, 0, 0, 0, 0, TW_STROKE);
+  draw_rect(trough, Rect{x, y, width, height}, 0, TW_STROKE);
 }
 
-void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  const gint w = width == -1 ? widget->allocation.width : width;
-  const gint h = height == -1 ? widget->allocation.height : height;
+void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x_in, gint y_in, gint width, gint height) {
+  const Coord x = x_in, y = y_in;
+  const Coord w = width == -1 ? widget->allocation.width : width;
+  const Coord h = height == -1 ? widget->allocation.height : height;
 
   TwCairo cairo(window);
   auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
@@ -203,8 +178,8 @@ void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint 
 }
 
 void paint_menu(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  const gint w = width == -1 ? widget->allocation.width : width;
-  const gint h = height == -1 ? widget->allocation.height : height;
+  const Coord w = width == -1 ? widget->allocation.width : width;
+  const Coord h = height == -1 ? widget->allocation.height : height;
 
   TwCairo cairo(window);
   auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);
