@@ -55,7 +55,7 @@ ButtonPlace button_place(GtkWidget* button) {
 void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                     GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                     gint height) {
-  if (frame_ends_call(widget, window, detail, 27)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawBox)) return;
 
   if (detail_is(detail, "spinbutton")) {
     paint_spin_button_frame(window, x, y, width, height, is_rtl(widget));
@@ -104,6 +104,9 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
     paint_scrollbar_trough(widget, window, x, y, width, height);
     return;
   }
+  // A progress box inside an entry is not painted but reported by one line
+  // on standard output. The line is part of the engine's outward behaviour,
+  // so it stays although nothing is drawn.
   if (detail_is(detail, "entry-progress")) {
     g_print("%s\n", detail);
     return;
@@ -124,7 +127,7 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
 void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                          gint height) {
-  if (frame_ends_call(widget, window, detail, 226)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawFlatBox)) return;
 
   if (detail_is(detail, "checkbutton") || detail_is(detail, "base")) return;
   if (detail_is(detail, "entry_bg")) {
@@ -156,7 +159,7 @@ constexpr SuppressedDetail kNoFocusDetails[] = {{"tab"}, {"treeview-middle"}, {"
 
 void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
                       GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
-  if (frame_ends_call(widget, window, detail, 268)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawFocus)) return;
 
   if (detail_is(detail, "button") && button_place(widget) == ButtonPlace::kPushButton) {
     // Pills are redrawn whole in their highlight colours from just outside
@@ -183,7 +186,7 @@ void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
 void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                       gint height) {
-  if (frame_ends_call(widget, window, detail, 333)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawCheck)) return;
   // Check buttons, check menu items and toggle cells all say "check".
   if (detail_has(detail, "check")) {
     paint_check_box(widget, window, state_type, shadow_type, x, y, width, height);
@@ -195,7 +198,7 @@ void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
 void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                        gint height) {
-  if (frame_ends_call(widget, window, detail, 363)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawOption)) return;
   if (detail_is(detail, "radiobutton")) {
     paint_radio_button(widget, window, state_type, shadow_type, x, y, width, height);
     return;
@@ -212,8 +215,9 @@ struct ShadowEntry {
   ShadowAction action;
 };
 // The bevels the engine replaces with its own thin outlines or leaves out.
-// "vscollbar" and "hscollbar" are spelled as the engine has always matched
-// them.
+// The two scrollbar entries are spelled without the r, as the engine's list
+// has them: they match no detail GTK sends, and a shadow asked for as
+// "vscrollbar" or "hscrollbar" goes to the stock drawing.
 constexpr ShadowEntry kShadowTable[] = {
     {"frame", ShadowAction::kComboBoxFrame}, {"spinbutton", ShadowAction::kNothing},
     {"scrolled_window", ShadowAction::kNothing}, {"button", ShadowAction::kNothing},
@@ -225,7 +229,7 @@ constexpr ShadowEntry kShadowTable[] = {
 void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                        gint height) {
-  if (frame_ends_call(widget, window, detail, 396)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawShadow)) return;
   const ShadowEntry* entry = find_detail(kShadowTable, detail);
   if (entry == nullptr) {
     style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
@@ -250,7 +254,7 @@ void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                            GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                            gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  if (frame_ends_call(widget, window, detail, 510)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawShadowGap)) return;
   if (detail_is(detail, "frame")) {
     paint_frame_gap(gap_side, window, gap_x, gap_width, x, y, width, height);
     return;
@@ -265,7 +269,7 @@ void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType stat
 void theme_draw_box_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                         GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                         gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
-  if (frame_ends_call(widget, window, detail, 130)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawBoxGap)) return;
   if (detail_is(detail, "notebook")) return;
   style_parent_class->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
                                    gap_side, gap_x, gap_width);
@@ -274,7 +278,7 @@ void theme_draw_box_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_t
 void theme_draw_extension(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                           GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                           gint height, GtkPositionType gap_side) {
-  if (frame_ends_call(widget, window, detail, 453)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawExtension)) return;
   if (detail_is(detail, "tab")) return;
   style_parent_class->draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
                                      height, gap_side);
@@ -285,7 +289,7 @@ void theme_draw_extension(GtkStyle* style, GdkWindow* window, GtkStateType state
 void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, GtkArrowType arrow_type,
                       gboolean fill, gint x, gint y, gint width, gint height) {
-  if (frame_ends_call(widget, window, detail, 184)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawArrow)) return;
   if (detail_is(detail, "arrow") && parent_is_a(widget, GTK_TYPE_TOGGLE_BUTTON)) {
     paint_toggle_arrow(window, state_type, arrow_type, x, y, width, height);
     return;
@@ -312,7 +316,7 @@ void theme_draw_hline(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
 
 void theme_draw_expander(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
                          GtkWidget* widget, const gchar* detail, gint x, gint y, GtkExpanderStyle expander_style) {
-  if (frame_ends_call(widget, window, detail, 483)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawExpander)) return;
   style_parent_class->draw_expander(style, window, state_type, area, widget, detail, x, y, expander_style);
 }
 
@@ -336,7 +340,7 @@ void theme_draw_slider(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 void theme_draw_handle(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                        gint height, GtkOrientation orientation) {
-  if (frame_ends_call(widget, window, detail, 583)) return;
+  if (frame_ends_call(widget, window, detail, log_line::kDrawHandle)) return;
   if (detail_is(detail, "paned")) return;
   style_parent_class->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
                                   orientation);
@@ -391,6 +395,9 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
 
 // ------------------------------------------------------------- copy, init_from_rc
 
+// The checked casts give GLib's usual warning when GTK hands over a style of
+// another type; their result is not needed, as ThemeStyle and ThemeRcStyle
+// add no fields to copy or initialise.
 void theme_style_copy(GtkStyle* style, GtkStyle* src) {
   (void)THEME_STYLE(style);
   (void)THEME_STYLE(src);

@@ -13,7 +13,7 @@ gpointer widget_get_data(GtkWidget* widget, const gchar* key) {
 
 bool theme_tree_model_is_tree(GtkWidget* widget) {
   if (widget == nullptr) {
-    theme_log_assertion(kSupportSource, 33, "NULL != pWidget");
+    theme_log_assertion(kSupportSource, log_line::kTreeModelIsTree, "NULL != pWidget");
     return false;
   }
   if (!widget_is_a(widget, GTK_TYPE_TREE_VIEW)) return false;

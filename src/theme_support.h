@@ -17,6 +17,32 @@ inline constexpr const char kStyleSource[] = "theme_style";
 inline constexpr const char kPaintSource[] = "theme_paint";
 inline constexpr const char kSupportSource[] = "theme_surpport";
 
+// The line each function's assertion messages carry: fixed log texts as
+// well, one number per function, whatever line of this tree it stands on.
+namespace log_line {
+// theme_style
+inline constexpr int kDrawBox = 27;
+inline constexpr int kDrawBoxGap = 130;
+inline constexpr int kDrawArrow = 184;
+inline constexpr int kDrawFlatBox = 226;
+inline constexpr int kDrawFocus = 268;
+inline constexpr int kDrawCheck = 333;
+inline constexpr int kDrawOption = 363;
+inline constexpr int kDrawShadow = 396;
+inline constexpr int kDrawExtension = 453;
+inline constexpr int kDrawExpander = 483;
+inline constexpr int kDrawShadowGap = 510;
+inline constexpr int kDrawHandle = 583;
+// theme_paint
+inline constexpr int kCheckLabelStyle = 2267;
+inline constexpr int kCheckLabelWindow = 2268;
+inline constexpr int kPlainLabelStyle = 2298;
+inline constexpr int kPlainLabelWindow = 2299;
+inline constexpr int kMarkupLabelStyle = 2331;
+// theme_surpport
+inline constexpr int kTreeModelIsTree = 33;
+}  // namespace log_line
+
 // Logs "file %s: line %d: assertion `%s' failed" at CRITICAL, domain NULL.
 void theme_log_assertion(const char* source, int line, const char* expression);
 

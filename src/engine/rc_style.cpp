@@ -15,6 +15,8 @@ GQuark scope_id = 0;
 #define THEME_RC_STYLE(object) G_TYPE_CHECK_INSTANCE_CAST((object), theme_rc_style_type, GtkRcStyle)
 
 guint theme_rc_style_parse(GtkRcStyle* rc_style, GtkSettings* /*settings*/, GScanner* scanner) {
+  // The checked cast gives GLib's usual warning for an RC style of another
+  // type; the result is not needed, ThemeRcStyle has no fields to parse into.
   (void)THEME_RC_STYLE(rc_style);
   if (scope_id == 0) scope_id = g_quark_from_string("vernisk");
   const guint old_scope = g_scanner_set_scope(scanner, scope_id);
@@ -25,7 +27,9 @@ guint theme_rc_style_parse(GtkRcStyle* rc_style, GtkSettings* /*settings*/, GSca
     return G_TOKEN_NONE;
   }
   // Anything in the block is an error: consume the offending token and let
-  // GTK report the missing closing brace.
+  // GTK report the missing closing brace. The scope is left as it is: GTK
+  // stops reading the file at the first error and destroys its scanner, so
+  // no later token is read in it.
   g_scanner_peek_next_token(scanner);
   g_scanner_get_next_token(scanner);
   return G_TOKEN_RIGHT_CURLY;
@@ -35,7 +39,6 @@ void theme_rc_style_merge(GtkRcStyle* dest, GtkRcStyle* src) {
   rc_style_parent_class->merge(dest, src);
   // A ThemeRcStyle has no fields of its own, so there is nothing more to
   // merge; a plain GtkRcStyle on either side gets exactly GtkRcStyle's merge.
-  (void)src;
 }
 
 GtkStyle* theme_rc_style_create_style(GtkRcStyle* /*rc_style*/) {

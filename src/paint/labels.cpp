@@ -25,13 +25,6 @@ constexpr const char kCatalogue[] = "TessarootUI";
 constexpr const char kMarkupFont[] = "Arial bold 12px";
 constexpr const char kPillFamily[] = "Arial";
 
-// Line numbers of the painters' assertion messages: fixed log texts.
-constexpr int kCheckLabelStyleLine = 2267;
-constexpr int kCheckLabelWindowLine = 2268;
-constexpr int kPlainLabelStyleLine = 2298;
-constexpr int kPlainLabelWindowLine = 2299;
-constexpr int kMarkupLabelStyleLine = 2331;
-
 // Dark grey of plain labels, whatever the style says.
 const GdkColor kPlainLabelColour = {0, 0x2200, 0x2200, 0x2200};
 
@@ -181,18 +174,20 @@ PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* descripti
 
 void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
                        gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, kCheckLabelStyleLine, kCheckLabelWindowLine);
+  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kCheckLabelStyle,
+                    log_line::kCheckLabelWindow);
 }
 
 void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
                        gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, kPlainLabelStyleLine, kPlainLabelWindowLine);
+  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kPlainLabelStyle,
+                    log_line::kPlainLabelWindow);
 }
 
 void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y,
                         PangoLayout* layout, const gchar* colour_text) {
   if (!is_style(style)) {
-    theme_log_assertion(kPaintSource, kMarkupLabelStyleLine, "GTK_IS_STYLE (style)");
+    theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, "GTK_IS_STYLE (style)");
     return;
   }
   if (!state_in_range(state_type)) return;
