@@ -24,10 +24,12 @@ Lines concat(std::initializer_list<Lines> parts) {
   return out;
 }
 
+// A cell that draws something makes its context and shape; one that draws
+// nothing (no selection, no lines) makes neither, and the tree-line shape is
+// made only for the lines it draws.
 const Lines kOpen = {"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)"};
 const Lines kClose = {"~TwDrawRoundRectangle", "~TwCairo"};
-// The tree-line shape every cell of a tree makes, drawing or not.
-const Lines kNoTreeLines = {"TwDrawLine(1,0,0,0,1,-)", "~TwDrawLine"};
+const Lines kNothing = {};
 
 TEST(EntryBackground, WhiteInEveryStateButInsensitive) {
   GtkWidget* toplevel = new_window();
@@ -105,7 +107,6 @@ TEST_F(RowFixture, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
               {"SetLinearShade(11,21,11,40;0:220,235,252;1:193,219,252)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
                "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
                "SetPathRgb(125,162,206)", "SetPathWidth(1)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
-              kNoTreeLines,
               kClose}));
   set_focus(tree, false);
   EXPECT_EQ(
@@ -114,7 +115,6 @@ TEST_F(RowFixture, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
               {"SetLinearShade(11,21,11,40;0:250,250,250;1:229,229,229)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
                "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
                "SetPathRgb(217,217,217)", "SetPathWidth(1)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
-              kNoTreeLines,
               kClose}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
     set_focus(tree, focused);
     for (const Case& c : cases) {
       const Lines lines = paint(tree, GTK_STATE_SELECTED, c.detail, r);
-      ASSERT_EQ(lines.size(), 14u) << c.detail;
+      ASSERT_EQ(lines.size(), 12u) << c.detail;
       EXPECT_EQ(lines[2].rfind(fmt("SetLinearShade(%d,21,%d,40;", c.inset_x, c.inset_x), 0), 0u) << lines[2];
       EXPECT_EQ(lines[3], c.fill) << c.detail;
       EXPECT_EQ(lines[6], c.outline) << c.detail;
@@ -161,7 +161,6 @@ TEST_F(RowFixture, GeometryAtTheEndsOfTheIntRangeDoesNotWrap) {
   EXPECT_EQ(lines, concat({kOpen,
                            {"SetPathRgb(212,235,251)",
                             "DrawRoundRectangle(-2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,0,0,0,0,0)"},
-                           kNoTreeLines,
                            {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)",
                             "DrawLine(-2.14748e+09,4.29497e+09,-1,4.29497e+09,BUTT)", "~TwDrawLine"},
                            kClose}));
@@ -173,8 +172,8 @@ TEST_F(RowFixture, UnselectedRowsGetNoBackgroundWhateverTheMarkers) {
   for (bool focused : {true, false}) {
     set_focus(tree, focused);
     for (GtkStateType state : kUnselectedStates) {
-      EXPECT_EQ(paint(tree, state, "cell_even_start", r), concat({kOpen, kNoTreeLines, kClose})) << state;
-      EXPECT_EQ(paint(list, state, "cell_odd_end", cell(list, "0", 2)), concat({kOpen, kClose})) << state;
+      EXPECT_EQ(paint(tree, state, "cell_even_start", r), kNothing) << state;
+      EXPECT_EQ(paint(list, state, "cell_odd_end", cell(list, "0", 2)), kNothing) << state;
     }
   }
 }
@@ -202,11 +201,10 @@ TEST_F(RowFixture, CellLineMarkerDrawsASeparatorUnderEveryCellAndFillsSelectionF
   EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even_middle", r),
             concat({kOpen,
                     {"SetPathRgb(212,235,251)", "DrawRoundRectangle(8,20,102,22,0,0,0,0,0)"},
-                    kNoTreeLines,
                     separator_at_middle,
                     kClose}));
   for (GtkStateType state : kUnselectedStates)
-    EXPECT_EQ(paint(tree, state, "cell_even_middle", r), concat({kOpen, kNoTreeLines, separator_at_middle, kClose}));
+    EXPECT_EQ(paint(tree, state, "cell_even_middle", r), concat({kOpen, separator_at_middle, kClose}));
 
   // In a list the cell is not shifted, so neither is its separator.
   set_focus(tree, false);
@@ -236,11 +234,11 @@ TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
     EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], child),
               concat({kOpen, dashes(child.x + shift[column], child.y, child.height), kClose}));
     EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "0", column)),
-              concat({kOpen, kNoTreeLines, kClose}));
+              kNothing);
     // Row "1" follows the expanded subtree: GTK's row lookup answers its
     // first pixel with the child above it.
     EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "1", column)),
-              concat({kOpen, kNoTreeLines, kClose}));
+              kNothing);
   }
 
   // A middle cell's vertical line lies 31 pixels right of the x GTK passes;
@@ -256,9 +254,9 @@ TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
   // there is no row to find.
   const GdkRectangle child = cell(tree, "0:0", 0);
   EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, 250, child.width, child.height}),
-            concat({kOpen, kNoTreeLines, kClose}));
+            kNothing);
   g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", child), concat({kOpen, kNoTreeLines, kClose}));
+  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", child), kNothing);
 }
 
 TEST_F(RowFixture, MissingWidgetOrModelFallsBackToTheFlatFill) {
@@ -271,7 +269,7 @@ TEST_F(RowFixture, MissingWidgetOrModelFallsBackToTheFlatFill) {
   gtk_tree_view_set_model(GTK_TREE_VIEW(tree), nullptr);
   g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
   EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even_start", r), flat);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", r), concat({kOpen, kClose}));
+  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", r), kNothing);
   EXPECT_TRUE(log.take().empty());
 }
 

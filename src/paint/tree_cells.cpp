@@ -128,35 +128,35 @@ void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint 
 void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y_in,
                     gint width, gint height_in) {
   const Coord y = y_in, height = height_in;
-  const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
-  const RowColours& colours = widget != nullptr && gtk_widget_is_focus(widget) ? kFocusedRow : kUnfocusedRow;
   const bool selected = state == GTK_STATE_SELECTED;
+  const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
+  // Flat lists (and anything that is not a tree view over a tree) get no
+  // row shaping and no tree lines.
+  const bool tree = theme_tree_model_is_tree(widget);
+  const RowPosition p = tree ? row_position(detail, x, width) : RowPosition{x, width};
+  // The row lookup is only worth its cost when the lines are wanted.
+  const bool tree_lines =
+      tree && has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height);
+  // Most cells GTK asks for draw nothing: they make no drawing context.
+  if (!selected && !cell_lines && !tree_lines) return;
 
   TwCairo cr(window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
-  RowPosition p{x, width};
+  if (selected) {
+    const bool focused = widget != nullptr && gtk_widget_is_focus(widget);
+    const RowColours& colours = focused ? kFocusedRow : kUnfocusedRow;
+    if (tree && !cell_lines)
+      paint_highlight(shape, colours, p, y, height);
+    else
+      fill_flat(shape, colours.flat_fill, p.x, y, p.width, height);
+  }
 
-  if (!theme_tree_model_is_tree(widget)) {
-    // Flat lists (and anything that is not a tree view over a tree) get the
-    // flat fill, no row shaping and no tree lines.
-    if (selected) fill_flat(shape, colours.flat_fill, x, y, width, height);
-  } else {
-    p = row_position(detail, x, width);
-    if (selected) {
-      if (cell_lines)
-        fill_flat(shape, colours.flat_fill, p.x, y, p.width, height);
-      else
-        paint_highlight(shape, colours, p, y, height);
-    }
-
+  if (tree_lines) {
     auto lines = make_shape<TwDrawLine>(cr, kTreeLine);
-    // The row lookup is only worth its cost when the lines are wanted.
-    if (has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height)) {
-      const Coord half = height / 2;
-      lines.SetPathDash(kTreeLineDash);
-      lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
-      lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
-    }
+    const Coord half = height / 2;
+    lines.SetPathDash(kTreeLineDash);
+    lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
+    lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
   }
 
   if (cell_lines) {
