@@ -35,9 +35,7 @@ const Entry* find_detail(const Entry (&table)[N], const gchar* detail) {
   return nullptr;
 }
 
-bool is_scrollbar(GtkWidget* widget) {
-  return widget_is_a(widget, GTK_TYPE_HSCROLLBAR) || widget_is_a(widget, GTK_TYPE_VSCROLLBAR);
-}
+bool is_scrollbar(GtkWidget* widget) { return bar_orientation(widget) != BarOrientation::kNone; }
 
 // Where a "button" sits. The buttons GTK builds into combo boxes and column
 // headers keep those places' looks whatever markers they carry; every other

@@ -81,6 +81,14 @@ inline bool is_rtl(GtkWidget* widget) {
   return widget != nullptr && gtk_widget_get_direction(widget) == GTK_TEXT_DIR_RTL;
 }
 
+// Which scrollbar a widget is; kNone for any other widget, NULL included.
+enum class BarOrientation { kNone, kHorizontal, kVertical };
+inline BarOrientation bar_orientation(GtkWidget* widget) {
+  if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) return BarOrientation::kHorizontal;
+  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) return BarOrientation::kVertical;
+  return BarOrientation::kNone;
+}
+
 // Exact, case-sensitive detail test; detail may be NULL.
 inline bool detail_is(const gchar* detail, const char* literal) {
   return detail != nullptr && std::strcmp(detail, literal) == 0;

@@ -60,14 +60,6 @@ struct BarAxes {
   }
 };
 
-enum class BarOrientation { kNone, kHorizontal, kVertical };
-
-inline BarOrientation bar_orientation(GtkWidget* widget) {
-  if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) return BarOrientation::kHorizontal;
-  if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) return BarOrientation::kVertical;
-  return BarOrientation::kNone;
-}
-
 // ---- Colour rows by state
 // A table has one row per GtkStateType, in GTK's order: NORMAL, ACTIVE,
 // PRELIGHT, SELECTED, INSENSITIVE.
