@@ -12,18 +12,18 @@
 namespace {
 
 constexpr double kFullCircle = 6.283185307179586;
+constexpr double kTickWidth = 1.5;
 
 // The odd-sided square an indicator is drawn in, placed about the middle of
 // the rectangle GTK gives, with the spare pixels rather to the right and
 // below: an odd side keeps the tick, the dot and the circles on whole pixels
-// around one centre pixel. Computed in 64 bits, so that no size GTK can pass
-// overflows.
+// around one centre pixel.
 struct IndicatorSquare {
-  long long x, y, side;
+  Coord x, y, side;
 };
 
-IndicatorSquare fit_square(long long x, long long y, long long width, long long height) {
-  long long side = std::min(width, height);
+IndicatorSquare fit_square(Coord x, Coord y, Coord width, Coord height) {
+  Coord side = std::min(width, height);
   if (side % 2 == 0) side -= 1;
   return {x + (width - side - 1) / 2, y + (height - side - 1) / 2, side};
 }
@@ -45,8 +45,6 @@ constexpr std::array<CheckColours, 5> kCheckColours{{
     kCheckNormal,
     {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {191, 191, 191}},
 }};
-
-enum CheckMark { kNoMark = 0, kFilledSquare = 1, kTick = 2 };
 
 struct RadioColours {
   Rgb disc_fill, disc_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end, dot_start,
@@ -93,12 +91,13 @@ const Row& indicator_row(const std::array<Row, 5>& table, GtkStateType state) {
 }
 
 
-// The host's three-state check boxes carry their mark as a number; every
-// other check box shows the tick exactly when GTK draws it pressed in.
+// The host's three-state check boxes carry their mark as a number (a
+// VerniskCheckMark; any other number shows none); every other check box
+// shows the tick exactly when GTK draws it pressed in.
 int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
   if (marker_value(widget, VERNISK_MULTI_STATE_CHECK) == 1)
     return marker_value(widget, VERNISK_MULTI_STATE_CHECK_STATE);
-  return shadow_type == GTK_SHADOW_IN ? kTick : kNoMark;
+  return shadow_type == GTK_SHADOW_IN ? VERNISK_CHECK_MARK_TICK : VERNISK_CHECK_MARK_NONE;
 }
 
 }  // namespace
@@ -106,14 +105,14 @@ int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
 void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x,
                      gint y, gint width, gint height) {
   const IndicatorSquare sq = fit_square(x, y, width, height);
-  const long long f = sq.side;
+  const Coord f = sq.side;
   const double X = sq.x, Y = sq.y;
-  const long long half = f / 2;
+  const Coord half = f / 2;
   const int mark = check_mark(widget, shadow_type);
   const CheckColours& c = indicator_row(kCheckColours, state_type);
 
   TwCairo cr(window);
-  TwDrawRectangle box(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto box = make_shape<TwDrawRectangle>(cr);
   set_rgb(box, c.box_fill);
   box.DrawRectangle(X, Y, f, f, TW_FILL, CAIRO_LINE_JOIN_MITER);
   set_rgb(box, c.box_outline);
@@ -126,11 +125,11 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
     box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_STROKE, CAIRO_LINE_JOIN_MITER);
   }
 
-  if (mark == kTick) {
-    TwDrawLine tick(&cr, 1.5, c.mark.red, c.mark.green, c.mark.blue, 1.0, nullptr);
+  if (mark == VERNISK_CHECK_MARK_TICK) {
+    auto tick = make_shape<TwDrawLine>(cr, c.mark, kTickWidth);
     tick.DrawLine(X + 4, Y + half, X + half - 1, Y + f - 3, CAIRO_LINE_CAP_BUTT);
     tick.DrawLine(X + half - 1, Y + f - 3, X + f - 4, Y + 3, CAIRO_LINE_CAP_BUTT);
-  } else if (mark == kFilledSquare) {
+  } else if (mark == VERNISK_CHECK_MARK_SQUARE) {
     box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4, {{0.0, c.mark}, {1.0, c.mark}});
     box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
   }
@@ -139,13 +138,13 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
 void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                         gint x, gint y, gint width, gint height) {
   const IndicatorSquare sq = fit_square(x, y, width, height);
-  const long long f = sq.side;
+  const Coord f = sq.side;
   const double cx = sq.x + f / 2, cy = sq.y + f / 2;
   const double r = (f - 1) / 2;
   const bool active = shadow_type == GTK_SHADOW_IN;
 
   TwCairo cr(window);
-  TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+  auto circle = make_shape<TwDrawCircle>(cr);
 
   if (has_marker(widget, VERNISK_CHANGE_PAGE_RADIO)) {
     const PageDotColours& c = indicator_row(kPageDotColours, state_type);
