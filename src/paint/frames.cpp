@@ -22,12 +22,12 @@ constexpr Rgb kLabelledFrame{184, 214, 251};
 // combo button): one pixel wider, under the neighbour's edge, with only the
 // corners away from it rounded. The neighbour is on the right, or on the
 // left in a right-to-left widget.
-void draw_open_towards_neighbour(TwDrawRoundRectangle& frame, gint x, gint y, gint width, gint height, double radius,
-                                 bool rtl) {
+void draw_open_towards_neighbour(TwDrawRoundRectangle& frame, Coord x, Coord y, Coord width, Coord height,
+                                 double radius, bool rtl) {
   if (rtl)
-    frame.DrawUnFullRectangle(x - 1.0, y, width + 1.0, height, 0, radius, 0, radius, TW_OPEN_LEFT);
+    frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
   else
-    frame.DrawUnFullRectangle(x, y, width + 1.0, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
+    frame.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
 }
 
 }  // namespace
@@ -54,9 +54,11 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
   const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
   if (widget_is_a(widget, GTK_TYPE_ENTRY) && !in_combo_entry) {
     set_rgb(frame, kEntryFrame);
-    frame.DrawRoundRectangle(x, y + 1.0, width, height - 1.0, 0, 0, 0, 0, TW_STROKE);
+    // The top edge is one pixel down, drawn darker over the frame.
+    const Coord top_edge = Coord{y} + 1;
+    frame.DrawRoundRectangle(x, top_edge, width, Coord{height} - 1, 0, 0, 0, 0, TW_STROKE);
     auto top = make_shape<TwDrawLine>(cr, kEntryTopLine);
-    top.DrawLine(x, y + 1.0, double(x) + width, y + 1.0, CAIRO_LINE_CAP_BUTT);
+    top.DrawLine(x, top_edge, Coord{x} + width, top_edge, CAIRO_LINE_CAP_BUTT);
     return;
   }
   if (in_combo_entry) {
@@ -110,5 +112,5 @@ void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gi
   top.LineTo(right - 3, edge);
   top.CurveTo(right, edge, right, corner_end, right, corner_end);
   top.Stroke(0);
-  frame.DrawUnFullRectangle(x, y + 3.0, width, height - 3.0, r, r, r, r, TW_OPEN_TOP);
+  frame.DrawUnFullRectangle(x, Coord{y} + 3, width, Coord{height} - 3, r, r, r, r, TW_OPEN_TOP);
 }
