@@ -3,7 +3,6 @@
 // tick or filled square, the shaded radio disc with its dot, and the flat
 // page-indicator dot.
 #include <algorithm>
-#include <array>
 
 #include "paint/kit.h"
 #include "theme_paint.h"
@@ -38,7 +37,7 @@ constexpr CheckColours kCheckNormal{{244, 244, 244}, {143, 143, 143}, {203, 207,
 // indicators have no selected colours of their own; they keep their normal
 // look there (the toggle cells of a focused tree view's selected row are
 // drawn SELECTED, and black would hide their mark).
-constexpr std::array<CheckColours, 5> kCheckColours{{
+constexpr StateTable<CheckColours> kCheckColours{{
     kCheckNormal,
     kCheckNormal,
     {{222, 240, 250}, {85, 134, 163}, {177, 223, 253}, {231, 247, 254}, {121, 198, 249}, {207, 236, 253}, {4, 34, 113}},
@@ -53,7 +52,7 @@ struct RadioColours {
 
 constexpr RadioColours kRadioNormal{{244, 244, 244}, {143, 143, 143}, {246, 246, 246}, {203, 207, 213}, {233, 233, 233},
                                     {174, 179, 185}, {199, 235, 253}, {11, 130, 199},  {25, 52, 74}};
-constexpr std::array<RadioColours, 5> kRadioColours{{
+constexpr StateTable<RadioColours> kRadioColours{{
     kRadioNormal,
     kRadioNormal,
     {{222, 240, 250},
@@ -74,7 +73,7 @@ struct PageDotColours {
 };
 
 constexpr PageDotColours kPageDotNormal{{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}};
-constexpr std::array<PageDotColours, 5> kPageDotColours{{
+constexpr StateTable<PageDotColours> kPageDotColours{{
     kPageDotNormal,
     kPageDotNormal,
     {{10, 89, 141}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
@@ -85,11 +84,10 @@ constexpr std::array<PageDotColours, 5> kPageDotColours{{
 // The row for a state; a state outside the five also takes the normal look
 // rather than the black of a missing row.
 template <typename Row>
-const Row& indicator_row(const std::array<Row, 5>& table, GtkStateType state) {
+const Row& indicator_row(const StateTable<Row>& table, GtkStateType state) {
   const auto index = static_cast<unsigned>(state);
   return index < table.size() ? table[index] : table[GTK_STATE_NORMAL];
 }
-
 
 // The host's three-state check boxes carry their mark as a number (a
 // VerniskCheckMark; any other number shows none); every other check box
