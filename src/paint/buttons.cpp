@@ -61,12 +61,8 @@ void paint_spin_button_frame(GdkWindow* window, gint x_in, gint y, gint width_in
   TwCairo cairo(window);
   auto frame = make_shape<TwDrawRoundRectangle>(cairo);
   set_rgb(frame, kGreyFrame);
-  // The panel shares its edge with the entry's frame, so it reaches one
-  // pixel under the entry and leaves that side to it.
-  if (rtl)
-    frame.DrawUnFullRectangle(x, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_RIGHT);
-  else
-    frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, 0, 0, 0, TW_OPEN_LEFT);
+  // The entry lies on the panel's left (right, right to left).
+  draw_open_towards(frame, side_in(rtl, Side::kLeft), x, y, width, height, 0);
 }
 
 void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width_in,

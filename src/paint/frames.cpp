@@ -18,18 +18,6 @@ constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
 constexpr Rgb kViewportFrame{160, 160, 160};
 constexpr Rgb kLabelledFrame{184, 214, 251};
 
-// An outline open where a neighbour part adjoins it (the spin panel, the
-// combo button): one pixel wider, under the neighbour's edge, with only the
-// corners away from it rounded. The neighbour is on the right, or on the
-// left in a right-to-left widget.
-void draw_open_towards_neighbour(TwDrawRoundRectangle& frame, Coord x, Coord y, Coord width, Coord height,
-                                 double radius, bool rtl) {
-  if (rtl)
-    frame.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
-  else
-    frame.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
-}
-
 }  // namespace
 
 void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
@@ -38,7 +26,7 @@ void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType st
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (!parent_is_a(widget, GTK_TYPE_COMBO_BOX)) return;
   set_rgb(frame, state_type == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
-  draw_open_towards_neighbour(frame, x, y, width, height, kRadius, is_rtl(widget->parent));
+  draw_open_towards(frame, side_in(is_rtl(widget->parent), Side::kRight), x, y, width, height, kRadius);
 }
 
 void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width,
@@ -48,7 +36,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
   if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
     // Square, and open where the arrows adjoin.
     set_rgb(frame, kGreyFrame);
-    draw_open_towards_neighbour(frame, x, y, width, height, 0, is_rtl(widget));
+    draw_open_towards(frame, side_in(is_rtl(widget), Side::kRight), x, y, width, height, 0);
     return;
   }
   const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
@@ -66,7 +54,7 @@ void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_
     set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
     frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
     set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
-    draw_open_towards_neighbour(frame, x, y, width, height, kRadius, is_rtl(widget->parent));
+    draw_open_towards(frame, side_in(is_rtl(widget->parent), Side::kRight), x, y, width, height, kRadius);
   }
 }
 

@@ -60,6 +60,27 @@ struct BarAxes {
   }
 };
 
+// ---- Neighbours
+// A part that adjoins a neighbour part (the spin panel and its entry, an
+// entry or combo frame and the button beside it) leaves the side they share
+// open and reaches one pixel under the neighbour's edge, so the two outlines
+// join without a seam. Only the corners away from the neighbour are rounded.
+// In a right-to-left widget the neighbour is on the other side.
+enum class Side { kLeft, kRight };
+
+inline Side side_in(bool rtl, Side left_to_right) {
+  if (!rtl) return left_to_right;
+  return left_to_right == Side::kLeft ? Side::kRight : Side::kLeft;
+}
+
+inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width,
+                              Coord height, double radius) {
+  if (neighbour == Side::kRight)
+    shape.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
+  else
+    shape.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
+}
+
 // ---- Colour rows by state
 // A table has one row per GtkStateType, in GTK's order: NORMAL, ACTIVE,
 // PRELIGHT, SELECTED, INSENSITIVE.
