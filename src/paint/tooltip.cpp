@@ -5,6 +5,7 @@
 // asks for the tooltip's background.
 #include <memory>
 
+#include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
 
@@ -43,7 +44,7 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
   if (window == nullptr) return;
   // Scope releases the shape before the context it was made on.
   auto cr = std::make_unique<TwCairo>(window);
-  auto shape = std::make_unique<TwDrawRoundRectangle>(cr.get(), 1.0, 0, 0, 0, 1.0, nullptr);
+  auto shape = std::make_unique<TwDrawRoundRectangle>(cr.get(), kLine, 0, 0, 0, kOpaque, nullptr);
 
   if (widget_is_a(widget, GTK_TYPE_CONTAINER))
     gtk_container_set_border_width(GTK_CONTAINER(widget), kTooltipBorderWidth);
@@ -57,7 +58,7 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
   if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
   gdk_region_destroy(region);
 
-  shape->SetLinearShade(x, y, x, static_cast<double>(y) + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
+  shape->SetLinearShade(x, y, x, Coord{y} + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                             TW_FILL);
   shape->SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
