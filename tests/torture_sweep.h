@@ -123,6 +123,9 @@ const Slot* find_slot(const std::string& name);
 // while tracking is on.
 void track_contexts(bool on);
 std::size_t live_contexts();
+// gdk_cairo_create calls counted while tracking was on, since the last reset.
+void reset_contexts_made();
+std::size_t contexts_made();
 // Whether the engine read any marker key through g_object_get_data while
 // probing was on.
 void probe_markers(bool on);
