@@ -75,7 +75,6 @@ class TwCairo {
   TwCairo& operator=(const TwCairo&) = delete;
 
   cairo_t* context() const { return cr_; }
-  GdkDrawable* drawable() const { return drawable_; }
 
   // Called by every shape before it draws, with a box (window pixels) that
   // holds everything the drawing can touch; NULL: anywhere. On a window
