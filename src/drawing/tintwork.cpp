@@ -64,6 +64,13 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
 
 bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 
+void fill_or_stroke(cairo_t* cr, int mode) {
+  if (mode == TW_FILL)
+    cairo_fill(cr);
+  else
+    cairo_stroke(cr);
+}
+
 // Strokes the outline path of a shape whose largest corner radius is
 // radius. cairo's usual stroker sends every segment of a curve as a
 // quadrilateral of its own, with a join between each two, as up to five
@@ -281,10 +288,18 @@ void TwCairoPaths::Stroke(int flag) {
 
 // ---------------------------------------------------------------- shapes
 
-TwDrawLine::TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                       const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwDrawLine::~TwDrawLine() = default;
+// A shape is made and ended as a path object is; only its drawing differs
+// (the font object, which may hold a layout, has its own).
+#define TW_SHAPE_LIFETIME(Name)                                                                                \
+  Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
+      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}                       \
+  Name::~Name() = default;
+TW_SHAPE_LIFETIME(TwDrawLine)
+TW_SHAPE_LIFETIME(TwDrawRectangle)
+TW_SHAPE_LIFETIME(TwDrawRoundRectangle)
+TW_SHAPE_LIFETIME(TwDrawCircle)
+TW_SHAPE_LIFETIME(TwDrawTriangle)
+#undef TW_SHAPE_LIFETIME
 
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
   if (!ApplyWithin(Around(x0, y0, x1, y1, width_ + 1.0))) return;
@@ -304,11 +319,6 @@ void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line
   cairo_line_to(cr_, x1, y1);
   cairo_stroke(cr_);
 }
-
-TwDrawRectangle::TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                                 const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwDrawRectangle::~TwDrawRectangle() = default;
 
 void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode,
                                     cairo_line_join_t join) {
@@ -330,11 +340,6 @@ void TwDrawRectangle::DrawRectangle(double x, double y, double width, double hei
   cairo_rectangle(cr_, x + inset, y + inset, width - width_, height - width_);
   cairo_stroke(cr_);
 }
-
-TwDrawRoundRectangle::TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                                           const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwDrawRoundRectangle::~TwDrawRoundRectangle() = default;
 
 void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height,
                                               double radius_tl, double radius_tr, double radius_bl,
@@ -423,27 +428,14 @@ void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width,
   cairo_stroke(cr_);
 }
 
-TwDrawCircle::TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                           const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwDrawCircle::~TwDrawCircle() = default;
-
 void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode) {
   const double r = mode == TW_FILL ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
   if (radius <= 0.0 || r <= 0.0) return;
   if (!ApplyWithin(Around(cx + 0.5 - r, cy + 0.5 - r, cx + 0.5 + r, cy + 0.5 + r, width_ + 1.0))) return;
   cairo_new_path(cr_);
   cairo_arc(cr_, cx + 0.5, cy + 0.5, r, angle1, angle2);
-  if (mode == TW_FILL)
-    cairo_fill(cr_);
-  else
-    cairo_stroke(cr_);
+  fill_or_stroke(cr_, mode);
 }
-
-TwDrawTriangle::TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                               const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
-TwDrawTriangle::~TwDrawTriangle() = default;
 
 void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode) {
   const double margin = mode == TW_FILL ? 1.0 : 5.0 * width_ + 1.0;
@@ -455,10 +447,7 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
   cairo_line_to(cr_, x2, y2);
   cairo_line_to(cr_, x3, y3);
   cairo_close_path(cr_);
-  if (mode == TW_FILL)
-    cairo_fill(cr_);
-  else
-    cairo_stroke(cr_);
+  fill_or_stroke(cr_, mode);
 }
 
 TwCairoFont::TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
