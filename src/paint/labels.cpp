@@ -68,7 +68,7 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
         colour.red = colour.green = colour.blue = 0;
     }
     TwCairo context(window);
-    TwCairoFont text(&context, 1.0, 0, 0, 0, 1.0, nullptr);
+    auto text = make_shape<TwCairoFont>(context);
     text.DrawLayout(layout, x, y, area, colour);
     return;
   }
@@ -224,7 +224,7 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   if (shows && GDK_IS_WINDOW(window) && parse_colour_text(colour_text, &colour)) {
     const GdkColor text_colour{0, colour.red, colour.green, colour.blue};
     TwCairo context(window);
-    TwCairoFont text(&context, 1.0, 0, 0, 0, 1.0, nullptr);
+    auto text = make_shape<TwCairoFont>(context);
     text.DrawLayout(layout, x, y, nullptr, text_colour);
   } else if (gc != nullptr) {
     gdk_draw_layout(window, gc, x, y, layout);
