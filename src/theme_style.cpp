@@ -50,6 +50,13 @@ ButtonPlace button_place(GtkWidget* button) {
 
 // ------------------------------------------------------------------ draw_box
 
+// A coordinate or size GTK passes, moved by a few pixels; at the ends of the
+// int range it stops there rather than wrap round to the other side.
+gint nudged(gint v, gint by) {
+  const gint64 moved = static_cast<gint64>(v) + by;
+  return static_cast<gint>(CLAMP(moved, static_cast<gint64>(G_MININT), static_cast<gint64>(G_MAXINT)));
+}
+
 void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                     GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                     gint height) {
@@ -63,11 +70,13 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
   // GTK asks for, inside the panel's outline: 2 pixels short of its outer
   // side, which is on the left in a right-to-left spin button.
   if (detail_is(detail, "spinbutton_up")) {
-    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? x + 2 : x, y + 2, width - 2, height - 2);
+    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? nudged(x, 2) : x, nudged(y, 2), nudged(width, -2),
+                              nudged(height, -2));
     return;
   }
   if (detail_is(detail, "spinbutton_down")) {
-    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? x + 2 : x, y + 1, width - 2, height - 3);
+    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? nudged(x, 2) : x, nudged(y, 1), nudged(width, -2),
+                              nudged(height, -3));
     return;
   }
   if (detail_is(detail, "button")) {
@@ -163,8 +172,12 @@ void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
     // Pills are redrawn whole in their highlight colours from just outside
     // the focus rectangle; the coloured buttons over their allocation.
     switch (button_look(widget)) {
-      case VERNISK_LOOK_ROUND_GREY: paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2); return;
-      case VERNISK_LOOK_ROUND_BLUE: paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, x - 2, y - 2); return;
+      case VERNISK_LOOK_ROUND_GREY:
+        paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, nudged(x, -2), nudged(y, -2));
+        return;
+      case VERNISK_LOOK_ROUND_BLUE:
+        paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, nudged(x, -2), nudged(y, -2));
+        return;
       case VERNISK_LOOK_GREEN: paint_tsr_green_focus(widget, window); return;
       case VERNISK_LOOK_GREY: paint_tsr_grey_focus(widget, window); return;
       case VERNISK_LOOK_ORANGE: paint_tsr_orange_focus(widget, window); return;

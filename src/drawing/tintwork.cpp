@@ -229,10 +229,14 @@ void TwCairoPaths::SetRadialShade(double cx0, double cy0, double radius0, double
 }
 
 GdkRectangle TwCairoPaths::Around(double x0, double y0, double x1, double y1, double margin) {
-  const int left = static_cast<int>(std::floor(std::min(x0, x1) - margin));
-  const int top = static_cast<int>(std::floor(std::min(y0, y1) - margin));
-  const int right = static_cast<int>(std::ceil(std::max(x0, x1) + margin));
-  const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + margin));
+  // Kept within half the int range, so that a part GTK places near its ends
+  // still gives a rectangle whose width and height an int can hold; X reaches
+  // only 16 bits of it anyway.
+  const auto bound = [](double v) { return static_cast<int>(std::clamp(v, -1073741824.0, 1073741823.0)); };
+  const int left = bound(std::floor(std::min(x0, x1) - margin));
+  const int top = bound(std::floor(std::min(y0, y1) - margin));
+  const int right = bound(std::ceil(std::max(x0, x1) + margin));
+  const int bottom = bound(std::ceil(std::max(y0, y1) + margin));
   return GdkRectangle{left, top, right - left, bottom - top};
 }
 
@@ -463,9 +467,10 @@ void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectang
   // them.
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout, &ink, &logical);
-  GdkRectangle reach = Around(x + std::min(ink.x, logical.x), y + std::min(ink.y, logical.y),
-                              x + std::max(ink.x + ink.width, logical.x + logical.width),
-                              y + std::max(ink.y + ink.height, logical.y + logical.height), 4.0);
+  const double left = x, top = y;
+  GdkRectangle reach = Around(left + std::min(ink.x, logical.x), top + std::min(ink.y, logical.y),
+                              left + std::max(ink.x + ink.width, logical.x + logical.width),
+                              top + std::max(ink.y + ink.height, logical.y + logical.height), 4.0);
   if (clip != nullptr && !gdk_rectangle_intersect(&reach, clip, &reach)) return;
   owner_->Reach(&reach);
   cairo_save(cr_);
