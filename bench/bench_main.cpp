@@ -25,12 +25,7 @@
 #include <cairo.h>
 #include <gtk/gtk.h>
 
-#ifdef VERNISK_HAVE_CALLGRIND
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
-#endif
+#include "callgrind_marks.h"
 
 #include <algorithm>
 #include <array>

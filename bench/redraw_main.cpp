@@ -36,12 +36,7 @@
 #include <string>
 #include <vector>
 
-#ifdef VERNISK_HAVE_CALLGRIND
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
-#endif
+#include "callgrind_marks.h"
 
 #include "../tools/gallery/gallery.h"
 #include "x_traffic.h"

@@ -22,12 +22,7 @@ version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 . "$source/tests/source_copy.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+need_display
 
 # 1. Build and lintian.
 copy_source "$source" "$tmp/vernisk"

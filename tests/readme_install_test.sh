@@ -19,12 +19,7 @@ version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 . "$source/tests/source_copy.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+need_display
 
 sed -n '/^<!-- manual-install -->$/,/^<!-- \/manual-install -->$/p' "$source/README.md" |
   sed '1,2d; $d' | sed '$d' >"$tmp/steps.sh"

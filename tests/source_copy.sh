@@ -1,7 +1,18 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # Sourced by the tests that build from the source: copy_source SOURCE DEST
 # copies the source as a clone would have it (tracked and new files, not the
-# ignored build folders), so that the test leaves the work tree untouched.
+# ignored build folders), so that the test leaves the work tree untouched;
+# fail says what went wrong and stops the test; need_display stops it where
+# there is no X display.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+need_display() {
+  [ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+}
+
 copy_source() {
   mkdir -p "$2"
   if git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
