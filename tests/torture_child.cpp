@@ -123,10 +123,10 @@ void watchdog_fired(int);
 
 void arm_watchdog(double seconds) {
   if (!g_watchdog_made) return;
-  struct itimerspec spec {};
-  spec.it_value.tv_sec = time_t(seconds);
-  spec.it_value.tv_nsec = long((seconds - double(time_t(seconds))) * 1e9);
-  timer_settime(g_watchdog, 0, &spec, nullptr);
+  struct itimerspec alarm {};
+  alarm.it_value.tv_sec = time_t(seconds);
+  alarm.it_value.tv_nsec = long((seconds - double(time_t(seconds))) * 1e9);
+  timer_settime(g_watchdog, 0, &alarm, nullptr);
 }
 
 Observed observe(const std::function<void()>& call, bool probe, double watchdog_seconds = 0) {
