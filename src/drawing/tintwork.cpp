@@ -18,13 +18,16 @@ double clamp_radius(double radius, double width, double height) {
   return std::min(radius, std::min(width, height) / 2.0);
 }
 
-// A rounded rectangle path; a zero radius becomes a plain corner so that
-// square shapes stay rectilinear for cairo's fast paths.
-void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
-                          double bl, double br) {
-  // Radii too large for a side shrink together, so that the two corners of
-  // any side just meet: a shape rounded on one side only (the upper half of
-  // a pill) may keep radii up to its full height.
+// The corner radii of a rounded rectangle.
+struct Corners {
+  double tl, tr, bl, br;
+  bool square() const { return tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0; }
+};
+
+// Radii too large for a side shrink together, so that the two corners of
+// any side just meet: a shape rounded on one side only (the upper half of a
+// pill) may keep radii up to its full height. Negative radii are square.
+Corners fit_corners(double w, double h, double tl, double tr, double bl, double br) {
   tl = std::max(tl, 0.0);
   tr = std::max(tr, 0.0);
   bl = std::max(bl, 0.0);
@@ -33,10 +36,14 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
   for (auto [side, radii] : {std::pair{w, tl + tr}, std::pair{w, bl + br}, std::pair{h, tl + bl},
                              std::pair{h, tr + br}})
     if (radii > side) scale = std::min(scale, side / radii);
-  tl *= scale;
-  tr *= scale;
-  bl *= scale;
-  br *= scale;
+  return Corners{tl * scale, tr * scale, bl * scale, br * scale};
+}
+
+// A rounded rectangle path; a zero radius becomes a plain corner so that
+// square shapes stay rectilinear for cairo's fast paths.
+void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl_in, double tr_in,
+                          double bl_in, double br_in) {
+  const auto [tl, tr, bl, br] = fit_corners(w, h, tl_in, tr_in, bl_in, br_in);
   if (tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0) {
     cairo_rectangle(cr, x, y, w, h);
     return;
@@ -64,6 +71,59 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
 
 bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 
+// A whole number of pixels, small enough to stay one after a few sums.
+bool whole(double v) { return std::fabs(v) < 1e9 && std::nearbyint(v) == v; }
+
+// The straight sides of a rounded outline on whole pixels cover whole
+// pixels: only the rows of its corners need antialiasing. Drawn as a band
+// across the top, a band across the bottom, and crisp boxes between, the X
+// server rasterises trapezoids over those bands only, not over the whole
+// shape; the pixels are the same, since no pixel is split between two
+// pieces and each piece has the edges and joins the whole outline has.
+//
+// The path along the top of the rectangle (x, y, w) with top corners tl and
+// tr, from its left side at y0 round to its right side at y0 (y0 at or
+// below both corners), as the whole shape's path has it.
+void top_run(cairo_t* cr, double x, double y, double w, double tl, double tr, double y0) {
+  cairo_new_sub_path(cr);
+  if (tl > 0.0) {
+    if (y0 != y + tl) cairo_move_to(cr, x, y0);
+    cairo_arc(cr, x + tl, y + tl, tl, M_PI, 3.0 * kHalfPi);
+  } else {
+    cairo_move_to(cr, x, y0);
+    cairo_line_to(cr, x, y);
+  }
+  if (tr > 0.0) {
+    cairo_arc(cr, x + w - tr, y + tr, tr, -kHalfPi, 0.0);
+    if (y0 != y + tr) cairo_line_to(cr, x + w, y0);
+  } else {
+    cairo_line_to(cr, x + w, y);
+    cairo_line_to(cr, x + w, y0);
+  }
+}
+
+// The path along the bottom of the rectangle (x, bottom edge yb, w) with
+// bottom corners bl and br, from its right side at y1 round to its left side
+// at y1 (y1 at or above both corners).
+void bottom_run(cairo_t* cr, double x, double yb, double w, double bl, double br, double y1) {
+  cairo_new_sub_path(cr);
+  if (br > 0.0) {
+    if (y1 != yb - br) cairo_move_to(cr, x + w, y1);
+    cairo_arc(cr, x + w - br, yb - br, br, 0.0, kHalfPi);
+  } else {
+    cairo_move_to(cr, x + w, y1);
+    cairo_line_to(cr, x + w, yb);
+  }
+  if (bl > 0.0) {
+    cairo_arc(cr, x + bl, yb - bl, bl, kHalfPi, M_PI);
+    if (y1 != yb - bl) cairo_line_to(cr, x, y1);
+  } else {
+    cairo_line_to(cr, x, yb);
+    cairo_line_to(cr, x, y1);
+  }
+}
+
+
 void fill_or_stroke(cairo_t* cr, int mode) {
   if (mode == TW_FILL)
     cairo_fill(cr);
@@ -87,6 +147,43 @@ void stroke_outline(cairo_t* cr, double width, double radius) {
   } else {
     cairo_stroke(cr);
   }
+}
+
+// Strokes the outline of width lw inside the rectangle (x, y, w, h) with
+// the given corner radii in bands (see top_run): the top and bottom runs as
+// strokes, the straight stretches of the sides between them as boxes. False,
+// drawing nothing, where the geometry is not on whole pixels or the outline
+// has no round corner.
+bool stroke_in_bands(cairo_t* cr, double x, double y, double w, double h, double lw, double tl, double tr,
+                     double bl, double br) {
+  const double inset = lw / 2.0;
+  const Corners c = fit_corners(w - lw, h - lw, tl - inset, tr - inset, bl - inset, br - inset);
+  if (c.square() || !whole(lw)) return false;
+  // The outer edge of a round corner, where its run meets a straight side.
+  const auto outer = [inset](double r) { return r > 0.0 ? r + inset : 0.0; };
+  // A run takes one row of the straight side past its corners with it: the
+  // join there adds to the coverage of the corner's last row, as it does on
+  // the whole outline.
+  const double top = std::max({outer(c.tl), outer(c.tr), lw}) + 1.0;
+  const double bottom = std::max({outer(c.bl), outer(c.br), lw}) + 1.0;
+  if (top + bottom > h) return false;
+  for (double v : {x, y, w, h, outer(c.tl), outer(c.tr), outer(c.bl), outer(c.br)})
+    if (!whole(v)) return false;
+  const double radius = std::max({tl, tr, bl, br});
+  // The runs end on the band's edge, with butt caps there.
+  const cairo_line_cap_t cap = cairo_get_line_cap(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  top_run(cr, x + inset, y + inset, w - lw, c.tl, c.tr, y + top);
+  stroke_outline(cr, lw, radius);
+  if (h - top - bottom > 0.0) {
+    cairo_rectangle(cr, x, y + top, lw, h - top - bottom);
+    cairo_rectangle(cr, x + w - lw, y + top, lw, h - top - bottom);
+    cairo_fill(cr);
+  }
+  bottom_run(cr, x + inset, y + h - inset, w - lw, c.bl, c.br, y + h - bottom);
+  stroke_outline(cr, lw, radius);
+  cairo_set_line_cap(cr, cap);
+  return true;
 }
 
 }  // namespace
@@ -350,18 +447,17 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
                                               double radius_br, int mode) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
-  if (mode == TW_FILL) {
+  if (mode == TW_FILL || width <= width_ || height <= width_) {
+    // A fill, or an outline too small to have an inside: the whole shape.
+    // (A fill in bands saves the X server little and sends a gradient
+    // three times.)
     round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
     cairo_fill(cr_);
     return;
   }
   const double inset = width_ / 2.0;
-  if (width <= width_ || height <= width_) {
-    round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
-    cairo_fill(cr_);
-    return;
-  }
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  if (stroke_in_bands(cr_, x, y, width, height, width_, radius_tl, radius_tr, radius_bl, radius_br)) return;
   round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset,
                        radius_tr - inset, radius_bl - inset, radius_br - inset);
   stroke_outline(cr_, width_, std::max({radius_tl, radius_tr, radius_bl, radius_br}));
