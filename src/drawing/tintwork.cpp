@@ -402,8 +402,58 @@ TW_SHAPE_LIFETIME(TwDrawCircle)
 TW_SHAPE_LIFETIME(TwDrawTriangle)
 #undef TW_SHAPE_LIFETIME
 
+namespace {
+
+// The coverage the X server gives the pixels next to a dot of a one-pixel
+// line with round caps: the half discs of its caps before and after it, on
+// lines down and on lines across (the server's sampling grid is not square).
+constexpr double kDotCapsDown[2] = {93 / 255.0, 93 / 255.0};
+constexpr double kDotCapsAcross[2] = {94 / 255.0, 95 / 255.0};
+
+// A dotted line (one pixel wide, round caps, dashes of 1 on and 2 off, as
+// tree lines are drawn) from (x0, y0) down or across to (x1, y1) on whole
+// pixels: stroked, every dot covers its own pixel whole and the pixel before
+// and after it by its caps' half discs, always by the same amounts, and the
+// X server rasterises trapezoids for every dot. Painted as boxes instead
+// (the dots' pixels crisp, the caps' pixels in the colour at the coverage's
+// alpha), with the same pixels to within a level of rounding. A dash that
+// the line's end cuts to nothing still shows its two caps, as cairo draws
+// it. False, drawing nothing, where the line is not such a line.
+bool dotted_in_boxes(cairo_t* cr, const double rgba[4], double x0, double y0, double x1, double y1) {
+  const bool down = x0 == x1;
+  if (!(down ? y1 > y0 : y0 == y1 && x1 > x0)) return false;
+  for (double v : {x0, y0, x1, y1})
+    if (!whole(v)) return false;
+  const double across = down ? x0 : y0, start = down ? y0 : x0, end = down ? y1 : x1;
+  const auto box = [&](double t) {
+    if (down)
+      cairo_rectangle(cr, across, t, 1.0, 1.0);
+    else
+      cairo_rectangle(cr, t, across, 1.0, 1.0);
+  };
+  for (double t = start; t < end; t += 3.0) box(t);
+  cairo_fill(cr);
+  const double* caps = down ? kDotCapsDown : kDotCapsAcross;
+  for (int side = 0; side < 2; ++side) {
+    for (double t = start; t <= end; t += 3.0) box(side == 0 ? t - 1.0 : t < end ? t + 1.0 : t);
+    // Before and after share a fill where their coverage is the same.
+    if (side == 0 && caps[0] == caps[1]) continue;
+    cairo_set_source_rgba(cr, rgba[0], rgba[1], rgba[2], rgba[3] * caps[side]);
+    cairo_fill(cr);
+  }
+  return true;
+}
+
+}  // namespace
+
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
   if (!ApplyWithin(Around(x0, y0, x1, y1, width_ + 1.0))) return;
+  if (cap == CAIRO_LINE_CAP_ROUND && width_ == 1.0 && pattern_ == nullptr && dash_count_ == 2 &&
+      dash_[0] == 1.0 && dash_[1] == 2.0) {
+    cairo_new_path(cr_);
+    cairo_set_line_cap(cr_, cap);
+    if (dotted_in_boxes(cr_, rgba_, x0, y0, x1, y1)) return;
+  }
   if (y0 == y1 && x0 != x1) {
     if (odd_width(width_)) y0 = y1 = y0 + 0.5;
   } else if (x0 == x1 && y0 != y1) {
