@@ -81,17 +81,19 @@ bool whole(double v) { return std::fabs(v) < 1e9 && std::nearbyint(v) == v; }
 // 8 bits a channel and its rounding, so that a box painted in it has the
 // pixels an antialiased shape would give it there.
 void set_covered_source(cairo_t* cr, const double rgba[4], int coverage) {
+  // A channel of the source as the server has it (cairo sends 16 bits, the
+  // server keeps the upper 8), times the coverage over 255, rounded as the
+  // server rounds it.
   const auto times = [coverage](double value) {
-    const int t = static_cast<int>(std::lround(value * 255.0)) * coverage + 128;
-    return ((t >> 8) + t) >> 8;  // t / 255, rounded, as the server does it
+    const int t = (static_cast<int>(value * 65535.0 + 0.5) >> 8) * coverage + 128;
+    return ((t >> 8) + t) >> 8;
   };
   const int alpha = times(rgba[3]);
   if (alpha == 0) {
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.0);
     return;
   }
-  // cairo premultiplies the colour by the alpha again and sends 16 bits a
-  // channel, of which the server keeps the upper 8.
+  // cairo premultiplies the colour by the alpha again.
   cairo_set_source_rgba(cr, times(rgba[0] * rgba[3]) / double(alpha), times(rgba[1] * rgba[3]) / double(alpha),
                         times(rgba[2] * rgba[3]) / double(alpha), alpha / 255.0);
 }
