@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The shapes the drawing layer paints from their known coverage (dotted tree
-// lines, radius-2 outlines, small whole circles) must have exactly the pixels
-// that cairo's own antialiasing gives the same geometry on the X server:
-// each case is drawn through the layer on one pixmap and with plain cairo on
-// another, over the same background, and every pixel is compared. A
-// different rasteriser in the X server fails here, and the tables in
-// src/drawing/known_coverage.h must be read again from it.
+// lines, radius-2 outlines, small whole circles) must have the pixels that
+// cairo's own antialiasing gives the same geometry on the X server: exactly
+// for the dots and circles, to within one level for the outlines' corners,
+// whose coverage is grouped to fewer values. Each case is drawn through the
+// layer on one pixmap and with plain cairo on another, over the same
+// background, and every pixel is compared. A different rasteriser in the X
+// server fails here, and the tables in src/drawing/known_coverage.h must be
+// read again from it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +28,7 @@ struct Case {
   std::string name;
   std::function<void(TwCairo&)> layer;     // through the drawing layer
   std::function<void(cairo_t*)> cairo;     // the same geometry in plain cairo
+  int tolerance = 0;                       // levels a channel may differ by
 };
 
 void set_colour(cairo_t* cr, const Rgb& c, double alpha) {
@@ -76,7 +79,8 @@ Case outline(double width, int w, int h, Rgb c, double alpha) {
             cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
             cairo_close_path(cr);
             cairo_stroke(cr);
-          }};
+          },
+          1};
 }
 
 Case circle(int radius, int mode, Rgb c, bool shaded) {
@@ -149,7 +153,7 @@ TEST(KnownCoverage, PaintsThePixelsCairosAntialiasingGives) {
           const guchar* at = gdk_pixbuf_get_pixels(p) + y * gdk_pixbuf_get_rowstride(p) + x * gdk_pixbuf_get_n_channels(p);
           return rgb(at[0], at[1], at[2]);
         };
-        if (colour(got) != colour(want) && differ++ == 0)
+        if (channel_distance(colour(got), colour(want)) > c.tolerance && differ++ == 0)
           ADD_FAILURE() << c.name << ": pixel (" << x << ", " << y << ") is " << std::hex << colour(got)
                         << ", cairo gives " << colour(want);
       }

@@ -21,21 +21,24 @@ constexpr int kDotCapsAcross[2] = {94, 95};
 
 // The corners of a radius-2 outline one and two pixels wide: for each
 // corner (top-left, top-right, bottom-left, bottom-right) its 3 x 3 pixels,
-// row by row from the top-left. The straight runs between them are covered
-// whole.
+// row by row from the top-left; 255 lies on the straight runs, which are
+// covered whole. The pixels beside a corner's outermost one are within one
+// level of what the server gives them, grouped to fewer values, so that an
+// outline takes fewer fills; the outermost pixels, where a border is drawn
+// over a halo's and the two would add up, are exact.
 using CornerCoverage = unsigned char[4][9];
 constexpr CornerCoverage kRadius2Outline[2] = {
     {
-        {75, 237, 255, 237, 76, 0, 255, 0, 0},
-        {255, 238, 75, 0, 78, 235, 0, 0, 255},
-        {255, 0, 0, 236, 77, 0, 75, 237, 255},
-        {0, 0, 255, 0, 78, 238, 255, 235, 73},
+        {75, 236, 255, 236, 77, 0, 255, 0, 0},
+        {255, 238, 75, 0, 77, 236, 0, 0, 255},
+        {255, 0, 0, 236, 77, 0, 75, 236, 255},
+        {0, 0, 255, 0, 77, 238, 255, 236, 73},
     },
     {
         {75, 227, 255, 227, 255, 255, 255, 255, 0},
-        {255, 227, 74, 255, 255, 226, 0, 255, 255},
+        {255, 227, 74, 255, 255, 227, 0, 255, 255},
         {255, 255, 0, 227, 255, 255, 74, 227, 255},
-        {0, 255, 255, 255, 255, 226, 255, 226, 71},
+        {0, 255, 255, 255, 255, 227, 255, 227, 71},
     },
 };
 

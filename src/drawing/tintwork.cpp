@@ -213,7 +213,9 @@ bool stroke_in_bands(cairo_t* cr, double x, double y, double w, double h, double
 // A radius-2 outline on whole pixels: the X server would rasterise
 // trapezoids for each of its corners, which always cover the same pixels by
 // the same amounts. Painted as boxes instead (the covered pixels crisp, the
-// others in the colour at their coverage), it has the same pixels.
+// others in the colour at their coverage, a fill for each of a few
+// amounts), its corners' antialiased pixels are within a level of the
+// stroke's.
 // The outline of width lw and radius 2 inside (x, y, w, h) in the colour
 // rgba, painted from its known coverage; false, drawing nothing, where its
 // geometry is not such an outline's.
@@ -224,18 +226,15 @@ bool radius2_outline_in_boxes(cairo_t* cr, const double rgba[4], double x, doubl
     if (!whole(v)) return false;
   const known_coverage::CornerCoverage& corners = known_coverage::kRadius2Outline[lw == 1.0 ? 0 : 1];
   const double left[4] = {x, x + w - 3.0, x, x + w - 3.0}, top[4] = {y, y, y + h - 3.0, y + h - 3.0};
-  // The straight runs between the corners and the corners' covered pixels.
-  if (w > 6.0) {
-    cairo_rectangle(cr, x + 3.0, y, w - 6.0, lw);
-    cairo_rectangle(cr, x + 3.0, y + h - lw, w - 6.0, lw);
+  // The straight runs, covered whole, with the corners' whole pixels.
+  cairo_rectangle(cr, x + 2.0, y, w - 4.0, 1.0);
+  cairo_rectangle(cr, x + 2.0, y + h - 1.0, w - 4.0, 1.0);
+  if (lw == 2.0) {
+    cairo_rectangle(cr, x + 1.0, y + 1.0, w - 2.0, 1.0);
+    cairo_rectangle(cr, x + 1.0, y + h - 2.0, w - 2.0, 1.0);
   }
-  if (h > 6.0) {
-    cairo_rectangle(cr, x, y + 3.0, lw, h - 6.0);
-    cairo_rectangle(cr, x + w - lw, y + 3.0, lw, h - 6.0);
-  }
-  for (int c = 0; c < 4; ++c)
-    for (int k = 0; k < 9; ++k)
-      if (corners[c][k] == 255) cairo_rectangle(cr, left[c] + k % 3, top[c] + k / 3, 1.0, 1.0);
+  cairo_rectangle(cr, x, y + 2.0, lw, h - 4.0);
+  cairo_rectangle(cr, x + w - lw, y + 2.0, lw, h - 4.0);
   cairo_fill(cr);
   // The antialiased pixels, one fill for each amount of coverage.
   bool done[4][9] = {};
