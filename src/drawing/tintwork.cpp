@@ -20,16 +20,13 @@ double clamp_radius(double radius, double width, double height) {
   return std::min(radius, std::min(width, height) / 2.0);
 }
 
-// The corner radii of a rounded rectangle.
-struct Corners {
-  double tl, tr, bl, br;
-  bool square() const { return tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0; }
-};
-
-// Radii too large for a side shrink together, so that the two corners of
-// any side just meet: a shape rounded on one side only (the upper half of a
-// pill) may keep radii up to its full height. Negative radii are square.
-Corners fit_corners(double w, double h, double tl, double tr, double bl, double br) {
+// A rounded rectangle path; a zero radius becomes a plain corner so that
+// square shapes stay rectilinear for cairo's fast paths.
+void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
+                          double bl, double br) {
+  // Radii too large for a side shrink together, so that the two corners of
+  // any side just meet: a shape rounded on one side only (the upper half of
+  // a pill) may keep radii up to its full height.
   tl = std::max(tl, 0.0);
   tr = std::max(tr, 0.0);
   bl = std::max(bl, 0.0);
@@ -38,14 +35,10 @@ Corners fit_corners(double w, double h, double tl, double tr, double bl, double 
   for (auto [side, radii] : {std::pair{w, tl + tr}, std::pair{w, bl + br}, std::pair{h, tl + bl},
                              std::pair{h, tr + br}})
     if (radii > side) scale = std::min(scale, side / radii);
-  return Corners{tl * scale, tr * scale, bl * scale, br * scale};
-}
-
-// A rounded rectangle path; a zero radius becomes a plain corner so that
-// square shapes stay rectilinear for cairo's fast paths.
-void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl_in, double tr_in,
-                          double bl_in, double br_in) {
-  const auto [tl, tr, bl, br] = fit_corners(w, h, tl_in, tr_in, bl_in, br_in);
+  tl *= scale;
+  tr *= scale;
+  bl *= scale;
+  br *= scale;
   if (tl == 0.0 && tr == 0.0 && bl == 0.0 && br == 0.0) {
     cairo_rectangle(cr, x, y, w, h);
     return;
@@ -98,56 +91,6 @@ void set_covered_source(cairo_t* cr, const double rgba[4], int coverage) {
                         times(rgba[2] * rgba[3]) / double(alpha), alpha / 255.0);
 }
 
-// The straight sides of a rounded outline on whole pixels cover whole
-// pixels: only the rows of its corners need antialiasing. Drawn as a band
-// across the top, a band across the bottom, and crisp boxes between, the X
-// server rasterises trapezoids over those bands only, not over the whole
-// shape; the pixels are the same, since no pixel is split between two
-// pieces and each piece has the edges and joins the whole outline has.
-//
-// The path along the top of the rectangle (x, y, w) with top corners tl and
-// tr, from its left side at y0 round to its right side at y0 (y0 at or
-// below both corners), as the whole shape's path has it.
-void top_run(cairo_t* cr, double x, double y, double w, double tl, double tr, double y0) {
-  cairo_new_sub_path(cr);
-  if (tl > 0.0) {
-    if (y0 != y + tl) cairo_move_to(cr, x, y0);
-    cairo_arc(cr, x + tl, y + tl, tl, M_PI, 3.0 * kHalfPi);
-  } else {
-    cairo_move_to(cr, x, y0);
-    cairo_line_to(cr, x, y);
-  }
-  if (tr > 0.0) {
-    cairo_arc(cr, x + w - tr, y + tr, tr, -kHalfPi, 0.0);
-    if (y0 != y + tr) cairo_line_to(cr, x + w, y0);
-  } else {
-    cairo_line_to(cr, x + w, y);
-    cairo_line_to(cr, x + w, y0);
-  }
-}
-
-// The path along the bottom of the rectangle (x, bottom edge yb, w) with
-// bottom corners bl and br, from its right side at y1 round to its left side
-// at y1 (y1 at or above both corners).
-void bottom_run(cairo_t* cr, double x, double yb, double w, double bl, double br, double y1) {
-  cairo_new_sub_path(cr);
-  if (br > 0.0) {
-    if (y1 != yb - br) cairo_move_to(cr, x + w, y1);
-    cairo_arc(cr, x + w - br, yb - br, br, 0.0, kHalfPi);
-  } else {
-    cairo_move_to(cr, x + w, y1);
-    cairo_line_to(cr, x + w, yb);
-  }
-  if (bl > 0.0) {
-    cairo_arc(cr, x + bl, yb - bl, bl, kHalfPi, M_PI);
-    if (y1 != yb - bl) cairo_line_to(cr, x, y1);
-  } else {
-    cairo_line_to(cr, x, yb);
-    cairo_line_to(cr, x, y1);
-  }
-}
-
-
 void fill_or_stroke(cairo_t* cr, int mode) {
   if (mode == TW_FILL)
     cairo_fill(cr);
@@ -173,52 +116,13 @@ void stroke_outline(cairo_t* cr, double width, double radius) {
   }
 }
 
-// Strokes the outline of width lw inside the rectangle (x, y, w, h) with
-// the given corner radii in bands (see top_run): the top and bottom runs as
-// strokes, the straight stretches of the sides between them as boxes. False,
-// drawing nothing, where the geometry is not on whole pixels or the outline
-// has no round corner.
-bool stroke_in_bands(cairo_t* cr, double x, double y, double w, double h, double lw, double tl, double tr,
-                     double bl, double br) {
-  const double inset = lw / 2.0;
-  const Corners c = fit_corners(w - lw, h - lw, tl - inset, tr - inset, bl - inset, br - inset);
-  if (c.square() || !whole(lw)) return false;
-  // The outer edge of a round corner, where its run meets a straight side.
-  const auto outer = [inset](double r) { return r > 0.0 ? r + inset : 0.0; };
-  // A run takes one row of the straight side past its corners with it: the
-  // join there adds to the coverage of the corner's last row, as it does on
-  // the whole outline.
-  const double top = std::max({outer(c.tl), outer(c.tr), lw}) + 1.0;
-  const double bottom = std::max({outer(c.bl), outer(c.br), lw}) + 1.0;
-  if (top + bottom > h) return false;
-  for (double v : {x, y, w, h, outer(c.tl), outer(c.tr), outer(c.bl), outer(c.br)})
-    if (!whole(v)) return false;
-  const double radius = std::max({tl, tr, bl, br});
-  // The runs end on the band's edge, with butt caps there.
-  const cairo_line_cap_t cap = cairo_get_line_cap(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  top_run(cr, x + inset, y + inset, w - lw, c.tl, c.tr, y + top);
-  stroke_outline(cr, lw, radius);
-  if (h - top - bottom > 0.0) {
-    cairo_rectangle(cr, x, y + top, lw, h - top - bottom);
-    cairo_rectangle(cr, x + w - lw, y + top, lw, h - top - bottom);
-    cairo_fill(cr);
-  }
-  bottom_run(cr, x + inset, y + h - inset, w - lw, c.bl, c.br, y + h - bottom);
-  stroke_outline(cr, lw, radius);
-  cairo_set_line_cap(cr, cap);
-  return true;
-}
-
 // A radius-2 outline on whole pixels: the X server would rasterise
 // trapezoids for each of its corners, which always cover the same pixels by
 // the same amounts. Painted as boxes instead (the covered pixels crisp, the
 // others in the colour at their coverage, a fill for each of a few
 // amounts), its corners' antialiased pixels are within a level of the
-// stroke's.
-// The outline of width lw and radius 2 inside (x, y, w, h) in the colour
-// rgba, painted from its known coverage; false, drawing nothing, where its
-// geometry is not such an outline's.
+// stroke's. The outline of width lw inside (x, y, w, h) in the colour rgba;
+// false, drawing nothing, where its geometry is not such an outline's.
 bool radius2_outline_in_boxes(cairo_t* cr, const double rgba[4], double x, double y, double w, double h,
                               double lw) {
   if ((lw != 1.0 && lw != 2.0) || w < 6.0 || h < 6.0) return false;
@@ -479,9 +383,9 @@ namespace {
 // and after it by its caps' half discs, always by the same amounts, and the
 // X server rasterises trapezoids for every dot. Painted as boxes instead
 // (the dots' pixels crisp, the caps' pixels in the colour at their
-// coverage), it has the same pixels. A dash that
-// the line's end cuts to nothing still shows its two caps, as cairo draws
-// it. False, drawing nothing, where the line is not such a line.
+// coverage), it has the same pixels. A dash that the line's end cuts to
+// nothing still shows its two caps, as cairo draws it. False, drawing
+// nothing, where the line is not such a line.
 bool dotted_in_boxes(cairo_t* cr, const double rgba[4], double x0, double y0, double x1, double y1) {
   const bool down = x0 == x1;
   if (!(down ? y1 > y0 : y0 == y1 && x1 > x0)) return false;
@@ -560,20 +464,21 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
                                               double radius_br, int mode) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
-  if (mode == TW_FILL || width <= width_ || height <= width_) {
-    // A fill, or an outline too small to have an inside: the whole shape.
-    // (A fill in bands saves the X server little and sends a gradient
-    // three times.)
+  if (mode == TW_FILL) {
     round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
     cairo_fill(cr_);
     return;
   }
   const double inset = width_ / 2.0;
+  if (width <= width_ || height <= width_) {
+    round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
+    cairo_fill(cr_);
+    return;
+  }
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   if (pattern_ == nullptr && radius_tl == 2.0 && radius_tr == 2.0 && radius_bl == 2.0 && radius_br == 2.0 &&
       radius2_outline_in_boxes(cr_, rgba_, x, y, width, height, width_))
     return;
-  if (stroke_in_bands(cr_, x, y, width, height, width_, radius_tl, radius_tr, radius_bl, radius_br)) return;
   round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset,
                        radius_tr - inset, radius_bl - inset, radius_br - inset);
   stroke_outline(cr_, width_, std::max({radius_tl, radius_tr, radius_bl, radius_br}));
