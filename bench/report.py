@@ -42,6 +42,9 @@ GOAL_SHARE = 0.10
 GOAL_REDRAW_STOCK = 1.0
 GOAL_INSTRUCTIONS_STOCK = 0.85
 GOAL_BYTES_MURRINE = 0.7
+# Worse than linear: a step of a series adding this much more per unit than
+# the step before it (times are noisy: the exact counts decide).
+GROWTH_LIMIT = 1.25
 GROWTH_WINDOWS = ["form1", "form2", "form4", "buttons10", "buttons100", "buttons1000", "checks10", "checks100",
                   "checks1000", "tree1", "tree20"]
 REDRAW_PEERS = ("clearlooks", "murrine")
@@ -396,31 +399,48 @@ def growth_tables(paths, statistic, profiles):
         for measure, label, scale, fmt in (("ms", "time", 1e3, "%.1f µs"), ("instructions", "client instructions",
                                            1e-3, "%.0f k"), ("bytes", "X bytes", 1 / 1024, "%.2f KiB"),
                                            ("server", "X server CPU", 1e3, "%.1f µs")):
-            values = []
-            for data, stat, rounds_of, instructions in members:
-                if measure == "instructions":
-                    values.append(instructions.get("vernisk"))
-                else:
-                    values.append(stat["vernisk"].get(measure))
-            if any(v is None for v in values):
+            def values_of(engine):
+                values = []
+                for data, stat, rounds_of, instructions in members:
+                    if measure == "instructions":
+                        values.append(instructions.get(engine))
+                    else:
+                        values.append(stat.get(engine, {}).get(measure))
+                return None if any(v is None for v in values) else values
+
+            def growth_of(values):
+                # Two windows (the scroll steps): the larger's cost over the
+                # smaller's, per unit it grows by; three: the cost the last
+                # step adds per unit over what the first adds.
+                if len(values) == 2:
+                    return (values[1] / values[0]) / (amounts[1] / amounts[0]) if values[0] > 0 else float("inf")
+                marginal = [(values[i + 1] - values[i]) / (amounts[i + 1] - amounts[i])
+                            for i in range(len(values) - 1)]
+                return marginal[-1] / marginal[0] if marginal[0] > 0 else float("inf")
+
+            values = values_of("vernisk")
+            if values is None:
                 continue
-            if len(members) == 2:
-                # Two windows: the cost a step of the larger against the
-                # amount it grows by.
-                growth = (values[1] / values[0]) / (amounts[1] / amounts[0]) if values[0] > 0 else 0
-                verdicts.append("%s ×%.2f for ×%d%s" % (label, values[1] / values[0], amounts[1] // amounts[0],
-                                                         "" if growth <= 1.0 else " ✗"))
-                continue
-            marginal = [(values[i + 1] - values[i]) / (amounts[i + 1] - amounts[i]) for i in range(len(values) - 1)]
-            ratio = marginal[-1] / marginal[0] if marginal[0] > 0 else float("inf")
-            verdicts.append("%s %s per %s (%s from %d to %d; %.2f)%s" % (
-                label, " then ".join(fmt % (m * scale) for m in marginal), unit.rstrip("s") if unit != "area"
-                else "area unit", "added", amounts[0], amounts[-1], ratio, "" if ratio <= 1.25 else " ✗"))
+            growth = growth_of(values)
+            stock = values_of("stock")
+            shown = " (stock %.2f)" % growth_of(stock) if stock is not None else ""
+            if len(values) == 2:
+                verdicts.append("%s ×%.2f for ×%d: %.2f%s%s" % (label, values[1] / values[0],
+                                                              amounts[1] // amounts[0], growth, shown,
+                                                              " ✗" if growth > GROWTH_LIMIT else ""))
+            else:
+                marginal = [(values[i + 1] - values[i]) / (amounts[i + 1] - amounts[i])
+                            for i in range(len(values) - 1)]
+                verdicts.append("%s %s per %s: %.2f%s%s" % (label, " then ".join(fmt % (m * scale) for m in marginal),
+                                                           unit, growth, shown,
+                                                           " ✗" if growth > GROWTH_LIMIT else ""))
         lines.append("- %s (%s): %s." % (prefix, ", ".join(str(a) for a in amounts), "; ".join(verdicts)))
     if lines:
-        out.append("How Vernisk's cost grows (the cost each step adds per unit, from the smallest window of a "
-                   "series to the next and from there to the largest; ✗ where the later step adds more than 1.25 × "
-                   "the earlier per unit, or a scroll of 20 rows costs more than 20 of 1 row):")
+        out.append("How Vernisk's cost grows: the cost each step of a series adds per unit, from its smallest window "
+                   "to the next and from there to the largest, and the later over the earlier (1 is linear; for the "
+                   "scroll steps, a 20-row step's cost over 20 times a 1-row step's). ✗ where that exceeds %.2f; "
+                   "stock drawing's figure beside it shows what GTK's own work in the same windows does." %
+                   GROWTH_LIMIT)
         out += lines
         out.append("")
     big = [w for w in windows if w[0]["window"] == "buttons1000"]

@@ -8,17 +8,17 @@
 
 const BenchWindow kBenchWindows[] = {
     {"gallery", "window", 1, 0},
-    {"form1", "area", 1, 0},
-    {"form2", "area", 2, 0},
-    {"form4", "area", 4, 0},
-    {"buttons10", "buttons", 10, 0},
-    {"buttons100", "buttons", 100, 0},
-    {"buttons1000", "buttons", 1000, 0},
-    {"checks10", "check boxes", 10, 0},
-    {"checks100", "check boxes", 100, 0},
-    {"checks1000", "check boxes", 1000, 0},
-    {"tree1", "rows a step", 1, 1},
-    {"tree20", "rows a step", 20, 20},
+    {"form1", "area unit", 1, 0},
+    {"form2", "area unit", 2, 0},
+    {"form4", "area unit", 4, 0},
+    {"buttons10", "button", 10, 0},
+    {"buttons100", "button", 100, 0},
+    {"buttons1000", "button", 1000, 0},
+    {"checks10", "check box", 10, 0},
+    {"checks100", "check box", 100, 0},
+    {"checks1000", "check box", 1000, 0},
+    {"tree1", "row a step", 1, 1},
+    {"tree20", "row a step", 20, 20},
     {nullptr, nullptr, 0, 0},
 };
 

@@ -10,9 +10,8 @@
 
 struct BenchWindow {
   const char* name;
-  // What grows, and by how much against the window's smallest sibling (1
-  // for the gallery): the form's area, the number of buttons, the rows a
-  // scroll step brings in.
+  // What grows (singular), and how much of it the window has: the form's
+  // area, the number of buttons, the rows a scroll step brings in.
   const char* unit;
   int amount;
   // Rows a step scrolls the tree view by; 0: a step redraws the whole window.
