@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # The two commands of the README:
-#   make run    install what is missing, build, and show the widget gallery
-#               themed by the engine (a screenshot under Xvfb without a display)
-#   make test   install what is missing, build, and run every test: the
-#               suite, the suite again in a sanitizer build, and memcheck
+#   make run    install what the build and the gallery need, build the engine
+#               and the gallery alone, and show the gallery themed by the
+#               engine (a screenshot under Xvfb without a display)
+#   make test   install what is missing, build everything, and run every
+#               test: the suite, the suite again in a sanitizer build, and
+#               memcheck
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
@@ -36,10 +38,17 @@ deps:
 	@sh scripts/deps.sh
 
 build: deps
-	cmake --preset default
+	cmake --preset default -DVERNISK_TESTS=ON -DVERNISK_BENCH=ON
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# A first make run configures the build without the tests and benchmarks
+# (whose packages it has not installed); make build turns them on later,
+# and make run then keeps what is configured, building only its targets.
+RUN_CONFIGURE = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF)
+run:
+	@sh scripts/deps.sh run
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target vernisk gallery
 	@sh scripts/run-gallery.sh $(BUILD)
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
