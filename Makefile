@@ -14,6 +14,8 @@
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
+#   make uninstall
+#               remove what make install installed (build-install's list)
 
 # The folders of the presets in CMakePresets.json.
 BUILD = build
@@ -28,7 +30,7 @@ IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run test test-suite test-asan test-memcheck bench sheet install clean
+.PHONY: all deps build run test test-suite test-asan test-memcheck bench sheet install uninstall clean
 # The test passes run one after the other even under make -j.
 .NOTPARALLEL:
 
@@ -89,6 +91,9 @@ install:
 	  -DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF
 	cmake --build $(INSTALL_BUILD) -j $(JOBS)
 	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
+
+uninstall:
+	@DESTDIR=$(DESTDIR) sh scripts/uninstall.sh $(INSTALL_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)
