@@ -9,8 +9,9 @@
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
-#   make bench  time every painted part against stock drawing, Clearlooks
-#               and Murrine, and print the README's table
+#   make bench  redraw the gallery and windows that grow, and time every
+#               painted part, against stock drawing, Clearlooks and Murrine,
+#               and print the tables of README and bench/PERFORMANCE.md
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
@@ -75,8 +76,9 @@ test-memcheck: build
 sheet: build
 	@sh tools/gallery/update-sheet.sh $(BUILD)
 
-# The README's table: 15 repetitions and the 5000-call growth check, unless
-# the environment says otherwise.
+# The tables of README and bench/PERFORMANCE.md: 15 repetitions of the
+# parts and the 5000-call resident-size check, unless the environment says
+# otherwise.
 bench: deps
 	@BENCH_REPETITIONS=$${BENCH_REPETITIONS:-15} BENCH_GROWTH=$${BENCH_GROWTH:-5000} sh bench/run.sh build-bench
 
