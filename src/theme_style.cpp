@@ -421,6 +421,24 @@ void theme_style_init_from_rc(GtkStyle* style, GtkRcStyle* rc_style) {
   style_parent_class->init_from_rc(style, rc_style);
 }
 
+// The wall between GTK's C frames and the engine's C++. No exception that a
+// painter or the drawing layer could throw (a failed allocation, say) may
+// unwind through GTK, which cannot clean up behind it, so that the host
+// would abort: a draw call that fails ends there and draws nothing more.
+template <auto method>
+struct Walled;
+template <typename... Args, void (*method)(Args...)>
+struct Walled<method> {
+  static void call(Args... args) noexcept {
+    try {
+      method(args...);
+    } catch (...) {
+    }
+  }
+};
+template <auto method>
+constexpr auto walled = &Walled<method>::call;
+
 }  // namespace
 
 void theme_style_class_init(GtkStyleClass* klass) {
@@ -429,21 +447,21 @@ void theme_style_class_init(GtkStyleClass* klass) {
   klass->copy = theme_style_copy;
   klass->init_from_rc = theme_style_init_from_rc;
 
-  klass->draw_hline = theme_draw_hline;
-  klass->draw_shadow = theme_draw_shadow;
-  klass->draw_arrow = theme_draw_arrow;
-  klass->draw_box = theme_draw_box;
-  klass->draw_flat_box = theme_draw_flat_box;
-  klass->draw_check = theme_draw_check;
-  klass->draw_option = theme_draw_option;
-  klass->draw_tab = theme_draw_tab;
-  klass->draw_shadow_gap = theme_draw_shadow_gap;
-  klass->draw_box_gap = theme_draw_box_gap;
-  klass->draw_extension = theme_draw_extension;
-  klass->draw_focus = theme_draw_focus;
-  klass->draw_slider = theme_draw_slider;
-  klass->draw_handle = theme_draw_handle;
-  klass->draw_expander = theme_draw_expander;
-  klass->draw_layout = theme_draw_layout;
-  klass->draw_resize_grip = theme_draw_resize_grip;
+  klass->draw_hline = walled<theme_draw_hline>;
+  klass->draw_shadow = walled<theme_draw_shadow>;
+  klass->draw_arrow = walled<theme_draw_arrow>;
+  klass->draw_box = walled<theme_draw_box>;
+  klass->draw_flat_box = walled<theme_draw_flat_box>;
+  klass->draw_check = walled<theme_draw_check>;
+  klass->draw_option = walled<theme_draw_option>;
+  klass->draw_tab = walled<theme_draw_tab>;
+  klass->draw_shadow_gap = walled<theme_draw_shadow_gap>;
+  klass->draw_box_gap = walled<theme_draw_box_gap>;
+  klass->draw_extension = walled<theme_draw_extension>;
+  klass->draw_focus = walled<theme_draw_focus>;
+  klass->draw_slider = walled<theme_draw_slider>;
+  klass->draw_handle = walled<theme_draw_handle>;
+  klass->draw_expander = walled<theme_draw_expander>;
+  klass->draw_layout = walled<theme_draw_layout>;
+  klass->draw_resize_grip = walled<theme_draw_resize_grip>;
 }

@@ -3,8 +3,6 @@
 // inner spacing, and painted with a soft vertical gradient and a faint
 // outline. The shape is applied afresh at the current size every time GTK
 // asks for the tooltip's background.
-#include <memory>
-
 #include "paint/kit.h"
 #include "theme_paint.h"
 #include "theme_support.h"
@@ -42,9 +40,8 @@ GdkRegion* build_tooltip_shape(gint width, gint height) {
 
 void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint width, gint height) {
   if (window == nullptr) return;
-  // Scope releases the shape before the context it was made on.
-  auto cr = std::make_unique<TwCairo>(window);
-  auto shape = std::make_unique<TwDrawRoundRectangle>(cr.get(), kLine, 0, 0, 0, kOpaque, nullptr);
+  TwCairo cr(window);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
 
   if (widget_is_a(widget, GTK_TYPE_CONTAINER))
     gtk_container_set_border_width(GTK_CONTAINER(widget), kTooltipBorderWidth);
@@ -58,10 +55,10 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
   if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
   gdk_region_destroy(region);
 
-  shape->SetLinearShade(x, y, x, Coord{y} + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
-  shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+  shape.SetLinearShade(x, y, x, Coord{y} + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
+  shape.DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                             TW_FILL);
-  shape->SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
-  shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+  shape.SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
+  shape.DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                             TW_STROKE);
 }
