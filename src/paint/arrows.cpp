@@ -3,8 +3,8 @@
 // and spin buttons, and the gradient stepper arrows of scrollbars, scaled to
 // the stepper.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // its two arrow boxes, the combo box's button, the column headers of tree
 // views and lists, and the plain push button.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

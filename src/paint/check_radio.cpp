@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

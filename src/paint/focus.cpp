@@ -3,7 +3,7 @@
 // focus rectangle. The marked buttons' focus looks are their own pointer-over
 // drawing (marked_buttons.cpp).
 #include "paint/kit.h"
-#include "theme_paint.h"
+#include "paint/painters.h"
 
 namespace {
 

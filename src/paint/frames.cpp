@@ -3,8 +3,8 @@
 // entry frames, the viewport outline a scrolled window asks for, and the
 // rounded frame of a labelled frame with the gap for its label.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "drawing/tintwork.h"
-#include "theme_support.h"
+#include "paint/widgets.h"
 
 // ---- Geometry
 // Painters compute in 64 bits from GTK's ints: no sum of a coordinate and a

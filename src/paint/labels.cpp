@@ -15,8 +15,8 @@
 #include <cstring>
 
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // and the green, grey and orange buttons with corners of radius 3. A look is
 // its body colours and its label colours by state; what a look paints for
 // the button's box, its focus and its label is drawn from that description
-// alone. Which look a button has is decided by button_look (theme_support.h),
+// alone. Which look a button has is decided by button_look (draw_methods/details.h),
 // in the order of the public VerniskButtonLook.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // scrollbar the host marks thin, as a flat pill over a one-line trough; and
 // the highlighted menu item and the menu's frame.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "draw_methods/details.h"
 
 namespace {
 

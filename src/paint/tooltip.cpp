@@ -4,8 +4,8 @@
 // outline. The shape is applied afresh at the current size every time GTK
 // asks for the tooltip's background.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 namespace {
 

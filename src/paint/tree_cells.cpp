@@ -7,8 +7,8 @@
 // detail, and the middle and end cells reach 2 pixels to the left so that
 // neighbouring highlights overlap and join without a seam.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
+#include "paint/painters.h"
+#include "draw_methods/details.h"
 
 namespace {
 

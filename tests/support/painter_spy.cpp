@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Dispatch tests link the draw methods against this spy instead of the
 // painters: each painter traces its name and arguments, pointers by name.
-// Written out from theme_paint.h; keep the two in step.
-#include "theme_paint.h"
+// Written out from paint/painters.h; keep the two in step.
+#include "paint/painters.h"
 #include "trace.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "theme_module.h"
 
-#include "theme_style.h"
+#include "module/module.h"
 
 namespace {
 
