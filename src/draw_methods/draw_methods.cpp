@@ -25,6 +25,12 @@ bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, 
   return detail == nullptr;
 }
 
+// The part a draw call asks for, as every painter takes it.
+Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y,
+             gint width, gint height) {
+  return {window, widget, state, shadow, {x, y, width, height}};
+}
+
 // First exact match of detail in a table of literals, or nullptr.
 template <typename Entry, size_t N>
 const Entry* find_detail(const Entry (&table)[N], const gchar* detail) {
@@ -48,52 +54,36 @@ ButtonPlace button_place(GtkWidget* button) {
 
 // ------------------------------------------------------------------ draw_box
 
-// A coordinate or size GTK passes, moved by a few pixels; at the ends of the
-// int range it stops there rather than wrap round to the other side.
-gint nudged(gint v, gint by) {
-  const gint64 moved = static_cast<gint64>(v) + by;
-  return static_cast<gint>(CLAMP(moved, static_cast<gint64>(G_MININT), static_cast<gint64>(G_MAXINT)));
-}
-
 void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                     GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                     gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawBox)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
 
   if (detail_is(detail, "spinbutton")) {
-    paint_spin_button_frame(window, x, y, width, height, is_rtl(widget));
+    paint_spin_button_frame(part, is_rtl(widget));
     return;
   }
-  // The spin button's two arrow boxes sit a little lower and narrower than
-  // GTK asks for, inside the panel's outline: 2 pixels short of its outer
-  // side, which is on the left in a right-to-left spin button.
   if (detail_is(detail, "spinbutton_up")) {
-    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? nudged(x, 2) : x, nudged(y, 2), nudged(width, -2),
-                              nudged(height, -2));
+    paint_spin_button_stepper(part, SpinStepper::kUp, is_rtl(widget));
     return;
   }
   if (detail_is(detail, "spinbutton_down")) {
-    paint_spin_button_stepper(state_type, window, is_rtl(widget) ? nudged(x, 2) : x, nudged(y, 1), nudged(width, -2),
-                              nudged(height, -3));
+    paint_spin_button_stepper(part, SpinStepper::kDown, is_rtl(widget));
     return;
   }
   if (detail_is(detail, "button")) {
     switch (button_place(widget)) {
       // The combo box lays its button out, on the left when right to left.
-      case ButtonPlace::kComboBox:
-        paint_combo_box_button(window, state_type, x, y, width, height, is_rtl(widget->parent));
-        return;
-      case ButtonPlace::kColumnHeader: paint_list_header_button(state_type, window, x, y, width, height); return;
+      case ButtonPlace::kComboBox: paint_combo_box_button(part, is_rtl(widget->parent)); return;
+      case ButtonPlace::kColumnHeader: paint_list_header_button(part); return;
       case ButtonPlace::kPushButton: break;
     }
-    switch (button_look(widget)) {
-      case VERNISK_LOOK_ROUND_GREY: paint_round_grey_button(state_type, widget, window, x, y); return;
-      case VERNISK_LOOK_ROUND_BLUE: paint_round_blue_button(state_type, widget, window, x, y); return;
-      case VERNISK_LOOK_GREEN: paint_tsr_green_button(state_type, window, x, y, width, height); return;
-      case VERNISK_LOOK_GREY: paint_tsr_grey_button(state_type, window, x, y, width, height); return;
-      case VERNISK_LOOK_ORANGE: paint_tsr_orange_button(state_type, window, x, y, width, height); return;
-      case VERNISK_LOOK_PLAIN: paint_push_button(state_type, widget, window, x, y); return;
-    }
+    const VerniskButtonLook look = button_look(widget);
+    if (look == VERNISK_LOOK_PLAIN)
+      paint_push_button(part);
+    else
+      paint_marked_button(look, part);
     return;
   }
   // A dialog's default button is painted like its neighbours: the stock
@@ -102,11 +92,11 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
   const bool stepper = detail_is_stepper(detail);
   if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
     if (stepper && state_type == GTK_STATE_INSENSITIVE) return;
-    paint_scrollbar_slider(widget, window, state_type, detail, x, y, width, height);
+    paint_scrollbar_slider(part, stepper ? BarButton::kStepper : BarButton::kSlider);
     return;
   }
   if (detail_is(detail, "trough") && is_scrollbar(widget)) {
-    paint_scrollbar_trough(widget, window, x, y, width, height);
+    paint_scrollbar_trough(part);
     return;
   }
   // A progress box inside an entry is not painted but reported by one line
@@ -117,11 +107,11 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
     return;
   }
   if (detail_is(detail, "menuitem")) {
-    paint_menu_item(widget, window, x, y, width, height);
+    paint_menu_item(part);
     return;
   }
   if (detail_is(detail, "menu")) {
-    paint_menu(widget, window, x, y, width, height);
+    paint_menu(part);
     return;
   }
   style_parent_class->draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -133,20 +123,21 @@ void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_
                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                          gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawFlatBox)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
 
   if (detail_is(detail, "checkbutton") || detail_is(detail, "base")) return;
   if (detail_is(detail, "entry_bg")) {
-    paint_entry_background(window, state_type, x, y, width, height);
+    paint_entry_background(part);
     return;
   }
-  // Tree views add words and a row-position suffix to these; the painter
-  // reads the suffix.
+  // Tree views add words and a row-position suffix to these: where the cell
+  // lies in its row.
   if (detail_has(detail, "cell_even") || detail_has(detail, "cell_odd")) {
-    paint_tree_row(widget, window, state_type, detail, x, y, width, height);
+    paint_tree_row(part, {detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")});
     return;
   }
   if (detail_is(detail, "tooltip")) {
-    if (style != nullptr) paint_tooltip(window, widget, x, y, width, height);
+    if (style != nullptr) paint_tooltip(part);
     return;
   }
   if (detail_is(detail, "viewportbin")) return;
@@ -165,22 +156,14 @@ constexpr SuppressedDetail kNoFocusDetails[] = {{"tab"}, {"treeview-middle"}, {"
 void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
                       GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawFocus)) return;
+  const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, width, height);
 
   if (detail_is(detail, "button") && button_place(widget) == ButtonPlace::kPushButton) {
-    // Pills are redrawn whole in their highlight colours from just outside
-    // the focus rectangle; the coloured buttons over their allocation.
-    switch (button_look(widget)) {
-      case VERNISK_LOOK_ROUND_GREY:
-        paint_round_grey_button(GTK_STATE_PRELIGHT, widget, window, nudged(x, -2), nudged(y, -2));
-        return;
-      case VERNISK_LOOK_ROUND_BLUE:
-        paint_round_blue_button(GTK_STATE_PRELIGHT, widget, window, nudged(x, -2), nudged(y, -2));
-        return;
-      case VERNISK_LOOK_GREEN: paint_tsr_green_focus(widget, window); return;
-      case VERNISK_LOOK_GREY: paint_tsr_grey_focus(widget, window); return;
-      case VERNISK_LOOK_ORANGE: paint_tsr_orange_focus(widget, window); return;
-      case VERNISK_LOOK_PLAIN: paint_focus_ring(window, x, y, width, height); return;
-    }
+    const VerniskButtonLook look = button_look(widget);
+    if (look == VERNISK_LOOK_PLAIN)
+      paint_focus_ring(part);
+    else
+      paint_marked_focus(look, part);
     return;
   }
   if (find_detail(kNoFocusDetails, detail) != nullptr) return;
@@ -198,7 +181,7 @@ void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
   if (frame_ends_call(widget, window, detail, log_line::kDrawCheck)) return;
   // Check buttons, check menu items and toggle cells all say "check".
   if (detail_has(detail, "check")) {
-    paint_check_box(widget, window, state_type, shadow_type, x, y, width, height);
+    paint_check_box(part_of(window, widget, state_type, shadow_type, x, y, width, height));
     return;
   }
   style_parent_class->draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -209,7 +192,7 @@ void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                        gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawOption)) return;
   if (detail_is(detail, "radiobutton")) {
-    paint_radio_button(widget, window, state_type, shadow_type, x, y, width, height);
+    paint_radio_button(part_of(window, widget, state_type, shadow_type, x, y, width, height));
     return;
   }
   style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
@@ -245,18 +228,12 @@ void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                                     height);
     return;
   }
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
   switch (entry->action) {
-    case ShadowAction::kComboBoxFrame:
-      paint_combo_box_frame(widget, window, state_type, x, y, width, height);
-      break;
-    case ShadowAction::kEntryFrame:
-      paint_entry_frame(widget, window, state_type, x, y, width, height);
-      break;
-    case ShadowAction::kViewportFrame:
-      paint_viewport_frame(widget, window, x, y, width, height);
-      break;
-    case ShadowAction::kNothing:
-      break;
+    case ShadowAction::kComboBoxFrame: paint_combo_box_frame(part); break;
+    case ShadowAction::kEntryFrame: paint_entry_frame(part); break;
+    case ShadowAction::kViewportFrame: paint_viewport_frame(part); break;
+    case ShadowAction::kNothing: break;
   }
 }
 
@@ -265,7 +242,7 @@ void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType stat
                            gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawShadowGap)) return;
   if (detail_is(detail, "frame")) {
-    paint_frame_gap(gap_side, window, gap_x, gap_width, x, y, width, height);
+    paint_frame_gap(part_of(window, widget, state_type, shadow_type, x, y, width, height), {gap_side, gap_x, gap_width});
     return;
   }
   style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
@@ -299,16 +276,17 @@ void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, GtkArrowType arrow_type,
                       gboolean fill, gint x, gint y, gint width, gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawArrow)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
   if (detail_is(detail, "arrow") && parent_is_a(widget, GTK_TYPE_TOGGLE_BUTTON)) {
-    paint_toggle_arrow(window, state_type, arrow_type, x, y, width, height);
+    paint_toggle_arrow(part, arrow_type);
     return;
   }
   if (detail_is(detail, "spinbutton")) {
-    paint_spin_arrow(window, state_type, arrow_type, x, y);
+    paint_spin_arrow(part, arrow_type);
     return;
   }
   if (detail_is_stepper(detail)) {
-    paint_scrollbar_arrow(state_type, widget, window, arrow_type, x, y, width, height);
+    paint_scrollbar_arrow(part, arrow_type);
     return;
   }
   style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x,
@@ -369,33 +347,20 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                        PangoLayout* layout) {
   if (detail == nullptr) return;
   if (detail_is(detail, "label")) {
+    const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
+    const LabelText text{style, use_text, area, layout};
     // Check and radio buttons are buttons too, so they are tested first:
     // their labels keep the plain look whatever markers they carry.
     if (parent_is_a(widget, GTK_TYPE_RADIO_BUTTON) || parent_is_a(widget, GTK_TYPE_CHECK_BUTTON)) {
-      paint_check_label(style, window, state_type, use_text, area, x, y, layout);
+      paint_check_label(part, text);
       return;
     }
     if (parent_is_a(widget, GTK_TYPE_BUTTON)) {
-      switch (button_look(widget->parent)) {
-        case VERNISK_LOOK_ROUND_GREY:
-          paint_round_grey_label(widget, style, window, state_type, use_text, area, x, y, layout);
-          return;
-        case VERNISK_LOOK_ROUND_BLUE:
-          paint_round_blue_label(widget, style, window, state_type, use_text, area, x, y, layout);
-          return;
-        case VERNISK_LOOK_GREEN:
-          paint_tsr_green_label(style, window, state_type, use_text, area, x, y, layout);
-          return;
-        case VERNISK_LOOK_GREY:
-          paint_tsr_grey_label(style, window, state_type, use_text, area, x, y, layout);
-          return;
-        case VERNISK_LOOK_ORANGE:
-          paint_tsr_orange_label(style, window, state_type, use_text, area, x, y, layout);
-          return;
-        case VERNISK_LOOK_PLAIN:
-          paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
-          return;
-      }
+      const VerniskButtonLook look = button_look(widget->parent);
+      if (look == VERNISK_LOOK_PLAIN)
+        paint_plain_label(part, text);
+      else
+        paint_marked_label(look, part, text);
       return;
     }
   }

@@ -11,28 +11,22 @@
 #include <array>
 
 #include "drawing/tintwork.h"
+#include "paint/painters.h"
 #include "paint/widgets.h"
-
-// ---- Geometry
-// Painters compute in 64 bits from GTK's ints: no sum of a coordinate and a
-// size, nor an inset, wraps round to the other side of the window, however
-// near the end of the int range GTK's rectangle lies. Halves are integer
-// divisions that truncate toward zero; the drawing layer takes the results as
-// doubles.
-using Coord = long long;
-
-struct Point {
-  Coord x, y;
-};
-
-struct Rect {
-  Coord x, y, width, height;
-};
 
 // Where a widget's part is painted whole, whatever part of it GTK asks for.
 inline Rect allocation_of(const GtkWidget* widget) {
   const GtkAllocation& a = widget->allocation;
   return {a.x, a.y, a.width, a.height};
+}
+
+// ---- Triangles
+struct Triangle {
+  Point a, b, c;
+};
+
+inline void fill_triangle(TwDrawTriangle& shape, const Triangle& t) {
+  shape.DrawTriangle(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, TW_FILL);
 }
 
 // ---- Along and across a scrollbar
@@ -108,6 +102,8 @@ constexpr double kWideLine = 2.0;
 
 // The grey of the spin button's panel and of the frames that meet it.
 constexpr Rgb kGreyFrame{154, 156, 163};
+// The grey of an insensitive toggle or spin arrow.
+constexpr Rgb kInsensitiveArrow{175, 175, 175};
 
 // A shape of the given kind on the context, in colour, with the usual pen.
 template <typename Shape>

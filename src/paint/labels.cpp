@@ -15,8 +15,6 @@
 #include <cstring>
 
 #include "paint/kit.h"
-#include "paint/painters.h"
-#include "paint/widgets.h"
 
 namespace {
 
@@ -36,8 +34,13 @@ bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <=
 
 // The check and plain label painters share this body; only the line numbers
 // of their assertion messages differ.
-void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area, gint x, gint y,
-                       PangoLayout* layout, int style_line, int window_line) {
+void draw_plain_layout(const Part& part, const LabelText& text, int style_line, int window_line) {
+  GtkStyle* style = text.style;
+  GdkWindow* window = part.window;
+  const GtkStateType state_type = part.state;
+  GdkRectangle* area = text.area;
+  PangoLayout* layout = text.layout;
+  const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
     return;
@@ -172,20 +175,21 @@ PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* descripti
 
 }  // namespace
 
-void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
-                       gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kCheckLabelStyle,
-                    log_line::kCheckLabelWindow);
+void paint_check_label(const Part& part, const LabelText& text) {
+  draw_plain_layout(part, text, log_line::kCheckLabelStyle, log_line::kCheckLabelWindow);
 }
 
-void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
-                       gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kPlainLabelStyle,
-                    log_line::kPlainLabelWindow);
+void paint_plain_label(const Part& part, const LabelText& text) {
+  draw_plain_layout(part, text, log_line::kPlainLabelStyle, log_line::kPlainLabelWindow);
 }
 
-void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y,
-                        PangoLayout* layout, const gchar* colour_text) {
+void paint_markup_label(const Part& part, const LabelText& label, const gchar* colour_text) {
+  GtkStyle* style = label.style;
+  GdkWindow* window = part.window;
+  const GtkStateType state_type = part.state;
+  PangoLayout* layout = label.layout;
+  const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
+  const gboolean use_text = label.use_text;
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, "GTK_IS_STYLE (style)");
     return;
@@ -232,14 +236,15 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   if (own_gc != nullptr) g_object_unref(own_gc);
 }
 
-void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* label_text, Rgb colour) {
+void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour) {
+  GtkWidget* label = part.widget;
   // The text is centred in the button that holds the label.
   if (label == nullptr || label->parent == nullptr || label_text == nullptr) return;
   const ValidText valid(label_text);
   const gchar* text = valid.get();
   const GtkAllocation& button = label->parent->allocation;
 
-  TwCairo context(window);
+  TwCairo context(part.window);
   auto font = make_shape<TwCairoFont>(context, colour);
 
   const int size = static_cast<int>(label->allocation.height * 0.7);

@@ -4,8 +4,6 @@
 // outline. The shape is applied afresh at the current size every time GTK
 // asks for the tooltip's background.
 #include "paint/kit.h"
-#include "paint/painters.h"
-#include "paint/widgets.h"
 
 namespace {
 
@@ -38,7 +36,10 @@ GdkRegion* build_tooltip_shape(gint width, gint height) {
   return shape;
 }
 
-void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint width, gint height) {
+void paint_tooltip(const Part& part) {
+  GdkWindow* window = part.window;
+  GtkWidget* widget = part.widget;
+  const Rect& r = part.rect;
   if (window == nullptr) return;
   TwCairo cr(window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
@@ -48,17 +49,17 @@ void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint wi
 
   // The window is always cut from its own origin, wherever GTK asks the
   // background to be painted.
-  GdkRegion* region = build_tooltip_shape(width, height);
+  GdkRegion* region = build_tooltip_shape(static_cast<gint>(r.width), static_cast<gint>(r.height));
   if (region == nullptr) return;
   // Only a window has a shape; GTK may also hand the tooltip's background to
   // a pixmap of its depth, which is painted all the same.
   if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
   gdk_region_destroy(region);
 
-  shape.SetLinearShade(x, y, x, Coord{y} + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
-  shape.DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+  shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                             TW_FILL);
   shape.SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
-  shape.DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                            TW_STROKE);
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+                           TW_STROKE);
 }

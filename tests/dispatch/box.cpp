@@ -40,20 +40,19 @@ const char kStock[] = "stock_draw_box(style,win,%d,2,area,%s,\"%s\",10,20,30,40)
 
 // clang-format off
 const Case kCases[] = {
-    // The spin button's panel and arrow boxes, by detail alone; only the
-    // arrow boxes move.
+    // The spin button's panel and arrow boxes, by detail alone.
     {"spin", Parent::kNone, {}, "spinbutton", GTK_STATE_PRELIGHT, "paint_spin_button_frame(win,10,20,30,40)"},
-    {"spin", Parent::kNone, {}, "spinbutton_up", GTK_STATE_ACTIVE, "paint_spin_button_stepper(1,win,10,22,28,38)"},
+    {"spin", Parent::kNone, {}, "spinbutton_up", GTK_STATE_ACTIVE, "paint_spin_button_stepper(1,win,10,20,30,40,up)"},
     {"spin", Parent::kNone, {}, "spinbutton_down", GTK_STATE_INSENSITIVE,
-     "paint_spin_button_stepper(4,win,10,21,28,37)"},
+     "paint_spin_button_stepper(4,win,10,20,30,40,down)"},
     {"vbar", Parent::kNone, {}, "spinbutton", GTK_STATE_NORMAL, "paint_spin_button_frame(win,10,20,30,40)"},
-    // Right to left, the panel is on the entry's left: its frame mirrors and
-    // the arrow boxes keep their 2 pixels from its outer (left) side.
+    // Right to left, the panel is on the entry's left: its frame and arrow
+    // boxes mirror.
     {"rtl_spin", Parent::kNone, {}, "spinbutton", GTK_STATE_NORMAL, "paint_spin_button_frame(win,10,20,30,40,rtl)"},
     {"rtl_spin", Parent::kNone, {}, "spinbutton_up", GTK_STATE_NORMAL,
-     "paint_spin_button_stepper(0,win,12,22,28,38)"},
+     "paint_spin_button_stepper(0,win,10,20,30,40,up,rtl)"},
     {"rtl_spin", Parent::kNone, {}, "spinbutton_down", GTK_STATE_NORMAL,
-     "paint_spin_button_stepper(0,win,12,21,28,37)"},
+     "paint_spin_button_stepper(0,win,10,20,30,40,down,rtl)"},
 
     // Buttons: the parent first, whatever the markers.
     {"button", Parent::kComboBox, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button", GTK_STATE_ACTIVE,
@@ -71,27 +70,27 @@ const Case kCases[] = {
     {"button", Parent::kNone, {}, "button", GTK_STATE_NORMAL, "paint_push_button(0,button,win,10,20)"},
     {"button", Parent::kBox, {}, "button", GTK_STATE_SELECTED, "paint_push_button(3,button,win,10,20)"},
     {"button", Parent::kBox, {{VERNISK_ROUND_GREY_BUTTON, kSet}}, "button", GTK_STATE_NORMAL,
-     "paint_round_grey_button(0,button,win,10,20)"},
+     "paint_marked_button(round_grey,0,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button", GTK_STATE_PRELIGHT,
-     "paint_round_blue_button(2,button,win,10,20)"},
+     "paint_marked_button(round_blue,2,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_TSR_GREEN_BUTTON, kSet}}, "button", GTK_STATE_ACTIVE,
-     "paint_tsr_green_button(1,win,10,20,30,40)"},
+     "paint_marked_button(green,1,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_TSR_GREY_BUTTON, kSet}}, "button", GTK_STATE_SELECTED,
-     "paint_tsr_grey_button(3,win,10,20,30,40)"},
+     "paint_marked_button(grey,3,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_TSR_ORANGE_BUTTON, kSet}}, "button", GTK_STATE_INSENSITIVE,
-     "paint_tsr_orange_button(4,win,10,20,30,40)"},
+     "paint_marked_button(orange,4,button,win,10,20,30,40)"},
     // Two markers: the order of the tests decides, not the order of setting.
     {"button", Parent::kNone, {{VERNISK_TSR_GREEN_BUTTON, kSet}, {VERNISK_ROUND_BLUE_BUTTON, kSet}}, "button",
-     GTK_STATE_NORMAL, "paint_round_blue_button(0,button,win,10,20)"},
+     GTK_STATE_NORMAL, "paint_marked_button(round_blue,0,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, kSet}, {VERNISK_ROUND_GREY_BUTTON, kSet}}, "button",
-     GTK_STATE_NORMAL, "paint_round_grey_button(0,button,win,10,20)"},
+     GTK_STATE_NORMAL, "paint_marked_button(round_grey,0,button,win,10,20,30,40)"},
     {"button", Parent::kNone, {{VERNISK_TSR_ORANGE_BUTTON, kSet}, {VERNISK_TSR_GREY_BUTTON, kSet}}, "button",
-     GTK_STATE_NORMAL, "paint_tsr_grey_button(0,win,10,20,30,40)"},
+     GTK_STATE_NORMAL, "paint_marked_button(grey,0,button,win,10,20,30,40)"},
     // A NULL value is no marker.
     {"button", Parent::kNone, {{VERNISK_ROUND_GREY_BUTTON, nullptr}}, "button", GTK_STATE_NORMAL,
      "paint_push_button(0,button,win,10,20)"},
     {"button", Parent::kNone, {{VERNISK_ROUND_BLUE_BUTTON, nullptr}, {VERNISK_TSR_ORANGE_BUTTON, kSet}}, "button",
-     GTK_STATE_NORMAL, "paint_tsr_orange_button(0,win,10,20,30,40)"},
+     GTK_STATE_NORMAL, "paint_marked_button(orange,0,button,win,10,20,30,40)"},
     // The detail decides, not the widget's type.
     {"vbar", Parent::kNone, {}, "button", GTK_STATE_NORMAL, "paint_push_button(0,vbar,win,10,20)"},
     // The default button's bevel is left out, whatever the button's look.
@@ -100,15 +99,15 @@ const Case kCases[] = {
     {"button", Parent::kNone, {}, "buttondefaults", GTK_STATE_NORMAL, "stock"},
 
     // Scrollbars: sliders in every state, stepper boxes unless insensitive.
-    {"vbar", Parent::kNone, {}, "slider", GTK_STATE_NORMAL, "paint_scrollbar_slider(vbar,win,0,\"slider\",10,20,30,40)"},
+    {"vbar", Parent::kNone, {}, "slider", GTK_STATE_NORMAL, "paint_scrollbar_slider(vbar,win,0,slider,10,20,30,40)"},
     {"hbar", Parent::kNone, {}, "slider", GTK_STATE_INSENSITIVE,
-     "paint_scrollbar_slider(hbar,win,4,\"slider\",10,20,30,40)"},
+     "paint_scrollbar_slider(hbar,win,4,slider,10,20,30,40)"},
     {"vbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_PRELIGHT,
-     "paint_scrollbar_slider(vbar,win,2,\"vscrollbar\",10,20,30,40)"},
+     "paint_scrollbar_slider(vbar,win,2,stepper,10,20,30,40)"},
     {"hbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_ACTIVE,
-     "paint_scrollbar_slider(hbar,win,1,\"vscrollbar\",10,20,30,40)"},
+     "paint_scrollbar_slider(hbar,win,1,stepper,10,20,30,40)"},
     {"hbar", Parent::kNone, {{VERNISK_THIN_SCROLLBAR, kSet}}, "hscrollbar", GTK_STATE_SELECTED,
-     "paint_scrollbar_slider(hbar,win,3,\"hscrollbar\",10,20,30,40)"},
+     "paint_scrollbar_slider(hbar,win,3,stepper,10,20,30,40)"},
     {"hbar", Parent::kNone, {}, "hscrollbar", GTK_STATE_INSENSITIVE, ""},
     {"vbar", Parent::kNone, {}, "vscrollbar", GTK_STATE_INSENSITIVE, ""},
     {"vbar", Parent::kNone, {}, "trough", GTK_STATE_NORMAL, "paint_scrollbar_trough(vbar,win,10,20,30,40)"},

@@ -47,10 +47,14 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
       {"viewportbin", GTK_STATE_NORMAL, ""},
       {"entry_bg", GTK_STATE_INSENSITIVE, "paint_entry_background(win,4,7,8,90,30)"},
       {"entry_bg", GTK_STATE_SELECTED, "paint_entry_background(win,3,7,8,90,30)"},
-      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,\"cell_even\",7,8,90,30)"},
-      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL,
-       "paint_tree_row(view,win,0,\"cell_odd_ruled_sorted_end\",7,8,90,30)"},
-      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,\"xcell_oddx\",7,8,90,30)"},
+      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30)"},
+      // The row-position suffixes reach the painter as the cell's place in
+      // its row; a cell may be at both ends.
+      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30)"},
+      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30)"},
+      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30)"},
+      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30)"},
+      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30)"},
       {"tooltip", GTK_STATE_NORMAL, "paint_tooltip(win,view,7,8,90,30)"},
       // Exact details: case and trailing spaces count.
       {"Tooltip", GTK_STATE_NORMAL, stock_flat("view", "Tooltip", 0)},
@@ -81,12 +85,12 @@ TEST_F(FlatFocusFixture, FocusedPushButtonsGetTheirLookByMarker) {
       {{}, "paint_focus_ring(win,12,14,60,20)"},
       // Pills are redrawn whole from just outside the focus rectangle, in
       // their highlight colours whatever the call's state; grey wins.
-      {{VERNISK_ROUND_GREY_BUTTON}, "paint_round_grey_button(2,button,win,10,12)"},
-      {{VERNISK_ROUND_BLUE_BUTTON, VERNISK_ROUND_GREY_BUTTON}, "paint_round_grey_button(2,button,win,10,12)"},
-      {{VERNISK_ROUND_BLUE_BUTTON, VERNISK_TSR_GREEN_BUTTON}, "paint_round_blue_button(2,button,win,10,12)"},
-      {{VERNISK_TSR_GREEN_BUTTON, VERNISK_TSR_ORANGE_BUTTON}, "paint_tsr_green_focus(button,win)"},
-      {{VERNISK_TSR_GREY_BUTTON, VERNISK_TSR_ORANGE_BUTTON}, "paint_tsr_grey_focus(button,win)"},
-      {{VERNISK_TSR_ORANGE_BUTTON}, "paint_tsr_orange_focus(button,win)"},
+      {{VERNISK_ROUND_GREY_BUTTON}, "paint_marked_focus(round_grey,button,win,12,14,60,20)"},
+      {{VERNISK_ROUND_BLUE_BUTTON, VERNISK_ROUND_GREY_BUTTON}, "paint_marked_focus(round_grey,button,win,12,14,60,20)"},
+      {{VERNISK_ROUND_BLUE_BUTTON, VERNISK_TSR_GREEN_BUTTON}, "paint_marked_focus(round_blue,button,win,12,14,60,20)"},
+      {{VERNISK_TSR_GREEN_BUTTON, VERNISK_TSR_ORANGE_BUTTON}, "paint_marked_focus(green,button,win,12,14,60,20)"},
+      {{VERNISK_TSR_GREY_BUTTON, VERNISK_TSR_ORANGE_BUTTON}, "paint_marked_focus(grey,button,win,12,14,60,20)"},
+      {{VERNISK_TSR_ORANGE_BUTTON}, "paint_marked_focus(orange,button,win,12,14,60,20)"},
       // Markers the focus does not know change nothing.
       {{VERNISK_THIN_SCROLLBAR}, "paint_focus_ring(win,12,14,60,20)"},
   };

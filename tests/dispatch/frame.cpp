@@ -194,7 +194,7 @@ TEST_F(FrameFixture, MarkersAreObjectDataNotWidgetNames) {
   EXPECT_EQ(take_trace(), std::vector<std::string>{"paint_push_button(0,widget,win,1,2)"});
   g_object_set_data(G_OBJECT(widget), VERNISK_ROUND_GREY_BUTTON, GINT_TO_POINTER(1));
   k()->draw_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "button", 1, 2, 3, 4);
-  EXPECT_EQ(take_trace(), std::vector<std::string>{"paint_round_grey_button(0,widget,win,1,2)"});
+  EXPECT_EQ(take_trace(), std::vector<std::string>{"paint_marked_button(round_grey,0,widget,win,1,2,3,4)"});
 }
 
 TEST_F(FrameFixture, NotebookFramesTabsAndPanedHandlesAreLeftUnpainted) {

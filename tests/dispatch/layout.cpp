@@ -38,16 +38,15 @@ struct Case {
   std::function<GtkWidget*()> widget;
   const char* detail;
   // The one line traced: a painter or the stock method ("%P" is the
-  // painter's argument list, "%S" the stock call's).
+  // label painters' part and text, "%S" the stock call).
   const char* expected;
 };
 
-const char kPlain[] = "(style,win,2,0,area,5,6,layout)";
-const char kWithLabel[] = "(label,style,win,2,0,area,5,6,layout)";
+const char kPlain[] = "style,win,2,0,area,5,6,layout";
 
 const Case kCases[] = {
-    {"check button", [] { return label_in(gtk_check_button_new()); }, "label", "paint_check_label%P"},
-    {"radio button", [] { return label_in(gtk_radio_button_new(nullptr)); }, "label", "paint_check_label%P"},
+    {"check button", [] { return label_in(gtk_check_button_new()); }, "label", "paint_check_label(%P)"},
+    {"radio button", [] { return label_in(gtk_radio_button_new(nullptr)); }, "label", "paint_check_label(%P)"},
     {"check button marked as a pill",
      [] {
        GtkWidget* check = gtk_check_button_new();
@@ -55,36 +54,36 @@ const Case kCases[] = {
        mark(check, VERNISK_TSR_GREEN_BUTTON);
        return label_in(check);
      },
-     "label", "paint_check_label%P"},
-    {"toggle button", [] { return label_in(gtk_toggle_button_new()); }, "label", "paint_plain_label%P"},
-    {"plain button", [] { return label_in_button({}); }, "label", "paint_plain_label%P"},
-    {"round grey", [] { return label_in_button({VERNISK_ROUND_GREY_BUTTON}); }, "label", "paint_round_grey_label%L"},
-    {"round blue", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "label", "paint_round_blue_label%L"},
-    {"tsr green", [] { return label_in_button({VERNISK_TSR_GREEN_BUTTON}); }, "label", "paint_tsr_green_label%P"},
-    {"tsr grey", [] { return label_in_button({VERNISK_TSR_GREY_BUTTON}); }, "label", "paint_tsr_grey_label%P"},
-    {"tsr orange", [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON}); }, "label", "paint_tsr_orange_label%P"},
+     "label", "paint_check_label(%P)"},
+    {"toggle button", [] { return label_in(gtk_toggle_button_new()); }, "label", "paint_plain_label(%P)"},
+    {"plain button", [] { return label_in_button({}); }, "label", "paint_plain_label(%P)"},
+    {"round grey", [] { return label_in_button({VERNISK_ROUND_GREY_BUTTON}); }, "label", "paint_marked_label(round_grey,label,%P)"},
+    {"round blue", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "label", "paint_marked_label(round_blue,label,%P)"},
+    {"tsr green", [] { return label_in_button({VERNISK_TSR_GREEN_BUTTON}); }, "label", "paint_marked_label(green,label,%P)"},
+    {"tsr grey", [] { return label_in_button({VERNISK_TSR_GREY_BUTTON}); }, "label", "paint_marked_label(grey,label,%P)"},
+    {"tsr orange", [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON}); }, "label", "paint_marked_label(orange,label,%P)"},
     {"round grey wins over tsr green",
      [] {
        return label_in_button({VERNISK_TSR_GREEN_BUTTON, VERNISK_ROUND_GREY_BUTTON});
      },
-     "label", "paint_round_grey_label%L"},
+     "label", "paint_marked_label(round_grey,label,%P)"},
     {"round blue wins over the tsr looks",
      [] {
        return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON});
      },
-     "label", "paint_round_blue_label%L"},
+     "label", "paint_marked_label(round_blue,label,%P)"},
     {"tsr grey wins over tsr orange",
      [] {
        return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON});
      },
-     "label", "paint_tsr_grey_label%P"},
+     "label", "paint_marked_label(grey,label,%P)"},
     {"marker on the label, not the button",
      [] {
        GtkWidget* label = label_in_button({});
        mark(label, VERNISK_ROUND_GREY_BUTTON);
        return label;
      },
-     "label", "paint_plain_label%P"},
+     "label", "paint_plain_label(%P)"},
     {"label in a box in a marked button",
      [] {
        GtkWidget* button = gtk_button_new();
@@ -112,7 +111,6 @@ std::string expected_line(const Case& c, bool has_widget) {
     if (at != std::string::npos) out.replace(at, key.size(), value);
   };
   replace("%P", kPlain);
-  replace("%L", kWithLabel);
   replace("%S", "stock_draw_layout(style,win,2,0,area," + std::string(has_widget ? "label" : "NULL") + "," +
                     quoted(c.detail) + ",5,6,layout)");
   return out;

@@ -50,16 +50,16 @@ TEST_F(ArrowPainters, ToggleArrowIsBlackUnlessInsensitive) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " arrow " << c.arrow);
-    paint_toggle_arrow(win, c.state, c.arrow, 10, 20, 30, 21);
+    paint_toggle_arrow(part_at(win, nullptr, c.state, {10, 20, 30, 21}), c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
   // Up and down arrows are placed from x, whatever the width.
-  paint_toggle_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_DOWN, 0, 0, 99, 21);
+  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 99, 21}), GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(1,9,9,9,5,13,0)"}));
   // An odd height or width truncates its half.
-  paint_toggle_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_RIGHT, 0, 0, 7, 99);
+  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 7, 99}), GTK_ARROW_RIGHT);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(2,1,6,5,2,9,0)"}));
-  paint_toggle_arrow(win, GTK_STATE_NORMAL, static_cast<GtkArrowType>(17), 0, 0, 7, 7);
+  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 7, 7}), static_cast<GtkArrowType>(17));
   EXPECT_EQ(take_trace(), triangle({}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(ArrowPainters, SpinArrowSetsItsColourAndDrawsOnlyUpAndDown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " arrow " << c.arrow);
-    paint_spin_arrow(win, c.state, c.arrow, 10, 20);
+    paint_spin_arrow(part_at(win, nullptr, c.state, {10, 20, 0, 0}), c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
@@ -121,7 +121,7 @@ TEST_F(ArrowPainters, ScrollbarArrowIsAGradientTriangleScaledToTheStepper) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    paint_scrollbar_arrow(c.state, this->*c.widget, win, c.arrow, c.x, c.y, c.width, c.height);
+    paint_scrollbar_arrow(part_at(win, this->*c.widget, c.state, {c.x, c.y, c.width, c.height}), c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
@@ -131,20 +131,20 @@ TEST_F(ArrowPainters, ThinScrollbarsHaveNoStepperArrows) {
     g_object_set_data(G_OBJECT(bar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
     for (int state = GTK_STATE_NORMAL; state <= GTK_STATE_INSENSITIVE; ++state)
       for (GtkArrowType arrow : {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT}) {
-        paint_scrollbar_arrow(static_cast<GtkStateType>(state), bar, win, arrow, 0, 0, 8, 8);
+        paint_scrollbar_arrow(part_at(win, bar, static_cast<GtkStateType>(state), {0, 0, 8, 8}), arrow);
         EXPECT_EQ(take_trace(), triangle({})) << "state " << state << " arrow " << arrow;
       }
   }
 }
 
 TEST_F(ArrowPainters, ArrowsAtTheEndOfTheIntRangeDoNotWrapRound) {
-  paint_toggle_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_UP, INT_MAX - 2, 0, 0, 0);
+  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {INT_MAX - 2, 0, 0, 0}), GTK_ARROW_UP);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(2.14748e+09,3,2.14748e+09,7,2.14748e+09,7,0)"}));
-  paint_spin_arrow(win, GTK_STATE_NORMAL, GTK_ARROW_DOWN, INT_MIN, INT_MAX);
+  paint_spin_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {INT_MIN, INT_MAX, 0, 0}), GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"SetPathRgb(112,133,209)",
                                     "DrawTriangle(-2.14748e+09,2.14748e+09,-2.14748e+09,2.14748e+09,-2.14748e+09,"
                                     "2.14748e+09,0)"}));
-  paint_scrollbar_arrow(GTK_STATE_NORMAL, vscrollbar, win, GTK_ARROW_DOWN, INT_MAX, 0, INT_MAX, 8);
+  paint_scrollbar_arrow(part_at(win, vscrollbar, GTK_STATE_NORMAL, {INT_MAX, 0, INT_MAX, 8}), GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"SetLinearShade(2.14748e+09,3,3.22123e+09,7;0:45,45,45;1:191,191,191)",
                                     "DrawTriangle(2.14748e+09,3,4.29497e+09,3,3.22123e+09,7,0)"}));
 }

@@ -21,7 +21,7 @@ struct ButtonPainters : PainterTest {
 TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
   for (GtkStateType state : kAllStates) {
     SCOPED_TRACE(state);  // the painter takes no state; the outline never changes
-    paint_spin_button_frame(win, 10, 20, 30, 40, false);
+    paint_spin_button_frame(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), false);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -31,7 +31,7 @@ TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEv
               "~TwCairo\n");
   }
   // Right to left the entry is on the panel's right: the mirror image.
-  paint_spin_button_frame(win, 10, 20, 30, 40, true);
+  paint_spin_button_frame(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), true);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -55,7 +55,8 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_spin_button_stepper(row.state, win, 5, 6, 20, 18);
+    // The up box sits 2 pixels lower and is 2 narrower and shorter than asked.
+    paint_spin_button_stepper(part_at(win, nullptr, row.state, {5, 4, 22, 20}), SpinStepper::kUp, false);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -67,6 +68,28 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
         "~TwCairo",
     };
     EXPECT_EQ(traced(), expand(lines, {{"border", row.border}, {"top", row.top}, {"bottom", row.bottom}}));
+  }
+}
+
+TEST_F(ButtonPainters, SpinSteppersSitInsideThePanelTwoPixelsShortOfItsOuterSide) {
+  struct Row {
+    SpinStepper stepper;
+    bool rtl;
+    const char* outline;
+  };
+  const Row rows[] = {
+      {SpinStepper::kUp, false, "DrawRoundRectangle(10,22,28,38,0,0,0,0,1)"},
+      {SpinStepper::kDown, false, "DrawRoundRectangle(10,21,28,37,0,0,0,0,1)"},
+      // Right to left the panel's outer side is on the left.
+      {SpinStepper::kUp, true, "DrawRoundRectangle(12,22,28,38,0,0,0,0,1)"},
+      {SpinStepper::kDown, true, "DrawRoundRectangle(12,21,28,37,0,0,0,0,1)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.outline);
+    paint_spin_button_stepper(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), row.stepper, row.rtl);
+    const std::vector<std::string> lines = take_trace();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], row.outline);
   }
 }
 
@@ -101,7 +124,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.state << (row.rtl ? " rtl" : ""));
-    paint_combo_box_button(win, row.state, 10, 20, 24, 33, row.rtl);
+    paint_combo_box_button(part_at(win, nullptr, row.state, {10, 20, 24, 33}), row.rtl);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -133,7 +156,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
 }
 
 TEST_F(ButtonPainters, ColumnHeaderIsAGradientWithEdgeLinesWhenNormal) {
-  paint_list_header_button(GTK_STATE_NORMAL, win, 10, 20, 60, 24);
+  paint_list_header_button(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 60, 24}));
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -162,7 +185,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_list_header_button(row.state, win, 10, 20, 60, 25);
+    paint_list_header_button(part_at(win, nullptr, row.state, {10, 20, 60, 25}));
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,0,0,0,1,-)",
@@ -181,7 +204,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   }
   for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE}) {
     SCOPED_TRACE(state);
-    paint_list_header_button(state, win, 10, 20, 60, 25);
+    paint_list_header_button(part_at(win, nullptr, state, {10, 20, 60, 25}));
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -211,7 +234,7 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
   button->allocation = GtkAllocation{300, 400, 80, 25};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_push_button(row.state, button, win, 10, 20);
+    paint_push_button(part_at(win, button, row.state, {10, 20, 0, 0}));
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",

@@ -25,11 +25,11 @@ struct IndicatorPainters : PainterTest {
   }
   // The indicators below are the usual 13 x 13 at (10, 20).
   Lines check_box(GtkStateType state, GtkShadowType shadow) {
-    paint_check_box(check, win, state, shadow, 10, 20, 13, 13);
+    paint_check_box(part_at(win, check, state, {10, 20, 13, 13}, shadow));
     return take_trace();
   }
   Lines radio_button(GtkStateType state, GtkShadowType shadow) {
-    paint_radio_button(radio, win, state, shadow, 10, 20, 13, 13);
+    paint_radio_button(part_at(win, radio, state, {10, 20, 13, 13}, shadow));
     return take_trace();
   }
 
@@ -153,12 +153,12 @@ TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
-    paint_check_box(check, win, GTK_STATE_NORMAL, GTK_SHADOW_IN, c.x, c.y, c.width, c.height);
+    paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}, GTK_SHADOW_IN));
     const Lines lines = take_trace();
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(lines[3], c.box_fill);
     EXPECT_EQ(lines[11], c.first_tick);
-    paint_radio_button(radio, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, c.x, c.y, c.width, c.height);
+    paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}, GTK_SHADOW_OUT));
     const Lines disc = take_trace();
     ASSERT_GE(disc.size(), 4u);
     EXPECT_EQ(disc[3], c.radio_disc);
@@ -167,12 +167,12 @@ TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
 
 TEST_F(IndicatorPainters, TinyIndicatorsPassTheirNegativeSizesOn) {
   // A 4 x 4 rectangle: side 3, inner rectangles of negative side.
-  paint_check_box(check, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, 4, 4);
+  paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {0, 0, 4, 4}, GTK_SHADOW_OUT));
   const Lines lines = take_trace();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[7], "DrawRectangle(3,3,-3,-3,0,MITER)");
   EXPECT_EQ(lines[9], "DrawRectangle(2,2,-1,-1,1,MITER)");
-  paint_radio_button(radio, win, GTK_STATE_NORMAL, GTK_SHADOW_IN, 0, 0, 4, 4);
+  paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {0, 0, 4, 4}, GTK_SHADOW_IN));
   const Lines disc = take_trace();
   ASSERT_EQ(disc.size(), 16u);
   EXPECT_EQ(disc[3], "DrawCircle(1,1,1,0,6.28319,0)");
@@ -181,12 +181,12 @@ TEST_F(IndicatorPainters, TinyIndicatorsPassTheirNegativeSizesOn) {
 
 TEST_F(IndicatorPainters, ExtremeSizesDoNotWrapRound) {
   // An even side of INT_MIN is made odd below it, not above INT_MAX.
-  paint_check_box(check, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, 0, 0, INT_MIN, INT_MIN);
+  paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {0, 0, INT_MIN, INT_MIN}, GTK_SHADOW_OUT));
   const Lines lines = take_trace();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[3], "DrawRectangle(0,0,-2.14748e+09,-2.14748e+09,0,MITER)");
   // A huge indicator far right keeps its centre to the right.
-  paint_radio_button(radio, win, GTK_STATE_NORMAL, GTK_SHADOW_OUT, INT_MAX - 3, 0, INT_MAX, INT_MAX);
+  paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {INT_MAX - 3, 0, INT_MAX, INT_MAX}, GTK_SHADOW_OUT));
   const Lines disc = take_trace();
   ASSERT_GE(disc.size(), 4u);
   EXPECT_EQ(disc[3], "DrawCircle(3.22123e+09,1.07374e+09,1.07374e+09,0,6.28319,0)");

@@ -71,10 +71,10 @@ TEST_F(FramePainters, ComboBoxFrameOnlyInsideAComboBox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     // Rounded on the left, open on the right and one pixel wider.
-    paint_combo_box_frame(inner_frame, win, c.state, 100, 200, 50, 30);
+    paint_combo_box_frame(part_at(win, inner_frame, c.state, {100, 200, 50, 30}));
     EXPECT_EQ(take_trace(),
               frame({std::string("SetPathRgb(") + c.colour + ")", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"}));
-    paint_combo_box_frame(loose_frame, win, c.state, 100, 200, 50, 30);
+    paint_combo_box_frame(part_at(win, loose_frame, c.state, {100, 200, 50, 30}));
     EXPECT_EQ(take_trace(), kNothing);
   }
 }
@@ -104,10 +104,10 @@ TEST_F(FramePainters, EntryFramesBySortOfEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED}) {
-      paint_entry_frame(this->*c.widget, win, state, 100, 200, 50, 30);
+      paint_entry_frame(part_at(win, this->*c.widget, state, {100, 200, 50, 30}));
       EXPECT_EQ(take_trace(), c.sensitive) << "state " << state;
     }
-    paint_entry_frame(this->*c.widget, win, GTK_STATE_INSENSITIVE, 100, 200, 50, 30);
+    paint_entry_frame(part_at(win, this->*c.widget, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}));
     EXPECT_EQ(take_trace(), c.insensitive);
   }
 }
@@ -118,33 +118,33 @@ TEST_F(FramePainters, RightToLeftFramesOpenTowardsTheirNeighbourOnTheLeft) {
   gtk_widget_set_direction(spin, GTK_TEXT_DIR_RTL);
   gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_RTL);
   gtk_widget_set_direction(combo, GTK_TEXT_DIR_RTL);
-  paint_entry_frame(spin, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  paint_entry_frame(part_at(win, spin, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
-  paint_entry_frame(combo_entry_entry, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  paint_entry_frame(part_at(win, combo_entry_entry, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(255,255,255)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)",
                                  "SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
-  paint_combo_box_frame(inner_frame, win, GTK_STATE_INSENSITIVE, 100, 200, 50, 30);
+  paint_combo_box_frame(part_at(win, inner_frame, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
   // A right-to-left spin button inside a left-to-right combo box entry
   // still has its panel on the left.
   gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_LTR);
   gtk_widget_set_direction(spin_in_combo_entry, GTK_TEXT_DIR_RTL);
-  paint_entry_frame(spin_in_combo_entry, win, GTK_STATE_NORMAL, 100, 200, 50, 30);
+  paint_entry_frame(part_at(win, spin_in_combo_entry, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
 }
 
 TEST_F(FramePainters, ViewportOutlineWhenItsScrolledWindowAsks) {
-  paint_viewport_frame(viewport, win, 100, 200, 50, 30);
+  paint_viewport_frame(part_at(win, viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), kNothing);
-  paint_viewport_frame(loose_viewport, win, 100, 200, 50, 30);
+  paint_viewport_frame(part_at(win, loose_viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), kNothing);
 
   g_object_set_data(G_OBJECT(scrolled), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
-  paint_viewport_frame(viewport, win, 100, 200, 50, 30);
+  paint_viewport_frame(part_at(win, viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(160,160,160)", "DrawRoundRectangle(100,200,50,30,0,0,0,0,1)"}));
   // The marker belongs on the scrolled window, not on the viewport.
   g_object_set_data(G_OBJECT(loose_viewport), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
-  paint_viewport_frame(loose_viewport, win, 100, 200, 50, 30);
+  paint_viewport_frame(part_at(win, loose_viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
   EXPECT_EQ(take_trace(), kNothing);
 }
 
@@ -164,7 +164,7 @@ TEST_F(FramePainters, ViewportOutlineOfSizeMinusOneTakesTheWindowsSize) {
       {2, 3, -2, 10, "DrawRoundRectangle(2,3,-2,10,0,0,0,0,1)"},
   };
   for (const auto& c : cases) {
-    paint_viewport_frame(viewport, pixmap, c.x, c.y, c.width, c.height);
+    paint_viewport_frame(part_at(pixmap, viewport, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}));
     EXPECT_EQ(take_trace(), (Lines{"TwCairo(pix)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "SetPathRgb(160,160,160)",
                                    c.outline, "~TwDrawRoundRectangle", "~TwCairo"}));
   }
@@ -200,20 +200,20 @@ TEST_F(FramePainters, LabelledFrameLeavesItsGapOnTheTopSideOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " gap " << c.gap_width);
-    paint_frame_gap(c.side, win, 10, c.gap_width, 100, 200, 50, 30);
+    paint_frame_gap(part_at(win, nullptr, GTK_STATE_NORMAL, {100, 200, 50, 30}), {c.side, 10, c.gap_width});
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
 
 TEST_F(FramePainters, FramesAtTheEndOfTheIntRangeDoNotWrapRound) {
-  paint_combo_box_frame(inner_frame, win, GTK_STATE_NORMAL, 0, 0, INT_MAX, 30);
+  paint_combo_box_frame(part_at(win, inner_frame, GTK_STATE_NORMAL, {0, 0, INT_MAX, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(112,112,112)", "DrawUnFullRectangle(0,0,2.14748e+09,30,2,0,2,0,4)"}));
-  paint_entry_frame(entry, win, GTK_STATE_NORMAL, INT_MAX, INT_MAX, 10, INT_MIN);
+  paint_entry_frame(part_at(win, entry, GTK_STATE_NORMAL, {INT_MAX, INT_MAX, 10, INT_MIN}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(173,184,192)",
                                  "DrawRoundRectangle(2.14748e+09,2.14748e+09,10,-2.14748e+09,0,0,0,0,1)",
                                  "TwDrawLine(1,130,145,155,1,-)",
                                  "DrawLine(2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,BUTT)", "~TwDrawLine"}));
-  paint_frame_gap(GTK_POS_TOP, win, 10, 20, 0, INT_MAX, 50, INT_MIN);
+  paint_frame_gap(part_at(win, nullptr, GTK_STATE_NORMAL, {0, INT_MAX, 50, INT_MIN}), {GTK_POS_TOP, 10, 20});
   const Lines gap = take_trace();
   ASSERT_GE(gap.size(), 12u);
   EXPECT_EQ(gap[11], "DrawUnFullRectangle(0,2.14748e+09,50,-2.14748e+09,3,3,3,3,2)");

@@ -12,6 +12,7 @@
 
 #include "gtk_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 
 namespace {
@@ -126,12 +127,25 @@ struct LabelPainters : ::testing::Test {
   PangoLayout* layout = nullptr;
 };
 
+// The label painters as the cases below call them: a draw_layout's
+// arguments, the label aside.
 using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
+template <void (*paint)(const Part&, const LabelText&)>
+void with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, GdkRectangle* area,
+                      gint x, gint y, PangoLayout* layout) {
+  paint(part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+}
+template <VerniskButtonLook look>
+void marked_with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
+                             GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_marked_label(look, part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+}
 struct NamedPainter {
   const char* name;
   PlainPainter paint;
 };
-const NamedPainter kPlainPainters[] = {{"check", paint_check_label}, {"plain", paint_plain_label}};
+const NamedPainter kPlainPainters[] = {{"check", with_layout_args<paint_check_label>},
+                                       {"plain", with_layout_args<paint_plain_label>}};
 
 TEST_F(LabelPainters, PlainLabelsAreDarkGreyOrTheStylesInsensitiveTextColour) {
   const unsigned insensitive = colour_of(style->text[GTK_STATE_INSENSITIVE]);
@@ -179,28 +193,28 @@ TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
     int line;
     const char* expression;
   } cases[] = {
-      {"check, NULL style", [&] { paint_check_label(nullptr, pixmap, GTK_STATE_NORMAL, FALSE, nullptr, 0, 0, layout); },
+      {"check, NULL style", [&] { paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}); },
        2267, "GTK_IS_STYLE (style)"},
       {"check, not a style",
-       [&] { paint_check_label(not_a_style, pixmap, GTK_STATE_NORMAL, FALSE, nullptr, 0, 0, layout); }, 2267,
+       [&] { paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{not_a_style, FALSE, nullptr, layout}); }, 2267,
        "GTK_IS_STYLE (style)"},
-      {"check, NULL window", [&] { paint_check_label(style, nullptr, GTK_STATE_NORMAL, FALSE, nullptr, 0, 0, layout); },
+      {"check, NULL window", [&] { paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{style, FALSE, nullptr, layout}); },
        2268, "window != NULL"},
-      {"plain, NULL style", [&] { paint_plain_label(nullptr, pixmap, GTK_STATE_ACTIVE, TRUE, nullptr, 0, 0, layout); },
+      {"plain, NULL style", [&] { paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{nullptr, TRUE, nullptr, layout}); },
        2298, "GTK_IS_STYLE (style)"},
       {"plain, not a style",
-       [&] { paint_plain_label(not_a_style, pixmap, GTK_STATE_ACTIVE, TRUE, nullptr, 0, 0, layout); }, 2298,
+       [&] { paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{not_a_style, TRUE, nullptr, layout}); }, 2298,
        "GTK_IS_STYLE (style)"},
-      {"plain, NULL window", [&] { paint_plain_label(style, nullptr, GTK_STATE_ACTIVE, TRUE, nullptr, 0, 0, layout); },
+      {"plain, NULL window", [&] { paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{style, TRUE, nullptr, layout}); },
        2299, "window != NULL"},
       {"markup, NULL style",
-       [&] { paint_markup_label(nullptr, pixmap, GTK_STATE_NORMAL, FALSE, 0, 0, layout, "724301"); }, 2331,
+       [&] { paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}, "724301"); }, 2331,
        "GTK_IS_STYLE (style)"},
       {"markup, not a style",
-       [&] { paint_markup_label(not_a_style, pixmap, GTK_STATE_NORMAL, FALSE, 0, 0, layout, "724301"); }, 2331,
+       [&] { paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{not_a_style, FALSE, nullptr, layout}, "724301"); }, 2331,
        "GTK_IS_STYLE (style)"},
       {"tsr label, NULL style: its markup painter logs",
-       [&] { paint_tsr_orange_label(nullptr, pixmap, GTK_STATE_NORMAL, FALSE, nullptr, 0, 0, layout); }, 2331,
+       [&] { paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}); }, 2331,
        "GTK_IS_STYLE (style)"},
   };
   for (const auto& c : cases) {
@@ -221,9 +235,9 @@ TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup
     TsrPainter paint;
     const char* colours[5];  // by state; NULL: the layout stays as it was
   } painters[] = {
-      {"green", paint_tsr_green_label, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
-      {"grey", paint_tsr_grey_label, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
-      {"orange", paint_tsr_orange_label, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
+      {"green", marked_with_layout_args<VERNISK_LOOK_GREEN>, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
+      {"grey", marked_with_layout_args<VERNISK_LOOK_GREY>, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
+      {"orange", marked_with_layout_args<VERNISK_LOOK_ORANGE>, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
   };
   const char* text = "Save & <Quit> \"now\"";
   // Grey, so that the selected state's white GC shows too.
@@ -270,7 +284,7 @@ TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
   LogCapture log;
   for (const auto& step : sequence) {
     SCOPED_TRACE(fmt("state %d", step.state));
-    paint_tsr_orange_label(style, pixmap, step.state, FALSE, nullptr, 2, 2, label_layout);
+    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}), LabelText{style, FALSE, nullptr, label_layout});
     EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
   }
   EXPECT_TRUE(log.messages().empty());
@@ -283,7 +297,7 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
   LogCapture log;
   for (gboolean use_text : {0, 1}) {
     fill_drawable(pixmap, kWhite);
-    paint_tsr_green_label(detached, pixmap, GTK_STATE_NORMAL, use_text, nullptr, 2, 2, layout);
+    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}), LabelText{detached, use_text, nullptr, layout});
     EXPECT_GT(ink(pixmap, kWhite).count, 20);
   }
   EXPECT_TRUE(log.messages().empty());
@@ -351,7 +365,7 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
     ASSERT_GT(width, 0);
     // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
     const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
-    paint_round_blue_label(pill.label, style, pixmap, GTK_STATE_NORMAL, FALSE, nullptr, 99, 98, label_layout);
+    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}), LabelText{style, FALSE, nullptr, label_layout});
     EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
     g_object_unref(label_layout);
   }
@@ -359,15 +373,13 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
 }
 
 TEST_F(LabelPainters, PillLabelColoursByState) {
-  using RoundPainter =
-      void (*)(GtkWidget*, GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
   const struct {
     const char* name;
-    RoundPainter paint;
+    VerniskButtonLook look;
     Rgb colours[5];
   } painters[] = {
-      {"grey", paint_round_grey_label, {{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
-      {"blue", paint_round_blue_label, {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
+      {"grey", VERNISK_LOOK_ROUND_GREY, {{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
+      {"blue", VERNISK_LOOK_ROUND_BLUE, {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
   };
   PillLabel pill(16);
   int width = 0, height = 0;
@@ -376,7 +388,8 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
   for (const auto& p : painters)
     for (int state = 0; state < 5; ++state) {
       SCOPED_TRACE(fmt("%s state %d", p.name, state));
-      p.paint(pill.label, style, pixmap, GtkStateType(state), TRUE, nullptr, 0, 0, label_layout);
+      paint_marked_label(p.look, part_at(pixmap, pill.label, GtkStateType(state), {0, 0, 0, 0}),
+                         {style, TRUE, nullptr, label_layout});
       EXPECT_EQ(take_trace(), pill_trace(p.colours[state], "Go", 70 - width / 2, 35 - height / 2, "Arial 11px"));
     }
   g_object_unref(label_layout);
@@ -385,8 +398,8 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
 TEST_F(LabelPainters, AnEllipsizedLabelWithoutAButtonDrawsNothing) {
   GtkWidget* orphan = gtk_label_new("x");
   g_object_ref_sink(orphan);
-  paint_ellipsized_label(orphan, pixmap, "x", Rgb{1, 2, 3});
-  paint_ellipsized_label(nullptr, pixmap, "x", Rgb{1, 2, 3});
+  paint_ellipsized_label(part_at(pixmap, orphan, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
+  paint_ellipsized_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
   EXPECT_TRUE(take_trace().empty());
   g_object_unref(orphan);
 }

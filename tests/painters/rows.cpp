@@ -3,11 +3,14 @@
 // on real tree views over a tree store and a list store.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
 #include "gtk_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "vernisk/markers.h"
 #include "trace.h"
 
@@ -35,7 +38,7 @@ TEST(EntryBackground, WhiteInEveryStateButInsensitive) {
   GtkWidget* toplevel = new_window();
   name_pointer(toplevel->window, "win");
   for (GtkStateType state : kAllStates) {
-    paint_entry_background(toplevel->window, state, 3, 4, 50, 20);
+    paint_entry_background(part_at(toplevel->window, nullptr, state, {3, 4, 50, 20}));
     const char* fill = state == GTK_STATE_INSENSITIVE ? "SetPathRgb(230,230,230)" : "SetPathRgb(255,255,255)";
     EXPECT_EQ(take_trace(), concat({kOpen, {fill, "DrawRoundRectangle(3,4,50,20,0,0,0,0,0)"}, kClose})) << state;
   }
@@ -88,8 +91,14 @@ struct RowFixture : ::testing::Test {
     return rect;
   }
 
+  // The cell's place in its row, from the suffix of the detail GTK gives it.
+  static RowEnds row_ends(const char* detail) {
+    return {strstr(detail, "_start") != nullptr, strstr(detail, "_middle") != nullptr,
+            strstr(detail, "_end") != nullptr};
+  }
+
   Lines paint(GtkWidget* view, GtkStateType state, const char* detail, const GdkRectangle& r) {
-    paint_tree_row(view, toplevel->window, state, detail, r.x, r.y, r.width, r.height);
+    paint_tree_row(part_at(toplevel->window, view, state, {r.x, r.y, r.width, r.height}), row_ends(detail));
     return take_trace();
   }
 

@@ -67,7 +67,7 @@ std::string grip_lines(const SliderRow& row, const char* format, const int (&at)
 TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(vbar, win, row.state, "slider", 2, 30, 15, 40);
+    paint_scrollbar_slider(part_at(win, vbar, row.state, {2, 30, 15, 40}), BarButton::kSlider);
     // Centre y 50: dark lines at 47, 50, 53, light ones at 48, 51, 54.
     const std::string grip = grip_lines(row, "DrawLine(7,%d,12,%d,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
@@ -96,7 +96,7 @@ TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMi
 TEST_F(ScrollbarPainters, HorizontalSliderShadesAcrossItsHeightWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(hbar, win, row.state, "slider", 30, 2, 40, 15);
+    paint_scrollbar_slider(part_at(win, hbar, row.state, {30, 2, 40, 15}), BarButton::kSlider);
     const std::string grip = grip_lines(row, "DrawLine(%d,7,%d,12,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
         "TwCairo(win)",
@@ -133,7 +133,7 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.vertical ? "vertical" : "horizontal", row.width, row.height));
-    paint_scrollbar_slider(row.vertical ? vbar : hbar, win, GTK_STATE_NORMAL, "slider", 0, 0, row.width, row.height);
+    paint_scrollbar_slider(part_at(win, row.vertical ? vbar : hbar, GTK_STATE_NORMAL, {0, 0, row.width, row.height}), BarButton::kSlider);
     const std::vector<std::string> lines = take_trace();
     EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                                 [](const std::string& l) { return l.rfind("DrawLine(", 0) == 0; })),
@@ -142,9 +142,8 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
 }
 
 TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
-  for (const char* detail : {"vscrollbar", "hscrollbar"}) {
-    SCOPED_TRACE(detail);
-    paint_scrollbar_slider(vbar, win, GTK_STATE_PRELIGHT, detail, 0, 0, 15, 40);
+  {
+    paint_scrollbar_slider(part_at(win, vbar, GTK_STATE_PRELIGHT, {0, 0, 15, 40}), BarButton::kStepper);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -166,7 +165,7 @@ TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
 }
 
 TEST_F(ScrollbarPainters, SliderOnAWidgetThatIsNoScrollbarGetsTheBorderAlone) {
-  paint_scrollbar_slider(scale, win, GTK_STATE_ACTIVE, "slider", 3, 4, 30, 12);
+  paint_scrollbar_slider(part_at(win, scale, GTK_STATE_ACTIVE, {3, 4, 30, 12}), BarButton::kSlider);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -186,32 +185,32 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
   struct Row {
     GtkWidget* ScrollbarPainters::*bar;
     GtkStateType state;
-    const char* detail;
+    BarButton button;
     const char* drawing;  // "" for nothing drawn
   };
   const Row rows[] = {
       // Radius 6 from the allocation's width, not from the slider's 10.
-      {&ScrollbarPainters::vbar, GTK_STATE_NORMAL, "slider",
+      {&ScrollbarPainters::vbar, GTK_STATE_NORMAL, BarButton::kSlider,
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
-      {&ScrollbarPainters::vbar, GTK_STATE_ACTIVE, "slider",
+      {&ScrollbarPainters::vbar, GTK_STATE_ACTIVE, BarButton::kSlider,
        "SetPathRgb(106,106,106)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
-      {&ScrollbarPainters::vbar, GTK_STATE_PRELIGHT, "slider",
+      {&ScrollbarPainters::vbar, GTK_STATE_PRELIGHT, BarButton::kSlider,
        "SetPathRgb(106,106,106)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       // No colour of their own: the shape's black.
-      {&ScrollbarPainters::vbar, GTK_STATE_SELECTED, "slider", "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
-      {&ScrollbarPainters::vbar, GTK_STATE_INSENSITIVE, "slider", "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      {&ScrollbarPainters::vbar, GTK_STATE_SELECTED, BarButton::kSlider, "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      {&ScrollbarPainters::vbar, GTK_STATE_INSENSITIVE, BarButton::kSlider, "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       // Radius 4 from the height 9.
-      {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, "slider",
+      {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, BarButton::kSlider,
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,4,4,4,4,0)"},
-      {&ScrollbarPainters::vbar, GTK_STATE_PRELIGHT, "vscrollbar", ""},
-      {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, "hscrollbar", ""},
+      {&ScrollbarPainters::vbar, GTK_STATE_PRELIGHT, BarButton::kStepper, ""},
+      {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, BarButton::kStepper, ""},
       // A marked widget of neither type has no thickness: radius 0.
-      {&ScrollbarPainters::scale, GTK_STATE_NORMAL, "slider",
+      {&ScrollbarPainters::scale, GTK_STATE_NORMAL, BarButton::kSlider,
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,0,0,0,0,0)"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(fmt("%s state %d", row.detail, row.state));
-    paint_scrollbar_slider(this->*row.bar, win, row.state, row.detail, 1, 20, 10, 50);
+    SCOPED_TRACE(fmt("%s state %d", row.button == BarButton::kSlider ? "slider" : "stepper", row.state));
+    paint_scrollbar_slider(part_at(win, this->*row.bar, row.state, {1, 20, 10, 50}), row.button);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -255,7 +254,7 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.thin ? "thin" : "standard", row.width, row.height));
     if (row.thin) mark_thin();
-    paint_scrollbar_trough(this->*row.bar, win, row.x, row.y, row.width, row.height);
+    paint_scrollbar_trough(part_at(win, this->*row.bar, GTK_STATE_NORMAL, {row.x, row.y, row.width, row.height}));
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -277,7 +276,7 @@ TEST_F(MenuPainters, MenuItemIsABlueOutlineAroundAGradientBody) {
   // 24 high, given or taken from the allocation: outline 21, body 19.
   for (auto [width, height] : {std::pair{120, 24}, std::pair{-1, -1}}) {
     SCOPED_TRACE(fmt("%dx%d", width, height));
-    paint_menu_item(menu, win, 5, 7, width, height);
+    paint_menu_item(part_at(win, menu, GTK_STATE_NORMAL, {5, 7, width, height}));
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,124,161,205,1,-)\n"
@@ -302,7 +301,7 @@ TEST_F(MenuPainters, MenuFrameHasAnIconStripASeparatorAtWindowX27AndAGreyBorder)
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%dx%d", row.width, row.height));
     // The separator stays at x 27, y 1 whatever the call's x and y.
-    paint_menu(menu, win, 5, 7, row.width, row.height);
+    paint_menu(part_at(win, menu, GTK_STATE_NORMAL, {5, 7, row.width, row.height}));
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,233,237,249,1,-)",

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// Scrollbar sliders, stepper boxes and troughs, in the glossy look or, on a
-// scrollbar the host marks thin, as a flat pill over a one-line trough; and
-// the highlighted menu item and the menu's frame.
+// Scrollbars: sliders, stepper boxes, their arrows and troughs, in the
+// glossy look or, on a scrollbar the host marks thin, as a flat pill over a
+// one-line trough without steppers.
 #include "paint/kit.h"
-#include "paint/painters.h"
-#include "draw_methods/details.h"
 
 namespace {
 
-bool is_thin(GtkWidget* widget) { return widget != nullptr && has_marker(widget, VERNISK_THIN_SCROLLBAR); }
+// The one test of the thin look.
+bool is_thin(GtkWidget* widget) { return has_marker(widget, VERNISK_THIN_SCROLLBAR); }
 
 // clang-format off
 struct SliderColours {
@@ -51,16 +50,17 @@ constexpr int kGripInset = 5;
 constexpr int kGripDark[] = {-3, 0, 3};
 constexpr int kGripLight[] = {-2, 1, 4};
 
-constexpr Rgb kMenuItemBorder{124, 161, 205};
-constexpr Rgb kMenuItemTop{255, 255, 255};
-constexpr Rgb kMenuItemMiddle{215, 235, 242};
-constexpr Rgb kMenuItemBottom{197, 227, 235};
-
-constexpr Rgb kMenuStrip{233, 237, 249};
-constexpr Rgb kMenuSeparator{207, 215, 239};
-constexpr Rgb kMenuBorder{151, 151, 151};
-// The icon column of a menu, and the separator beside it at window x 27.
-constexpr int kMenuStripWidth = 27;
+// The stepper arrow's gradient.
+struct ArrowColours {
+  Rgb dark, light;
+};
+constexpr StateTable<ArrowColours> kArrowColours{{
+    {{45, 45, 45}, {191, 191, 191}},
+    {{13, 31, 41}, {143, 184, 206}},
+    {{12, 38, 52}, {141, 198, 229}},
+    {},
+    {{45, 45, 45}, {191, 191, 191}},
+}};
 
 // The pill's ends are half circles of the scrollbar's own thickness, not of
 // the slider's size; SELECTED and INSENSITIVE set no colour and keep the
@@ -116,18 +116,18 @@ void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const B
 
 }  // namespace
 
-void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x,
-                            gint y, gint width, gint height) {
-  TwCairo cairo(window);
+void paint_scrollbar_slider(const Part& part, BarButton button) {
+  const auto [x, y, width, height] = part.rect;
+  const GtkStateType state = part.state;
+  TwCairo cairo(part.window);
   auto slider = make_shape<TwDrawRoundRectangle>(cairo);
   auto grip = make_shape<TwDrawLine>(cairo);
-  const BarOrientation orientation = bar_orientation(widget);
-  const bool stepper = detail_is_stepper(detail);
-  const Rect part{x, y, width, height};
+  const BarOrientation orientation = bar_orientation(part.widget);
+  const bool stepper = button == BarButton::kStepper;
 
-  if (is_thin(widget)) {
+  if (is_thin(part.widget)) {
     // The thin look has no stepper boxes.
-    if (!stepper) paint_thin_slider(slider, widget, orientation, state, part);
+    if (!stepper) paint_thin_slider(slider, part.widget, orientation, state, part.rect);
     return;
   }
 
@@ -138,17 +138,18 @@ void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType s
   }
   slider.SetPathWidth(kLine);
   set_rgb(slider, c.border);
-  draw_rect(slider, part, kRadius, TW_STROKE);
+  draw_rect(slider, part.rect, kRadius, TW_STROKE);
 }
 
-void paint_scrollbar_trough(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  TwCairo cairo(window);
+void paint_scrollbar_trough(const Part& part) {
+  const auto [x, y, width, height] = part.rect;
+  TwCairo cairo(part.window);
   auto trough = make_shape<TwDrawRoundRectangle>(cairo);
   auto thin_line = make_shape<TwDrawLine>(cairo, kTroughLine);
-  const BarOrientation orientation = bar_orientation(widget);
+  const BarOrientation orientation = bar_orientation(part.widget);
   const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
 
-  if (is_thin(widget)) {
+  if (is_thin(part.widget)) {
     // One line along the middle; an odd thickness puts it below the centre.
     if (orientation == BarOrientation::kNone) return;
     const Coord middle = bar.thickness / 2 + bar.thickness % 2;
@@ -161,33 +162,32 @@ void paint_scrollbar_trough(GtkWidget* widget, GdkWindow* window, gint x, gint y
     draw_rect(trough, bar.band(1, bar.thickness - 2), 0, TW_FILL);
     shade_across(trough, bar, 0, bar.thickness, {{0, kTroughEdgeStart}, {1, kTroughEdgeEnd}});
   }
-  draw_rect(trough, Rect{x, y, width, height}, 0, TW_STROKE);
+  draw_rect(trough, part.rect, 0, TW_STROKE);
 }
 
-void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x_in, gint y_in, gint width, gint height) {
-  const Coord x = x_in, y = y_in;
-  const Coord w = width == -1 ? widget->allocation.width : width;
-  const Coord h = height == -1 ? widget->allocation.height : height;
+void paint_scrollbar_arrow(const Part& part, GtkArrowType arrow_type) {
+  const auto [x, y, width, height] = part.rect;
+  TwCairo cr(part.window);
+  auto shape = make_shape<TwDrawTriangle>(cr);
+  // Thin scrollbars have no steppers to point from.
+  if (is_thin(part.widget)) return;
 
-  TwCairo cairo(window);
-  auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
-  item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
-  item.SetLinearShade(x + 2, y + 2, x + 2, y + h - 4,
-                      {{0, kMenuItemTop}, {0.7, kMenuItemMiddle}, {1, kMenuItemBottom}});
-  item.DrawRoundRectangle(x + 3, y + 3, w - 6, h - 5, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+  const ArrowColours& c = row_for_state(kArrowColours, part.state);
+  // The arrow starts 3 pixels into the stepper along the bar, 1 across it.
+  const BarOrientation orientation = bar_orientation(part.widget);
+  Point origin{x, y};
+  if (orientation != BarOrientation::kNone)
+    origin = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height).at(3, 1);
+  const Coord a = origin.x, b = origin.y;
+  const Coord w = width, h = height;
+  const Coord cx = a + w / 2, cy = b + h / 2;
+  shape.SetLinearShade(a, b, cx, cy, {{0.0, c.dark}, {1.0, c.light}});
+  switch (arrow_type) {
+    case GTK_ARROW_UP: fill_triangle(shape, {{cx, b}, {a + w, cy}, {a, cy}}); break;
+    case GTK_ARROW_DOWN: fill_triangle(shape, {{a, b}, {a + w, b}, {cx, cy}}); break;
+    case GTK_ARROW_LEFT: fill_triangle(shape, {{a, cy}, {cx, b}, {cx, b + h}}); break;
+    case GTK_ARROW_RIGHT: fill_triangle(shape, {{a, b}, {cx, cy}, {a, b + h}}); break;
+    default: break;
+  }
 }
 
-void paint_menu(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  const Coord w = width == -1 ? widget->allocation.width : width;
-  const Coord h = height == -1 ? widget->allocation.height : height;
-
-  TwCairo cairo(window);
-  auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);
-  strip.DrawRectangle(x, y, kMenuStripWidth, h, TW_FILL, CAIRO_LINE_JOIN_MITER);
-  // The separator is placed in window coordinates: a menu's window starts
-  // at its own origin, where the icon column ends at x 27.
-  auto separator = make_shape<TwDrawLine>(cairo, kMenuSeparator);
-  separator.DrawLine(kMenuStripWidth, 1, kMenuStripWidth, h - 1, CAIRO_LINE_CAP_BUTT);
-  auto border = make_shape<TwDrawRectangle>(cairo, kMenuBorder);
-  border.DrawRectangle(x, y, w, h, TW_STROKE, CAIRO_LINE_JOIN_MITER);
-}

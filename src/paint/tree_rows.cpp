@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// Entry text-area backgrounds and the cells of tree-view rows.
+// The cells of tree-view rows.
 //
 // Only selected rows get a background. In a tree (not a flat list) the
 // highlight is a two-tone rounded box whose rounding sits at the two ends of
-// the row: each cell learns where it lies from the suffix GTK appends to its
-// detail, and the middle and end cells reach 2 pixels to the left so that
+// the row: each cell learns where it lies in its row from its draw call
+// (RowEnds), and the middle and end cells reach 2 pixels to the left so that
 // neighbouring highlights overlap and join without a seam.
 #include "paint/kit.h"
-#include "paint/painters.h"
-#include "draw_methods/details.h"
 
 namespace {
-
-constexpr Rgb kEntryBackground{255, 255, 255};
-constexpr Rgb kEntryBackgroundInsensitive{230, 230, 230};
 
 // Colours of a selected row, by whether the tree view has the focus.
 struct RowColours {
@@ -47,22 +42,22 @@ struct RowPosition {
   int open_sides = TW_OPEN_NONE;
 };
 
-// The suffixes are applied in this order, each on the result of the one
-// before; a detail carrying both "_start" and "_end" gets both changes.
-RowPosition row_position(const gchar* detail, gint x, gint width) {
+// The ends are applied in this order, each on the result of the one before;
+// a cell at both the start and the end gets both changes.
+RowPosition row_position(RowEnds ends, Coord x, Coord width) {
   RowPosition p{x, width};
-  if (detail_has(detail, "_start")) {
+  if (ends.start) {
     p.right_radius = 0.0;
     p.open_sides = TW_OPEN_RIGHT;
   }
-  if (detail_has(detail, "_middle")) {
+  if (ends.middle) {
     p.left_radius = 0.0;
     p.right_radius = 0.0;
     p.x -= 2;
     p.width += 2;
     p.open_sides = TW_OPEN_LEFT | TW_OPEN_RIGHT;
   }
-  if (detail_has(detail, "_end")) {
+  if (ends.end) {
     p.left_radius = 0.0;
     p.x -= 2;
     p.width += 2;
@@ -118,29 +113,22 @@ bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
 
 }  // namespace
 
-void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
-  TwCairo cr(window);
-  auto shape = make_shape<TwDrawRoundRectangle>(cr);
-  const Rgb colour = state == GTK_STATE_INSENSITIVE ? kEntryBackgroundInsensitive : kEntryBackground;
-  fill_flat(shape, colour, x, y, width, height);
-}
-
-void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y_in,
-                    gint width, gint height_in) {
-  const Coord y = y_in, height = height_in;
-  const bool selected = state == GTK_STATE_SELECTED;
+void paint_tree_row(const Part& part, RowEnds ends) {
+  const auto [x, y, width, height] = part.rect;
+  GtkWidget* widget = part.widget;
+  const bool selected = part.state == GTK_STATE_SELECTED;
   const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
   // Flat lists (and anything that is not a tree view over a tree) get no
   // row shaping and no tree lines.
   const bool tree = theme_tree_model_is_tree(widget);
-  const RowPosition p = tree ? row_position(detail, x, width) : RowPosition{x, width};
+  const RowPosition p = tree ? row_position(ends, x, width) : RowPosition{x, width};
   // The row lookup is only worth its cost when the lines are wanted.
   const bool tree_lines =
       tree && has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height);
   // Most cells GTK asks for draw nothing: they make no drawing context.
   if (!selected && !cell_lines && !tree_lines) return;
 
-  TwCairo cr(window);
+  TwCairo cr(part.window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
   if (selected) {
     const bool focused = widget != nullptr && gtk_widget_is_focus(widget);
