@@ -15,14 +15,18 @@ constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
 constexpr Rgb kEntryBackground{255, 255, 255};
 constexpr Rgb kEntryBackgroundInsensitive{230, 230, 230};
 
+// The spin steppers have no selected colours of their own: in SELECTED (a
+// spin button in a list's selected row, or in any container set SELECTED)
+// they keep their normal look, as the indicators do.
 struct StepperColours {
   Rgb border, top, bottom;
 };
+constexpr StepperColours kStepperNormal{{171, 173, 179}, {241, 241, 241}, {209, 209, 209}};
 constexpr StateTable<StepperColours> kStepper{{
-    {{171, 173, 179}, {241, 241, 241}, {209, 209, 209}},  // NORMAL
+    kStepperNormal,                                       // NORMAL
     {{44, 98, 139}, {194, 228, 246}, {145, 204, 235}},    // ACTIVE
     {{60, 127, 177}, {233, 246, 253}, {210, 237, 252}},   // PRELIGHT
-    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},                    // SELECTED
+    kStepperNormal,                                       // SELECTED
     {{154, 156, 163}, {230, 230, 230}, {230, 230, 230}},  // INSENSITIVE
 }};
 
