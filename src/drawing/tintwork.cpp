@@ -461,7 +461,31 @@ TwCairoFont::~TwCairoFont() {
   if (layout_ != nullptr) g_object_unref(layout_);
 }
 
-void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+void TwCairoFont::SetText(const char* text, const char* font) {
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = nullptr;
+  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
+  layout_ = pango_cairo_create_layout(cr_);
+  PangoFontDescription* desc = pango_font_description_from_string(font);
+  pango_layout_set_font_description(layout_, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_single_paragraph_mode(layout_, TRUE);
+  pango_layout_set_text(layout_, text, -1);
+}
+
+void TwCairoFont::SetLayout(PangoLayout* layout) {
+  if (layout != nullptr) g_object_ref(layout);
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = layout;
+}
+
+void TwCairoFont::GetPixelSize(int* width, int* height) {
+  *width = *height = 0;
+  if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
+}
+
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+  PangoLayout* const layout = layout_;
   if (layout == nullptr || cr_ == nullptr) return;
   // The text reaches its ink and its lines, and antialiasing a little past
   // them.
@@ -484,15 +508,19 @@ void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectang
   cairo_restore(cr_);
 }
 
-void TwCairoFont::UseLayout(PangoLayout* layout) {
-  if (layout != nullptr) g_object_ref(layout);
-  if (layout_ != nullptr) g_object_unref(layout_);
-  layout_ = layout;
+void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                                const GdkRectangle* clip, const GdkColor* foreground) {
+  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
+  if (foreground == nullptr)
+    gdk_draw_layout(drawable, gc, x, y, layout);
+  else
+    gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
+  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
 }
 
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
-                                      int extra1, int extra2, double extra3) {
-  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
+void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis) {
+  if (layout_ == nullptr || cr_ == nullptr) return;
+  const int pad_x = ellipsis.padding_x, pad_y = ellipsis.padding_y;
 
   int left = x;
   int avail = -1;
@@ -502,11 +530,11 @@ void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x
   GdkRectangle clip{0, 0, 0, 0};
   if (box != nullptr) {
     const GtkAllocation& a = box->allocation;
-    const int box_left = a.x + extra1, box_right = a.x + a.width - extra1;
+    const int box_left = a.x + pad_x, box_right = a.x + a.width - pad_x;
     left = std::max(x, box_left);
     avail = box_right - left;
-    if (avail <= 0 || a.height - 2 * extra2 <= 0) return;
-    clip = GdkRectangle{box_left, a.y + extra2, box_right - box_left, a.height - 2 * extra2};
+    if (avail <= 0 || a.height - 2 * pad_y <= 0) return;
+    clip = GdkRectangle{box_left, a.y + pad_y, box_right - box_left, a.height - 2 * pad_y};
     ApplyWithin(clip);
   } else {
     Apply();
@@ -516,35 +544,18 @@ void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x
     cairo_rectangle(cr_, clip.x, clip.y, clip.width, clip.height);
     cairo_clip(cr_);
   }
-  if (extra3 > 0.0) avail = avail < 0 ? static_cast<int>(extra3) : std::min(avail, static_cast<int>(extra3));
+  if (ellipsis.max_width > 0.0)
+    avail = avail < 0 ? static_cast<int>(ellipsis.max_width) : std::min(avail, static_cast<int>(ellipsis.max_width));
 
-  PangoLayout* layout = nullptr;
-  if (layout_ != nullptr && g_strcmp0(pango_layout_get_text(layout_), text) == 0) {
-    // The caller's layout: ask for the ellipsis only where the text does not
-    // fit, so that a text that fits keeps the line it was measured with.
-    layout = layout_;
-    g_object_ref(layout);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int width = 0;
-    pango_layout_get_pixel_size(layout, &width, nullptr);
-    if (avail > 0 && width > avail) {
-      pango_layout_set_width(layout, avail * PANGO_SCALE);
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
-  } else {
-    layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_from_string(font);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_text(layout, text, -1);
-    if (avail > 0) {
-      pango_layout_set_width(layout, avail * PANGO_SCALE);
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
+  // Ask for the ellipsis only where the text does not fit, so that a text
+  // that fits keeps the line it was measured with.
+  int width = 0;
+  pango_layout_get_pixel_size(layout_, &width, nullptr);
+  if (avail > 0 && width > avail) {
+    pango_layout_set_width(layout_, avail * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
   }
   cairo_move_to(cr_, left, y);
-  pango_cairo_show_layout(cr_, layout);
-  g_object_unref(layout);
+  pango_cairo_show_layout(cr_, layout_);
   cairo_restore(cr_);
 }

@@ -186,28 +186,52 @@ class TwDrawTriangle : public TwCairoPaths {
   void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode);
 };
 
+// Where an ellipsized text may go inside its widget's box: a horizontal and
+// a vertical padding kept free inside the box, and, when positive, a further
+// limit on the text's width in pixels.
+struct TwEllipsis {
+  int padding_x = 0;
+  int padding_y = 0;
+  double max_width = -1.0;
+};
+
+// The engine's one way of putting text on pixels. The object holds one
+// layout, which it measures and draws from: a plain text it lays out itself
+// (SetText), or a layout laid out elsewhere, a label's own (SetLayout). What
+// the context cannot draw as GDK would (text with colours of its own, text on
+// a drawable without a context) goes through GDK's own text drawing
+// (DrawLayoutGdk), which needs no context.
 class TwCairoFont : public TwCairoPaths {
  public:
   TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
   ~TwCairoFont() override;
-  // Draws text (plain, not markup) in the shape's colour with the Pango font
-  // description font, its top-left corner at (x, y). The text is clipped to
-  // and ellipsized at the end within the widget it belongs to: the allocation
-  // of widget's parent, or of widget itself when it has none. extra1 and extra2
-  // are a horizontal and vertical padding kept free inside that box; extra3,
-  // when positive, is a further limit on the text's width in pixels.
-  void DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font, int extra1,
-                           int extra2, double extra3);
-  // A layout of the text that the caller has already laid out (to measure
-  // it) in the font and with the metrics it is to be drawn with: the next
-  // DrawEllipsizeFontEx of that text draws it instead of laying the text out
-  // again. The object holds a reference until it is destroyed.
-  void UseLayout(PangoLayout* layout);
-  // Draws a laid-out layout as gdk_draw_layout does, its top-left corner at
+
+  // Lays text (plain, not markup) out in the Pango font description font as
+  // the context draws it, one paragraph. Without a context to draw on there
+  // is nothing to lay out: the size is 0 by 0 and drawing does nothing.
+  void SetText(const char* text, const char* font);
+  // Holds a reference to a laid-out layout, drawn as it stands.
+  void SetLayout(PangoLayout* layout);
+  // The held layout's logical size in pixels; 0 by 0 without one.
+  void GetPixelSize(int* width, int* height);
+
+  // Draws the held text in the shape's colour, its top-left corner at (x, y),
+  // clipped to and ellipsized at the end within the widget it belongs to:
+  // the allocation of widget's parent, or of widget itself when it has none,
+  // less the ellipsis' paddings. A text that fits keeps the line it was
+  // measured with.
+  void DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis = {});
+  // Draws the held layout as gdk_draw_layout does, its top-left corner at
   // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
   // clipped to clip when it is given. For layouts whose text has no colour,
   // underline or background of its own, other than colour itself.
-  void DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour);
+  void DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour);
+
+  // GDK's own drawing of a layout with gc, in foreground when it is given,
+  // else in the layout's and the GC's colours; clip goes on the GC for the
+  // call only (GtkStyle's GCs are shared).
+  static void DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                            const GdkRectangle* clip, const GdkColor* foreground);
 
  private:
   PangoLayout* layout_ = nullptr;

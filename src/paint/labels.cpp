@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The text of labels that sit directly inside buttons, check buttons and
-// radio buttons. Three ways of drawing it:
+// radio buttons, in three looks:
 // - plain: the label's own layout in a fixed dark grey (the style's
 //   insensitive text colour when insensitive);
 // - markup: the layout's text re-set as colour markup in the catalogue's bold
 //   face, for the coloured buttons;
-// - library: the drawing layer's text object, centred in the pill buttons and
+// - pill: the text laid out afresh, centred in the pill buttons and
 //   ellipsized so that a long label stays inside its button.
-// The font descriptions come from the message catalogue, so that a
-// translation can change face and size for its language.
+// This file decides the colours, the markup and the place; the drawing
+// layer's text object (TwCairoFont) puts every one of them on pixels. The
+// font descriptions come from the message catalogue, so that a translation
+// can change face and size for its language.
 #include <libintl.h>
-#include <pango/pangocairo.h>
 
 #include <cstring>
 
@@ -51,9 +52,8 @@ void draw_plain_layout(const Part& part, const LabelText& text, int style_line, 
   }
   if (!state_in_range(state_type)) return;
 
-  // The clip goes on the GC the text is drawn with, so that the text stays
-  // inside the expose area whichever GC use_text would select. The style's
-  // GCs are shared: the clip is taken off again before returning.
+  // The text is clipped to the expose area whichever GC use_text would
+  // select.
   GdkGC* gc = style->text_gc[state_type];
   if (gc != nullptr && GDK_IS_WINDOW(window) && pango_layout_get_attributes(layout) == nullptr) {
     // Text of one colour on a window: the drawing layer draws it as GDK
@@ -72,15 +72,12 @@ void draw_plain_layout(const Part& part, const LabelText& text, int style_line, 
     }
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
-    text.DrawLayout(layout, x, y, area, colour);
+    text.SetLayout(layout);
+    text.DrawLayout(x, y, area, colour);
     return;
   }
-  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, area);
-  if (state_type == GTK_STATE_INSENSITIVE)
-    gdk_draw_layout(window, gc, x, y, layout);
-  else
-    gdk_draw_layout_with_colors(window, gc, x, y, layout, &kPlainLabelColour, nullptr);
-  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, area,
+                             state_type == GTK_STATE_INSENSITIVE ? nullptr : &kPlainLabelColour);
 }
 
 // The colour a markup colour text names.
@@ -138,41 +135,6 @@ class ValidText {
   gchar* owned_ = nullptr;
 };
 
-// The pill text laid out in the toolkit's own font context, the one a fresh
-// GtkLabel would lay its text out in: the default screen, the default
-// style's font, the default direction and language. The face goes on as an
-// attribute over the whole text, so no character of the text can act as
-// markup.
-PangoLayout* toolkit_layout(const char* text, const char* description) {
-  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
-  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
-  pango_context_set_base_dir(
-      measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
-  pango_context_set_language(measuring, gtk_get_default_language());
-  PangoLayout* layout = pango_layout_new(measuring);
-  g_object_unref(measuring);
-  PangoFontDescription* face = pango_font_description_from_string(description);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
-  pango_font_description_free(face);
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
-}
-
-// The pill text laid out as the drawing layer lays out the text it draws on
-// cr: the font description, one paragraph.
-PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* description) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* face = pango_font_description_from_string(description);
-  pango_layout_set_font_description(layout, face);
-  pango_font_description_free(face);
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
-}
-
 }  // namespace
 
 void paint_check_label(const Part& part, const LabelText& text) {
@@ -229,9 +191,10 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
     const GdkColor text_colour{0, colour.red, colour.green, colour.blue};
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
-    text.DrawLayout(layout, x, y, nullptr, text_colour);
+    text.SetLayout(layout);
+    text.DrawLayout(x, y, nullptr, text_colour);
   } else if (gc != nullptr) {
-    gdk_draw_layout(window, gc, x, y, layout);
+    TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, nullptr, nullptr);
   }
   if (own_gc != nullptr) g_object_unref(own_gc);
 }
@@ -250,21 +213,13 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
   const int size = static_cast<int>(label->allocation.height * 0.7);
   gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);
 
-  // The text is measured and drawn from one layout, made the way the drawing
-  // layer makes its own: its metrics are those of the toolkit's context
-  // (advances and line heights do not depend on the hinting that the two
-  // contexts' font options may differ in), and the glyphs are those the
-  // drawing layer would draw. Without a context to draw on, the text is
-  // measured in the toolkit's context.
-  cairo_t* cr = context.context();
-  PangoLayout* layout = cr != nullptr ? drawing_layout(cr, text, description) : toolkit_layout(text, description);
+  // Measured and drawn from the one layout the text object makes.
+  font.SetText(text, description);
   int text_width = 0, text_height = 0;
-  pango_layout_get_pixel_size(layout, &text_width, &text_height);
-  if (cr != nullptr) font.UseLayout(layout);
-  g_object_unref(layout);
+  font.GetPixelSize(&text_width, &text_height);
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
-  font.DrawEllipsizeFontEx(label, text, x, y, description, 0, 0, -1.0);
+  font.DrawEllipsizeFontEx(label, x, y);
   g_free(description);
 }

@@ -85,7 +85,8 @@ TEST_F(ExposedWindow, AFreePathAndTextStayOutOfItToo) {
     path.LineTo(119, 35.5);
     path.Stroke(0);
     TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    font.DrawEllipsizeFontEx(nullptr, "MMMMMMMMMMMM", 30, 18, "Sans 20px", 0, 0, -1.0);
+    font.SetText("MMMMMMMMMMMM", "Sans 20px");
+    font.DrawEllipsizeFontEx(nullptr, 30, 18);
   });
   EXPECT_EQ(at(10, 35), 0x000000u);
   EXPECT_EQ(at(110, 35), 0x000000u);
@@ -112,7 +113,8 @@ TEST_F(ExposedWindow, ALayoutIsDrawnAsGdkDrawsIt) {
     {
       TwCairo cr(window);
       TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-      font.DrawLayout(layout, 2, 42, &layer_clip, grey);
+      font.SetLayout(layout);
+      font.DrawLayout(2, 42, &layer_clip, grey);
     }
     g_object_unref(layout);
     g_object_unref(gc);

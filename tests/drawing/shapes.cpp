@@ -184,7 +184,8 @@ TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsWidget) {
   {
     TwCairo cr(pixmap);
     TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    font.DrawEllipsizeFontEx(label, "A very long label indeed that spills", 10, 6, "Sans 10px", 0, 0, -1.0);
+    font.SetText("A very long label indeed that spills", "Sans 10px");
+    font.DrawEllipsizeFontEx(label, 10, 6);
   }
   int inked = 0;
   for (int y = 0; y < 64; ++y)

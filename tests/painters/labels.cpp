@@ -185,6 +185,23 @@ TEST_F(LabelPainters, PlainLabelsAreClippedToTheAreaAndTheSharedGcIsLeftUnclippe
       }
 }
 
+TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThroughGdkElsewhere) {
+  name_pointer(toplevel->window, "window");
+  name_pointer(style->text_gc[GTK_STATE_NORMAL], "text_gc");
+  name_pointer(style->text_gc[GTK_STATE_INSENSITIVE], "insensitive_gc");
+  GdkRectangle area{1, 2, 30, 40};
+  paint_plain_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                                                    "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont",
+                                                    "~TwCairo"}));
+  // A pixmap has no context of the window's clip to spare: GDK draws it,
+  // in the dark grey, or in the GC's own colour when insensitive.
+  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{"DrawLayoutGdk(win,text_gc,4,5,1,2,30,40,8704,8704,8704)",
+                                                    "DrawLayoutGdk(win,insensitive_gc,4,5,-,-)"}));
+}
+
 TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
   GtkStyle* not_a_style = reinterpret_cast<GtkStyle*>(layout);
   const struct {
@@ -340,7 +357,8 @@ void measure(const char* text, const char* font, int* width, int* height) {
 
 std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y, const char* font) {
   return {"TwCairo(win)", fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
-          fmt("DrawEllipsizeFontEx(label,\"%s\",%d,%d,\"%s\",0,0,-1)", text, x, y, font), "~TwCairoFont", "~TwCairo"};
+          fmt("SetText(\"%s\",\"%s\")", text, font), fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
+          "~TwCairoFont", "~TwCairo"};
 }
 
 TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHeight) {

@@ -11,10 +11,14 @@
 //   DrawLine(x0,y0,x1,y1,BUTT)         DrawRectangle(x,y,w,h,mode,MITER)
 //   DrawRoundRectangle(x,y,w,h,tl,tr,bl,br,mode)  DrawUnFullRectangle(x,y,w,h,tl,tr,bl,br,open_sides)
 //   DrawCircle(cx,cy,r,a1,a2,mode)     DrawTriangle(x1,y1,x2,y2,x3,y3,mode)
-//   DrawEllipsizeFontEx(label,"text",x,y,"font",e1,e2,e3)
+//   SetText("text","font")             DrawEllipsizeFontEx(label,x,y,padding_x,padding_y,max_width)
+//   DrawLayout(x,y,clip,r,g,b)         clip "x,y,w,h" or "-"; colour in GDK's 16 bits
+//   DrawLayoutGdk(win,gc,x,y,clip,fg)  which also draws, as GDK draws: it needs no context
 //   ~TwDrawRoundRectangle ...          one line per shape destroyed
 #include "drawing/tintwork.h"
 #include "trace.h"
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -144,11 +148,70 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
   trace("DrawTriangle(" + nums({x1, y1, x2, y2, x3, y3}) + fmt(",%d)", mode));
 }
 
-TwCairoFont::~TwCairoFont() { trace("~TwCairoFont"); }
-void TwCairoFont::UseLayout(PangoLayout*) {}
-void TwCairoFont::DrawLayout(PangoLayout*, int, int, const GdkRectangle*, const GdkColor&) {}
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
-                                      int extra1, int extra2, double extra3) {
-  trace("DrawEllipsizeFontEx(" + ptr_name(widget) + "," + quoted(text) + fmt(",%d,%d,", x, y) + quoted(font) +
-        fmt(",%d,%d,", extra1, extra2) + num(extra3) + ")");
+TwCairoFont::~TwCairoFont() {
+  if (layout_ != nullptr) g_object_unref(layout_);
+  trace("~TwCairoFont");
+}
+
+namespace {
+
+std::string clip_text(const GdkRectangle* clip) {
+  return clip == nullptr ? "-" : fmt("%d,%d,%d,%d", clip->x, clip->y, clip->width, clip->height);
+}
+
+}  // namespace
+
+// With no context to lay the text out on, the recording layer measures it
+// in the toolkit's own font context, the one a fresh GtkLabel lays its text
+// out in, so that the painters place what they draw as they would on a
+// window. The face goes on as an attribute over the whole text, so that no
+// character of the text can act as markup.
+void TwCairoFont::SetText(const char* text, const char* font) {
+  trace("SetText(" + quoted(text) + "," + quoted(font) + ")");
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = nullptr;
+  if (text == nullptr || font == nullptr) return;
+  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
+  pango_context_set_base_dir(
+      measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
+  pango_context_set_language(measuring, gtk_get_default_language());
+  layout_ = pango_layout_new(measuring);
+  g_object_unref(measuring);
+  PangoFontDescription* face = pango_font_description_from_string(font);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
+  pango_font_description_free(face);
+  pango_layout_set_attributes(layout_, attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_text(layout_, text, -1);
+}
+void TwCairoFont::SetLayout(PangoLayout* layout) {
+  if (layout != nullptr) g_object_ref(layout);
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = layout;
+}
+void TwCairoFont::GetPixelSize(int* width, int* height) {
+  *width = *height = 0;
+  if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
+}
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+  trace(fmt("DrawLayout(%d,%d,", x, y) + clip_text(clip) + fmt(",%d,%d,%d)", colour.red, colour.green, colour.blue));
+}
+void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                                const GdkRectangle* clip, const GdkColor* foreground) {
+  trace("DrawLayoutGdk(" + ptr_name(drawable) + "," + ptr_name(gc) + fmt(",%d,%d,", x, y) + clip_text(clip) + "," +
+        (foreground == nullptr ? std::string("-")
+                               : fmt("%d,%d,%d", foreground->red, foreground->green, foreground->blue)) +
+        ")");
+  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
+  if (foreground == nullptr)
+    gdk_draw_layout(drawable, gc, x, y, layout);
+  else
+    gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
+  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+}
+void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& e) {
+  trace("DrawEllipsizeFontEx(" + ptr_name(widget) + fmt(",%d,%d,%d,%d,", x, y, e.padding_x, e.padding_y) +
+        num(e.max_width) + ")");
 }
