@@ -4,7 +4,8 @@
 // A painter makes one TwCairo on the draw call's drawable, the shapes it needs
 // on that context, sets colour, gradient, width or dash on a shape, draws, and
 // lets scope destroy the shapes and then the context. Every object is
-// non-copyable and owns nothing beyond its call.
+// non-copyable, lives on the stack and owns nothing beyond its call; none is
+// deleted through a base class, so no destructor is virtual.
 //
 // Coordinates are window pixels as doubles; colours are 0-255 ints, alphas 0-1.
 //
@@ -70,7 +71,7 @@ class TwCairo {
   // A cairo context on the drawable, without clip. A NULL drawable gives a
   // context on which every drawing call does nothing.
   explicit TwCairo(GdkDrawable* drawable);
-  virtual ~TwCairo();
+  ~TwCairo();
   TwCairo(const TwCairo&) = delete;
   TwCairo& operator=(const TwCairo&) = delete;
 
@@ -97,7 +98,7 @@ class TwCairoPaths {
   // dash: NULL or "" for solid, else bytes of on/off lengths ("\1\2").
   TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
                const char* dash);
-  virtual ~TwCairoPaths();
+  ~TwCairoPaths();
   TwCairoPaths(const TwCairoPaths&) = delete;
   TwCairoPaths& operator=(const TwCairoPaths&) = delete;
 
@@ -147,21 +148,21 @@ class TwCairoPaths {
 class TwDrawLine : public TwCairoPaths {
  public:
   TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawLine() override;
+  ~TwDrawLine();
   void DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap);
 };
 
 class TwDrawRectangle : public TwCairoPaths {
  public:
   TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawRectangle() override;
+  ~TwDrawRectangle();
   void DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join);
 };
 
 class TwDrawRoundRectangle : public TwCairoPaths {
  public:
   TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawRoundRectangle() override;
+  ~TwDrawRoundRectangle();
   // Radii in the order top-left, top-right, bottom-left, bottom-right.
   void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
                           double radius_tr, double radius_bl, double radius_br, int mode);
@@ -175,14 +176,14 @@ class TwDrawRoundRectangle : public TwCairoPaths {
 class TwDrawCircle : public TwCairoPaths {
  public:
   TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawCircle() override;
+  ~TwDrawCircle();
   void DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode);
 };
 
 class TwDrawTriangle : public TwCairoPaths {
  public:
   TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawTriangle() override;
+  ~TwDrawTriangle();
   void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode);
 };
 
@@ -204,7 +205,7 @@ struct TwEllipsis {
 class TwCairoFont : public TwCairoPaths {
  public:
   TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwCairoFont() override;
+  ~TwCairoFont();
 
   // Lays text (plain, not markup) out in the Pango font description font as
   // the context draws it, one paragraph. Without a context to draw on there

@@ -75,6 +75,28 @@ inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord
     shape.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
 }
 
+// ---- What a call borrows from GLib
+// Holds what a GLib, GDK or Pango call handed over and releases it on every
+// way out of the scope.
+template <typename T, auto release>
+class Held {
+ public:
+  explicit Held(T* held = nullptr) : held_(held) {}
+  ~Held() {
+    if (held_ != nullptr) release(held_);
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  T* get() const { return held_; }
+  // For calls that hand it over through a pointer.
+  T** out() { return &held_; }
+
+ private:
+  T* held_;
+};
+using HeldString = Held<gchar, g_free>;
+using HeldRegion = Held<GdkRegion, gdk_region_destroy>;
+
 // ---- Colour rows by state
 // A table has one row per GtkStateType, in GTK's order: NORMAL, ACTIVE,
 // PRELIGHT, SELECTED, INSENSITIVE.

@@ -102,18 +102,15 @@ bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font
   if (!parse_colour_text(colour_text, &colour)) return false;
 
   const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
-  PangoAttrList* expected = pango_attr_list_new();
-  PangoFontDescription* desc = pango_font_description_from_string(font);
+  const Held<PangoAttrList, pango_attr_list_unref> expected(pango_attr_list_new());
+  const Held<PangoFontDescription, pango_font_description_free> desc(pango_font_description_from_string(font));
   for (PangoAttribute* attr :
-       {pango_attr_font_desc_new(desc), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
+       {pango_attr_font_desc_new(desc.get()), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
     attr->start_index = 0;
     attr->end_index = end;
-    pango_attr_list_insert(expected, attr);
+    pango_attr_list_insert(expected.get(), attr);
   }
-  pango_font_description_free(desc);
-  const bool same = pango_attr_list_equal(current, expected);
-  pango_attr_list_unref(expected);
-  return same;
+  return pango_attr_list_equal(current, expected.get());
 }
 
 // A label's text as valid UTF-8. A host may give its label bytes that are
@@ -161,8 +158,8 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
   // A style not attached to a window has no GCs yet: draw with one of our
   // own for this call.
   GdkGC* gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
-  GdkGC* own_gc = nullptr;
-  if (gc == nullptr) gc = own_gc = gdk_gc_new(window);
+  const Held<GdkGC, g_object_unref> own_gc(gc == nullptr ? gdk_gc_new(window) : nullptr);
+  if (gc == nullptr) gc = own_gc.get();
 
   // A state without a colour of its own keeps the layout as it is: markup
   // with an empty foreground would not parse.
@@ -172,12 +169,11 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
     shows = layout_shows(layout, colour_text, font);
     if (!shows) {
       const ValidText text(pango_layout_get_text(layout));
-      gchar* markup =
-          g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get());
-      if (markup != nullptr) {
+      const HeldString markup(
+          g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get()));
+      if (markup.get() != nullptr) {
         // The label keeps this markup in its layout until it rebuilds it.
-        pango_layout_set_markup(layout, markup, -1);
-        g_free(markup);
+        pango_layout_set_markup(layout, markup.get(), -1);
         shows = layout_shows(layout, colour_text, font);
       }
     }
@@ -196,7 +192,6 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
   } else if (gc != nullptr) {
     TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, nullptr, nullptr);
   }
-  if (own_gc != nullptr) g_object_unref(own_gc);
 }
 
 void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour) {
@@ -211,15 +206,14 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
   auto font = make_shape<TwCairoFont>(context, colour);
 
   const int size = static_cast<int>(label->allocation.height * 0.7);
-  gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);
+  const HeldString description(g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size));
 
   // Measured and drawn from the one layout the text object makes.
-  font.SetText(text, description);
+  font.SetText(text, description.get());
   int text_width = 0, text_height = 0;
   font.GetPixelSize(&text_width, &text_height);
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
   font.DrawEllipsizeFontEx(label, x, y);
-  g_free(description);
 }

@@ -30,9 +30,8 @@ GdkRegion* build_tooltip_shape(gint width, gint height) {
   GdkRegion* shape = gdk_region_new();
   for (const GdkRectangle& part : parts) gdk_region_union_with_rect(shape, &part);
   const GdkRectangle reach{0, 0, kShapeLimit, kShapeLimit};
-  GdkRegion* reachable = gdk_region_rectangle(&reach);
-  gdk_region_intersect(shape, reachable);
-  gdk_region_destroy(reachable);
+  const HeldRegion reachable(gdk_region_rectangle(&reach));
+  gdk_region_intersect(shape, reachable.get());
   return shape;
 }
 
@@ -49,12 +48,13 @@ void paint_tooltip(const Part& part) {
 
   // The window is always cut from its own origin, wherever GTK asks the
   // background to be painted.
-  GdkRegion* region = build_tooltip_shape(static_cast<gint>(r.width), static_cast<gint>(r.height));
-  if (region == nullptr) return;
-  // Only a window has a shape; GTK may also hand the tooltip's background to
-  // a pixmap of its depth, which is painted all the same.
-  if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
-  gdk_region_destroy(region);
+  {
+    const HeldRegion region(build_tooltip_shape(static_cast<gint>(r.width), static_cast<gint>(r.height)));
+    if (region.get() == nullptr) return;
+    // Only a window has a shape; GTK may also hand the tooltip's background
+    // to a pixmap of its depth, which is painted all the same.
+    if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region.get(), 0, 0);
+  }
 
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,

@@ -96,19 +96,14 @@ bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
   // A point beyond GTK's int range lies outside every row.
   if (x < G_MININT || middle < G_MININT || middle > G_MAXINT) return false;
   GtkTreeModel* model = gtk_tree_view_get_model(tree_view);
-  GtkTreePath* path = nullptr;
-  if (!gtk_tree_view_get_path_at_pos(tree_view, static_cast<gint>(x), static_cast<gint>(middle), &path, nullptr,
+  Held<GtkTreePath, gtk_tree_path_free> path;
+  if (!gtk_tree_view_get_path_at_pos(tree_view, static_cast<gint>(x), static_cast<gint>(middle), path.out(), nullptr,
                                      nullptr, nullptr) ||
-      path == nullptr) {
-    if (path != nullptr) gtk_tree_path_free(path);
+      path.get() == nullptr)
     return false;
-  }
-  bool has_parent = false;
   GtkTreeIter iter, parent;
-  if (model != nullptr && gtk_tree_model_get_iter(model, &iter, path))
-    has_parent = gtk_tree_model_iter_parent(model, &parent, &iter);
-  gtk_tree_path_free(path);
-  return has_parent;
+  return model != nullptr && gtk_tree_model_get_iter(model, &iter, path.get()) &&
+         gtk_tree_model_iter_parent(model, &parent, &iter);
 }
 
 }  // namespace
