@@ -26,8 +26,8 @@ bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, 
 }
 
 // The part a draw call asks for, as every painter takes it.
-Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y,
-             gint width, gint height) {
+Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width,
+             gint height) {
   return {window, widget, state, shadow, {x, y, width, height}};
 }
 
@@ -167,8 +167,7 @@ void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_
     return;
   }
   if (detail_is(detail, "viewportbin")) return;
-  style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                                    height);
+  style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
 }
 
 // ---------------------------------------------------------------- draw_focus
@@ -221,8 +220,7 @@ void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
     paint_radio_button(part_of(window, widget, state_type, shadow_type, x, y, width, height));
     return;
   }
-  style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                                  height);
+  style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
 }
 
 // --------------------------------------------------- draw_shadow, draw_shadow_gap
@@ -237,10 +235,10 @@ struct ShadowEntry {
 // has them: they match no detail GTK sends, and a shadow asked for as
 // "vscrollbar" or "hscrollbar" goes to the stock drawing.
 constexpr ShadowEntry kShadowTable[] = {
-    {"frame", ShadowAction::kComboBoxFrame}, {"spinbutton", ShadowAction::kNothing},
+    {"frame", ShadowAction::kComboBoxFrame},     {"spinbutton", ShadowAction::kNothing},
     {"scrolled_window", ShadowAction::kNothing}, {"button", ShadowAction::kNothing},
-    {"combobox", ShadowAction::kNothing}, {"entry", ShadowAction::kEntryFrame},
-    {"vscollbar", ShadowAction::kNothing}, {"hscollbar", ShadowAction::kNothing},
+    {"combobox", ShadowAction::kNothing},        {"entry", ShadowAction::kEntryFrame},
+    {"vscollbar", ShadowAction::kNothing},       {"hscollbar", ShadowAction::kNothing},
     {"viewport", ShadowAction::kViewportFrame},
 };
 
@@ -250,8 +248,7 @@ void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   if (frame_ends_call(widget, window, detail, log_line::kDrawShadow)) return;
   const ShadowEntry* entry = find_detail(kShadowTable, detail);
   if (entry == nullptr) {
-    style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                                    height);
+    style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
     return;
   }
   const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
@@ -268,11 +265,12 @@ void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType stat
                            gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawShadowGap)) return;
   if (detail_is(detail, "frame")) {
-    paint_frame_gap(part_of(window, widget, state_type, shadow_type, x, y, width, height), {gap_side, gap_x, gap_width});
+    paint_frame_gap(part_of(window, widget, state_type, shadow_type, x, y, width, height),
+                    {gap_side, gap_x, gap_width});
     return;
   }
-  style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                                      height, gap_side, gap_x, gap_width);
+  style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                      gap_side, gap_x, gap_width);
 }
 
 // --------------------------------------------------- draw_box_gap, draw_extension
@@ -292,8 +290,8 @@ void theme_draw_extension(GtkStyle* style, GdkWindow* window, GtkStateType state
                           gint height, GtkPositionType gap_side) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawExtension)) return;
   if (detail_is(detail, "tab")) return;
-  style_parent_class->draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
-                                     height, gap_side);
+  style_parent_class->draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                     gap_side);
 }
 
 // ---------------------------------------------------------------- draw_arrow
@@ -315,8 +313,8 @@ void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
     paint_scrollbar_arrow(part, arrow_type);
     return;
   }
-  style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x,
-                                 y, width, height);
+  style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x, y,
+                                 width, height);
 }
 
 // ------------------------------------------------------- the small methods

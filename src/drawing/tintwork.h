@@ -96,8 +96,7 @@ class TwCairo {
 class TwCairoPaths {
  public:
   // dash: NULL or "" for solid, else bytes of on/off lengths ("\1\2").
-  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-               const char* dash);
+  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
   ~TwCairoPaths();
   TwCairoPaths(const TwCairoPaths&) = delete;
   TwCairoPaths& operator=(const TwCairoPaths&) = delete;
@@ -108,8 +107,7 @@ class TwCairoPaths {
   void SetPathDash(const char* dash);
   // Two or three stops in rising offset; the gradient replaces the colour.
   void SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops);
-  void SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1,
-                      TwStops stops);
+  void SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1, TwStops stops);
 
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
@@ -161,16 +159,17 @@ class TwDrawRectangle : public TwCairoPaths {
 
 class TwDrawRoundRectangle : public TwCairoPaths {
  public:
-  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                       const char* dash);
   ~TwDrawRoundRectangle();
   // Radii in the order top-left, top-right, bottom-left, bottom-right.
-  void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
-                          double radius_tr, double radius_bl, double radius_br, int mode);
+  void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
+                          double radius_bl, double radius_br, int mode);
   // The outline without the sides named by open_sides (TW_OPEN_*). The drawn
   // sides run to the rectangle's edge where they meet an open side, so that
   // neighbouring open outlines join without a seam.
-  void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl,
-                           double radius_tr, double radius_bl, double radius_br, int open_sides);
+  void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
+                           double radius_bl, double radius_br, int open_sides);
 };
 
 class TwDrawCircle : public TwCairoPaths {

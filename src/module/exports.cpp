@@ -19,8 +19,6 @@ void theme_init(GTypeModule* module) { theme_register_types(module); }
 
 void theme_exit(void) {}
 
-GtkRcStyle* theme_create_rc_style(void) {
-  return GTK_RC_STYLE(g_object_new(theme_rc_style_type, nullptr));
-}
+GtkRcStyle* theme_create_rc_style(void) { return GTK_RC_STYLE(g_object_new(theme_rc_style_type, nullptr)); }
 
 }  // extern "C"

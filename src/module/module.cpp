@@ -20,28 +20,28 @@ void style_class_init(gpointer klass, gpointer) { theme_style_class_init(GTK_STY
 void theme_register_types(GTypeModule* module) {
   // Neither type adds fields: the class and instance sizes are GTK's own.
   const GTypeInfo rc_style_info = {
-      sizeof(GtkRcStyleClass),
-      nullptr,
-      nullptr,
-      rc_style_class_init,
-      class_finalize_noop,
-      nullptr,
-      sizeof(GtkRcStyle),
-      0,
-      instance_init_noop,
-      nullptr,
+      sizeof(GtkRcStyleClass),  // class_size
+      nullptr,                  // base_init
+      nullptr,                  // base_finalize
+      rc_style_class_init,      // class_init
+      class_finalize_noop,      // class_finalize
+      nullptr,                  // class_data
+      sizeof(GtkRcStyle),       // instance_size
+      0,                        // n_preallocs
+      instance_init_noop,       // instance_init
+      nullptr,                  // value_table
   };
   const GTypeInfo style_info = {
-      sizeof(GtkStyleClass),
-      nullptr,
-      nullptr,
-      style_class_init,
-      class_finalize_noop,
-      nullptr,
-      sizeof(GtkStyle),
-      0,
-      instance_init_noop,
-      nullptr,
+      sizeof(GtkStyleClass),  // class_size
+      nullptr,                // base_init
+      nullptr,                // base_finalize
+      style_class_init,       // class_init
+      class_finalize_noop,    // class_finalize
+      nullptr,                // class_data
+      sizeof(GtkStyle),       // instance_size
+      0,                      // n_preallocs
+      instance_init_noop,     // instance_init
+      nullptr,                // value_table
   };
   theme_rc_style_type =
       g_type_module_register_type(module, GTK_TYPE_RC_STYLE, "ThemeRcStyle", &rc_style_info, GTypeFlags(0));

@@ -67,8 +67,8 @@ inline Side side_in(bool rtl, Side left_to_right) {
   return left_to_right == Side::kLeft ? Side::kRight : Side::kLeft;
 }
 
-inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width,
-                              Coord height, double radius) {
+inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width, Coord height,
+                              double radius) {
   if (neighbour == Side::kRight)
     shape.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
   else

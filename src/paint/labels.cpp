@@ -169,8 +169,8 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
     shows = layout_shows(layout, colour_text, font);
     if (!shows) {
       const ValidText text(pango_layout_get_text(layout));
-      const HeldString markup(
-          g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get()));
+      const HeldString markup(g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>",
+                                                      colour_text, font, text.get()));
       if (markup.get() != nullptr) {
         // The label keeps this markup in its layout until it rebuilds it.
         pango_layout_set_markup(layout, markup.get(), -1);

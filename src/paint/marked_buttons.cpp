@@ -126,11 +126,11 @@ struct MarkedLook {
 
 // By VerniskButtonLook, from its first marked look on.
 constexpr MarkedLook kLooks[] = {
-    {Shape::kPill, &kRoundGrey, nullptr},     // VERNISK_LOOK_ROUND_GREY
-    {Shape::kPill, &kRoundBlue, nullptr},     // VERNISK_LOOK_ROUND_BLUE
-    {Shape::kColoured, nullptr, &kGreen},     // VERNISK_LOOK_GREEN
-    {Shape::kColoured, nullptr, &kGrey},      // VERNISK_LOOK_GREY
-    {Shape::kColoured, nullptr, &kOrange},    // VERNISK_LOOK_ORANGE
+    {Shape::kPill, &kRoundGrey, nullptr},   // VERNISK_LOOK_ROUND_GREY
+    {Shape::kPill, &kRoundBlue, nullptr},   // VERNISK_LOOK_ROUND_BLUE
+    {Shape::kColoured, nullptr, &kGreen},   // VERNISK_LOOK_GREEN
+    {Shape::kColoured, nullptr, &kGrey},    // VERNISK_LOOK_GREY
+    {Shape::kColoured, nullptr, &kOrange},  // VERNISK_LOOK_ORANGE
 };
 
 // The row of a marked look; nullptr for the plain look or a value outside
@@ -164,9 +164,7 @@ void paint_coloured(const ColouredLook& look, GtkStateType state, GdkWindow* win
   const Coord bottom = y + height;
   switch (state) {
     case GTK_STATE_NORMAL:
-    case GTK_STATE_SELECTED:
-      button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {0.7, c.middle}, {1, c.end}});
-      break;
+    case GTK_STATE_SELECTED: button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {0.7, c.middle}, {1, c.end}}); break;
     case GTK_STATE_PRELIGHT:
       // Hovered, the gradient turns over: light at the bottom.
       button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {0.3, c.middle}, {1, c.end}});

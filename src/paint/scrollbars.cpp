@@ -67,8 +67,8 @@ constexpr StateTable<ArrowColours> kArrowColours{{
 // The pill's ends are half circles of the scrollbar's own thickness, not of
 // the slider's size. A state outside GTK's five sets no colour and keeps
 // the shape's black, like a missing row.
-void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation,
-                       GtkStateType state, const Rect& part) {
+void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation, GtkStateType state,
+                       const Rect& part) {
   Coord thickness = 0;
   if (orientation != BarOrientation::kNone) {
     const Rect a = allocation_of(widget);
@@ -94,9 +94,7 @@ void draw_rect(TwDrawRoundRectangle& shape, const Rect& r, double radius, int mo
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, radius, radius, radius, radius, mode);
 }
 
-void line(TwDrawLine& shape, Point from, Point to) {
-  shape.DrawLine(from.x, from.y, to.x, to.y, CAIRO_LINE_CAP_BUTT);
-}
+void line(TwDrawLine& shape, Point from, Point to) { shape.DrawLine(from.x, from.y, to.x, to.y, CAIRO_LINE_CAP_BUTT); }
 
 // The glossy slider without its border: two halves shaded across the bar,
 // the glow round them, and the grip's six lines across the middle.
@@ -197,4 +195,3 @@ void paint_scrollbar_arrow(const Part& part, GtkArrowType arrow_type) {
     default: break;
   }
 }
-

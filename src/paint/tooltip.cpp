@@ -58,7 +58,7 @@ void paint_tooltip(const Part& part) {
 
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                            TW_FILL);
+                           TW_FILL);
   shape.SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                            TW_STROKE);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "paint/widgets.h"
 
-gpointer widget_get_data(GtkWidget* widget, const gchar* key) {
-  return g_object_get_data(G_OBJECT(widget), key);
-}
+gpointer widget_get_data(GtkWidget* widget, const gchar* key) { return g_object_get_data(G_OBJECT(widget), key); }
 
 bool theme_tree_model_is_tree(GtkWidget* widget) {
   if (widget == nullptr) {

@@ -17,9 +17,7 @@ gpointer widget_get_data(GtkWidget* widget, const gchar* key);
 inline bool has_marker(GtkWidget* widget, const gchar* key) { return widget_get_data(widget, key) != nullptr; }
 
 // A marker that carries a number (GINT_TO_POINTER).
-inline int marker_value(GtkWidget* widget, const gchar* key) {
-  return GPOINTER_TO_INT(widget_get_data(widget, key));
-}
+inline int marker_value(GtkWidget* widget, const gchar* key) { return GPOINTER_TO_INT(widget_get_data(widget, key)); }
 
 // Instance type tests; a NULL widget or parent matches nothing.
 inline bool widget_is_a(GtkWidget* widget, GType type) {

@@ -11,8 +11,8 @@
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
-#include "vernisk/markers.h"
 #include "trace.h"
+#include "vernisk/markers.h"
 
 namespace {
 

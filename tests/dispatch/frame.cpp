@@ -10,8 +10,8 @@
 #include "gtk_test.h"
 #include "stock_spy.h"
 #include "theme_module.h"
-#include "vernisk/markers.h"
 #include "trace.h"
+#include "vernisk/markers.h"
 
 namespace {
 
@@ -48,14 +48,13 @@ const Method kMethods[] = {
      "stock_draw_box(style,%N,2,2,area,%W,%D,10,20,30,40)"},
     {"draw_box_gap", 130,
      [](FrameFixture& f, GdkWindow* w, GtkWidget* wi, const char* d) {
-       k()->draw_box_gap(f.style, w, GTK_STATE_ACTIVE, GTK_SHADOW_IN, &f.area, wi, d, 1, 2, 3, 4, GTK_POS_BOTTOM, 5,
-                         6);
+       k()->draw_box_gap(f.style, w, GTK_STATE_ACTIVE, GTK_SHADOW_IN, &f.area, wi, d, 1, 2, 3, 4, GTK_POS_BOTTOM, 5, 6);
      },
      "stock_draw_box_gap(style,%N,1,1,area,%W,%D,1,2,3,4,3,5,6)"},
     {"draw_arrow", 184,
      [](FrameFixture& f, GdkWindow* w, GtkWidget* wi, const char* d) {
-       k()->draw_arrow(f.style, w, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, &f.area, wi, d, GTK_ARROW_LEFT, TRUE, 7,
-                       8, 9, 10);
+       k()->draw_arrow(f.style, w, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, &f.area, wi, d, GTK_ARROW_LEFT, TRUE, 7, 8,
+                       9, 10);
      },
      "stock_draw_arrow(style,%N,0,3,area,%W,%D,2,1,7,8,9,10)"},
     {"draw_flat_box", 226,
@@ -95,8 +94,8 @@ const Method kMethods[] = {
      "stock_draw_expander(style,%N,2,area,%W,%D,11,12,2)"},
     {"draw_shadow_gap", 510,
      [](FrameFixture& f, GdkWindow* w, GtkWidget* wi, const char* d) {
-       k()->draw_shadow_gap(f.style, w, GTK_STATE_NORMAL, GTK_SHADOW_IN, &f.area, wi, d, 1, 2, 30, 40, GTK_POS_TOP,
-                            4, 10);
+       k()->draw_shadow_gap(f.style, w, GTK_STATE_NORMAL, GTK_SHADOW_IN, &f.area, wi, d, 1, 2, 30, 40, GTK_POS_TOP, 4,
+                            10);
      },
      "stock_draw_shadow_gap(style,%N,0,1,area,%W,%D,1,2,30,40,2,4,10)"},
     {"draw_handle", 583,
@@ -158,13 +157,13 @@ TEST_F(FrameFixture, EveryMethodChecksItsArgumentsThenFallsBackUnchanged) {
       GdkWindow* n = missing == 1 ? nullptr : window;
       m.call(*this, n, w, "xyzzy");
       if (m.line != 0) {
-        EXPECT_EQ(log.take(), std::vector<std::string>{assertion_line("theme_style", m.line,
-                                                                      "NULL != widget && NULL != window")});
+        EXPECT_EQ(log.take(),
+                  std::vector<std::string>{assertion_line("theme_style", m.line, "NULL != widget && NULL != window")});
         EXPECT_TRUE(take_trace().empty());
       } else {
         EXPECT_TRUE(log.take().empty());
-        EXPECT_EQ(take_trace(), std::vector<std::string>{expected_stock(m.stock, n ? "win" : "NULL",
-                                                                         w ? "widget" : "NULL", "xyzzy")});
+        EXPECT_EQ(take_trace(), std::vector<std::string>{
+                                    expected_stock(m.stock, n ? "win" : "NULL", w ? "widget" : "NULL", "xyzzy")});
       }
     }
 
@@ -200,8 +199,8 @@ TEST_F(FrameFixture, MarkersAreObjectDataNotWidgetNames) {
 TEST_F(FrameFixture, NotebookFramesTabsAndPanedHandlesAreLeftUnpainted) {
   StockSpy spy;
   for (GtkPositionType side : {GTK_POS_LEFT, GTK_POS_RIGHT, GTK_POS_TOP, GTK_POS_BOTTOM}) {
-    k()->draw_box_gap(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "notebook", 0, 0, 9, 9, side,
-                      1, 2);
+    k()->draw_box_gap(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "notebook", 0, 0, 9, 9, side, 1,
+                      2);
     k()->draw_extension(style, window, GTK_STATE_ACTIVE, GTK_SHADOW_OUT, &area, widget, "tab", 0, 0, 9, 9, side);
   }
   k()->draw_handle(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "paned", 0, 0, 9, 9,

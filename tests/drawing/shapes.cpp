@@ -18,7 +18,8 @@ struct Canvas : ::testing::Test {
     pixmap = new_pixmap(window, 64, 64, kBackground);
   }
   void TearDown() override {
-    if (HasFailure()) save_png(pixmap, 64, 64, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    if (HasFailure())
+      save_png(pixmap, 64, 64, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     g_object_unref(pixmap);
     gtk_widget_destroy(window);
   }
@@ -79,9 +80,9 @@ TEST_F(Canvas, UnFullRectangleLeavesOutItsOpenSides) {
     int open_sides;
     bool top, right, bottom, left;
   };
-  for (const Case& c : {Case{2, false, true, true, true}, Case{4, true, false, true, true},
-                        Case{16, true, true, true, false}, Case{20, true, false, true, false},
-                        Case{32, true, true, true, true}}) {
+  for (const Case& c :
+       {Case{2, false, true, true, true}, Case{4, true, false, true, true}, Case{16, true, true, true, false},
+        Case{20, true, false, true, false}, Case{32, true, true, true, true}}) {
     SCOPED_TRACE(c.open_sides);
     fill_drawable(pixmap, kBackground);
     {

@@ -72,12 +72,12 @@ TEST(FailingAllocations, EveryPaintCallReturnsAndDrawsAsWithMemoryToSpare) {
        [&](GdkPixmap* p) {
          gtk_paint_box(plain->style, p, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, nullptr, plain, "button", 2, 2, 0, 0);
        }},
-      {"pill", [&](GdkPixmap* p) {
+      {"pill",
+       [&](GdkPixmap* p) {
          gtk_paint_box(pill->style, p, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, pill, "button", 2, 2, 0, 0);
        }},
-      {"pill focus", [&](GdkPixmap* p) {
-         gtk_paint_focus(pill->style, p, GTK_STATE_NORMAL, nullptr, pill, "button", 4, 4, 60, 20);
-       }},
+      {"pill focus",
+       [&](GdkPixmap* p) { gtk_paint_focus(pill->style, p, GTK_STATE_NORMAL, nullptr, pill, "button", 4, 4, 60, 20); }},
       {"pill label", [&](GdkPixmap* p) { layout(pill, p); }},
       {"coloured label", [&](GdkPixmap* p) { layout(green, p); }},
       {"plain label", [&](GdkPixmap* p) { layout(plain, p); }},

@@ -151,8 +151,8 @@ TEST_F(RealWidgets, SelectedRowOfAFocusedTreeViewShowsItsTick) {
     gtk_list_store_insert_with_values(store, &iter, -1, 0, ticked, -1);
   GtkWidget* tree = put(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store)), 10, 40, 120, 80);
   g_object_unref(store);
-  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, "", gtk_cell_renderer_toggle_new(), "active",
-                                              0, nullptr);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(tree), -1, "", gtk_cell_renderer_toggle_new(), "active", 0,
+                                              nullptr);
   show();
   // The view draws its selection SELECTED only while its window has the
   // keyboard focus (ACTIVE otherwise); with no window manager, ask X.

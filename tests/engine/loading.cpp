@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The real module, loaded by GTK's own theme-engine loader from the build
 // tree (GTK_PATH and the theme's gtkrc are set by the test environment).
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
-#include <dlfcn.h>
 
 #include "gtk_test.h"
 
@@ -112,7 +112,8 @@ TEST(EngineLoading, AcceptsTheRunningGtk) {
 }
 
 TEST(EngineLoading, ExportsExactlyTheFourEntryPoints) {
-  const std::string command = std::string("nm -D --defined-only '") + VERNISK_MODULE_PATH + "' | awk '{print $3}' | sort";
+  const std::string command =
+      std::string("nm -D --defined-only '") + VERNISK_MODULE_PATH + "' | awk '{print $3}' | sort";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;

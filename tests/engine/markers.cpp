@@ -2,13 +2,14 @@
 // The host's marker kit (include/vernisk/markers.h) with the real engine:
 // each helper stores what the engine reads, under the key hosts that set
 // object data by hand rely on, and the look it asks for is what gets drawn.
+#include "vernisk/markers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "gtk_test.h"
-#include "vernisk/markers.h"
 
 namespace {
 
@@ -108,8 +109,7 @@ TEST(MarkerKit, SwitchesStoreOneAndClearToNothing) {
       {"TSR_2_5_SCROLLBAR", [] { return gtk_vscrollbar_new(nullptr); }, vernisk_scrollbar_set_thin},
       {"DRAW_CHANGE_PAGE_RADIOBUTTON", [] { return gtk_radio_button_new(nullptr); },
        vernisk_radio_button_set_page_indicator},
-      {"DRAW_DISK_PART_CHECK_RADIO", [] { return gtk_radio_button_new(nullptr); },
-       vernisk_check_button_hide_focus},
+      {"DRAW_DISK_PART_CHECK_RADIO", [] { return gtk_radio_button_new(nullptr); }, vernisk_check_button_hide_focus},
       {"DRAW_DISK_PART_CHECK_RADIO", [] { return gtk_check_button_new(); }, vernisk_check_button_hide_focus},
       {"DRAW_SCROLLWINDOW_FRAME", [] { return gtk_scrolled_window_new(nullptr, nullptr); },
        vernisk_scrolled_window_set_frame},

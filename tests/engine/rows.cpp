@@ -4,7 +4,6 @@
 // cell separators read back as pixels, and the tooltip's window shape read
 // back from the X server.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <set>

@@ -7,9 +7,8 @@
 // only a fraction of the pixels may differ and the text's colour must stay:
 // a change of a whole shape behind a label, or of the label's colour, still
 // fails.
-#include <gtest/gtest.h>
-
 #include <glib/gstdio.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -38,9 +37,8 @@ bool run_gallery(const std::vector<std::string>& args, std::string* log, std::st
   gchar* errors = nullptr;
   gint status = -1;
   GError* spawn_error = nullptr;
-  const gboolean spawned = g_spawn_sync(nullptr, const_cast<gchar**>(argv.data()), nullptr,
-                                        G_SPAWN_STDOUT_TO_DEV_NULL, nullptr, nullptr, nullptr, &errors, &status,
-                                        &spawn_error);
+  const gboolean spawned = g_spawn_sync(nullptr, const_cast<gchar**>(argv.data()), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL,
+                                        nullptr, nullptr, nullptr, &errors, &status, &spawn_error);
   *log = errors != nullptr ? errors : "";
   g_free(errors);
   if (!spawned) {
@@ -214,9 +212,9 @@ TEST(ReferenceSheet, MatchesTheCommittedSheet) {
   if (width != gdk_pixbuf_get_width(expected) || height != gdk_pixbuf_get_height(expected)) {
     gdk_pixbuf_save(render.pixels, actual_path.c_str(), "png", nullptr, NULL);
     g_object_unref(expected);
-    FAIL() << "the sheet is " << width << " x " << height << ", the committed one "
-           << gdk_pixbuf_get_width(expected) << " x " << gdk_pixbuf_get_height(expected) << "; the new one is "
-           << actual_path << "; if the change is meant, update it with " << kRegenerate;
+    FAIL() << "the sheet is " << width << " x " << height << ", the committed one " << gdk_pixbuf_get_width(expected)
+           << " x " << gdk_pixbuf_get_height(expected) << "; the new one is " << actual_path
+           << "; if the change is meant, update it with " << kRegenerate;
   }
   GdkPixbuf* diff = gdk_pixbuf_copy(expected);
   gdk_pixbuf_saturate_and_pixelate(diff, diff, 0.0f, FALSE);  // grey, so the red marks stand out
@@ -227,8 +225,9 @@ TEST(ReferenceSheet, MatchesTheCommittedSheet) {
   }
   g_object_unref(diff);
   g_object_unref(expected);
-  EXPECT_TRUE(report.empty()) << report << "the look changed; new sheet " << actual_path << ", differences in red in " << diff_path
-                        << " (orange: inside text); if the change is meant, update it with " << kRegenerate;
+  EXPECT_TRUE(report.empty()) << report << "the look changed; new sheet " << actual_path << ", differences in red in "
+                              << diff_path << " (orange: inside text); if the change is meant, update it with "
+                              << kRegenerate;
 }
 
 // Time, cursors or animations in the sheet would make the comparison flaky.

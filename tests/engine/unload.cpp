@@ -3,9 +3,8 @@
 // hands every widget back to GtkStyle and lets the module go as far as GLib
 // lets any type module go, and a switch back draws exactly what was drawn
 // before.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
@@ -99,8 +98,8 @@ TEST(EngineUnload, ASwitchAwayAndBackDrawsTheSamePixels) {
   GtkWidget* check = gtk_check_button_new_with_label("Check");
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check), TRUE);
   gtk_box_pack_start(GTK_BOX(box), check, FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(box), gtk_hscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(20, 0, 100, 1, 10, 30))),
-                     FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), gtk_hscrollbar_new(GTK_ADJUSTMENT(gtk_adjustment_new(20, 0, 100, 1, 10, 30))), FALSE,
+                     FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), gtk_frame_new("Frame"), TRUE, TRUE, 0);
   gtk_widget_show_all(window);
   run_pending_events();

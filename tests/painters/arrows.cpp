@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 #include "vernisk/markers.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "gtk_test.h"
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 
 namespace {
@@ -104,8 +104,8 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
   const Row rows[] = {
       {GTK_STATE_NORMAL, false, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
        "154,156,163", "10", "10", "24", "0,2,0,2", "32"},
-      {GTK_STATE_ACTIVE, false, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255",
-       "44,98,139", "10", "10", "24", "0,2,0,2", "32"},
+      {GTK_STATE_ACTIVE, false, "222,237,246", "201,231,247", "152,209,239", "102,175,215", "255,255,255", "44,98,139",
+       "10", "10", "24", "0,2,0,2", "32"},
       {GTK_STATE_PRELIGHT, false, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255",
        "60,127,177", "10", "10", "24", "0,2,0,2", "32"},
       {GTK_STATE_SELECTED, false, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
@@ -117,8 +117,8 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
        "154,156,163", "8", "8", "26", "0,2,0,2", "16"},
       // Right to left the entry is on the button's right: the mirror image,
       // rounded on the left, reaching and opening to the right.
-      {GTK_STATE_NORMAL, true, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
-       "154,156,163", "10", "10", "24", "2,0,2,0", "32"},
+      {GTK_STATE_NORMAL, true, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255", "154,156,163",
+       "10", "10", "24", "2,0,2,0", "32"},
       {GTK_STATE_INSENSITIVE, true, "230,230,230", "230,230,230", "230,230,230", "230,230,230", "230,230,230",
        "154,156,163", "12", "10", "26", "2,0,2,0", "4"},
   };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gtk_test.h"
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 
 namespace {
@@ -41,12 +41,12 @@ TEST(ColouredFocus, RepaintsTheHighlightedButtonOverTheAllocationInEveryState) {
     const char* border;
   };
   const Case cases[] = {
-      {"green", VERNISK_LOOK_GREEN,
-       "SetLinearShade(5,6,5,30;0:136,213,35;0.3:142,216,36;1:161,225,41)", "SetPathRgb(108,163,6)"},
-      {"grey", VERNISK_LOOK_GREY,
-       "SetLinearShade(5,6,5,30;0:234,235,236;0.3:237,238,239;1:245,246,247)", "SetPathRgb(192,198,197)"},
-      {"orange", VERNISK_LOOK_ORANGE,
-       "SetLinearShade(5,6,5,30;0:255,163,33;0.3:255,168,34;1:255,186,35)", "SetPathRgb(212,127,10)"},
+      {"green", VERNISK_LOOK_GREEN, "SetLinearShade(5,6,5,30;0:136,213,35;0.3:142,216,36;1:161,225,41)",
+       "SetPathRgb(108,163,6)"},
+      {"grey", VERNISK_LOOK_GREY, "SetLinearShade(5,6,5,30;0:234,235,236;0.3:237,238,239;1:245,246,247)",
+       "SetPathRgb(192,198,197)"},
+      {"orange", VERNISK_LOOK_ORANGE, "SetLinearShade(5,6,5,30;0:255,163,33;0.3:255,168,34;1:255,186,35)",
+       "SetPathRgb(212,127,10)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

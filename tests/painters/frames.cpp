@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "gtk_test.h"
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 #include "vernisk/markers.h"
 
@@ -209,10 +209,10 @@ TEST_F(FramePainters, FramesAtTheEndOfTheIntRangeDoNotWrapRound) {
   paint_combo_box_frame(part_at(win, inner_frame, GTK_STATE_NORMAL, {0, 0, INT_MAX, 30}));
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(112,112,112)", "DrawUnFullRectangle(0,0,2.14748e+09,30,2,0,2,0,4)"}));
   paint_entry_frame(part_at(win, entry, GTK_STATE_NORMAL, {INT_MAX, INT_MAX, 10, INT_MIN}));
-  EXPECT_EQ(take_trace(), frame({"SetPathRgb(173,184,192)",
-                                 "DrawRoundRectangle(2.14748e+09,2.14748e+09,10,-2.14748e+09,0,0,0,0,1)",
-                                 "TwDrawLine(1,130,145,155,1,-)",
-                                 "DrawLine(2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,BUTT)", "~TwDrawLine"}));
+  EXPECT_EQ(take_trace(),
+            frame({"SetPathRgb(173,184,192)", "DrawRoundRectangle(2.14748e+09,2.14748e+09,10,-2.14748e+09,0,0,0,0,1)",
+                   "TwDrawLine(1,130,145,155,1,-)", "DrawLine(2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,BUTT)",
+                   "~TwDrawLine"}));
   paint_frame_gap(part_at(win, nullptr, GTK_STATE_NORMAL, {0, INT_MAX, 50, INT_MIN}), {GTK_POS_TOP, 10, 20});
   const Lines gap = take_trace();
   ASSERT_GE(gap.size(), 12u);

@@ -191,9 +191,9 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
   name_pointer(style->text_gc[GTK_STATE_INSENSITIVE], "insensitive_gc");
   GdkRectangle area{1, 2, 30, 40};
   paint_plain_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
-  EXPECT_EQ(take_trace(), (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
-                                                    "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont",
-                                                    "~TwCairo"}));
+  EXPECT_EQ(take_trace(),
+            (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                                      "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont", "~TwCairo"}));
   // A pixmap has no context of the window's clip to spare: GDK draws it,
   // in the dark grey, or in the GC's own colour when insensitive.
   paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
@@ -210,29 +210,60 @@ TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
     int line;
     const char* expression;
   } cases[] = {
-      {"check, NULL style", [&] { paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}); },
+      {"check, NULL style",
+       [&] {
+         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{nullptr, FALSE, nullptr, layout});
+       },
        2267, "GTK_IS_STYLE (style)"},
       {"check, not a style",
-       [&] { paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{not_a_style, FALSE, nullptr, layout}); }, 2267,
-       "GTK_IS_STYLE (style)"},
-      {"check, NULL window", [&] { paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{style, FALSE, nullptr, layout}); },
+       [&] {
+         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{not_a_style, FALSE, nullptr, layout});
+       },
+       2267, "GTK_IS_STYLE (style)"},
+      {"check, NULL window",
+       [&] {
+         paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{style, FALSE, nullptr, layout});
+       },
        2268, "window != NULL"},
-      {"plain, NULL style", [&] { paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{nullptr, TRUE, nullptr, layout}); },
+      {"plain, NULL style",
+       [&] {
+         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{nullptr, TRUE, nullptr, layout});
+       },
        2298, "GTK_IS_STYLE (style)"},
       {"plain, not a style",
-       [&] { paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{not_a_style, TRUE, nullptr, layout}); }, 2298,
-       "GTK_IS_STYLE (style)"},
-      {"plain, NULL window", [&] { paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}), LabelText{style, TRUE, nullptr, layout}); },
+       [&] {
+         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{not_a_style, TRUE, nullptr, layout});
+       },
+       2298, "GTK_IS_STYLE (style)"},
+      {"plain, NULL window",
+       [&] {
+         paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{style, TRUE, nullptr, layout});
+       },
        2299, "window != NULL"},
       {"markup, NULL style",
-       [&] { paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}, "724301"); }, 2331,
-       "GTK_IS_STYLE (style)"},
+       [&] {
+         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{nullptr, FALSE, nullptr, layout}, "724301");
+       },
+       2331, "GTK_IS_STYLE (style)"},
       {"markup, not a style",
-       [&] { paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{not_a_style, FALSE, nullptr, layout}, "724301"); }, 2331,
-       "GTK_IS_STYLE (style)"},
+       [&] {
+         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
+       },
+       2331, "GTK_IS_STYLE (style)"},
       {"tsr label, NULL style: its markup painter logs",
-       [&] { paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), LabelText{nullptr, FALSE, nullptr, layout}); }, 2331,
-       "GTK_IS_STYLE (style)"},
+       [&] {
+         paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{nullptr, FALSE, nullptr, layout});
+       },
+       2331, "GTK_IS_STYLE (style)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,7 +332,8 @@ TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
   LogCapture log;
   for (const auto& step : sequence) {
     SCOPED_TRACE(fmt("state %d", step.state));
-    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}), LabelText{style, FALSE, nullptr, label_layout});
+    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout});
     EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
   }
   EXPECT_TRUE(log.messages().empty());
@@ -314,7 +346,8 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
   LogCapture log;
   for (gboolean use_text : {0, 1}) {
     fill_drawable(pixmap, kWhite);
-    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}), LabelText{detached, use_text, nullptr, layout});
+    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}),
+                       LabelText{detached, use_text, nullptr, layout});
     EXPECT_GT(ink(pixmap, kWhite).count, 20);
   }
   EXPECT_TRUE(log.messages().empty());
@@ -356,9 +389,12 @@ void measure(const char* text, const char* font, int* width, int* height) {
 }
 
 std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y, const char* font) {
-  return {"TwCairo(win)", fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
-          fmt("SetText(\"%s\",\"%s\")", text, font), fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
-          "~TwCairoFont", "~TwCairo"};
+  return {"TwCairo(win)",
+          fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
+          fmt("SetText(\"%s\",\"%s\")", text, font),
+          fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
+          "~TwCairoFont",
+          "~TwCairo"};
 }
 
 TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHeight) {
@@ -383,7 +419,8 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
     ASSERT_GT(width, 0);
     // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
     const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
-    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}), LabelText{style, FALSE, nullptr, label_layout});
+    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout});
     EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
     g_object_unref(label_layout);
   }
@@ -397,7 +434,9 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
     Rgb colours[5];
   } painters[] = {
       {"grey", VERNISK_LOOK_ROUND_GREY, {{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
-      {"blue", VERNISK_LOOK_ROUND_BLUE, {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
+      {"blue",
+       VERNISK_LOOK_ROUND_BLUE,
+       {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
   };
   PillLabel pill(16);
   int width = 0, height = 0;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 
 namespace {
@@ -31,8 +31,8 @@ TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRa
        "123,179,210", "130,130,130", "108,123,132"},
       {"grey", VERNISK_LOOK_ROUND_GREY, GTK_STATE_PRELIGHT, "214,238,251", "189,227,248", "254,254,255", "222,241,252",
        "220,241,252", "130,130,130", "137,137,137"},
-      {"grey", VERNISK_LOOK_ROUND_GREY, GTK_STATE_SELECTED, "215,215,215", "211,211,211", "231,231,231",
-       "220,220,220", "238,238,238", "147,147,147", "98,98,98"},
+      {"grey", VERNISK_LOOK_ROUND_GREY, GTK_STATE_SELECTED, "215,215,215", "211,211,211", "231,231,231", "220,220,220",
+       "238,238,238", "147,147,147", "98,98,98"},
       {"grey", VERNISK_LOOK_ROUND_GREY, GTK_STATE_INSENSITIVE, "241,241,241", "239,239,239", "249,249,249",
        "242,242,242", "240,240,240", "193,193,193", "190,190,190"},
       {"blue", VERNISK_LOOK_ROUND_BLUE, GTK_STATE_NORMAL, "45,127,204", "34,113,188", "58,144,224", "66,140,211",

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 #include <string>
 #include <vector>
 
 #include "gtk_test.h"
 #include "paint/painters.h"
 #include "painter_test.h"
-#include "vernisk/markers.h"
 #include "trace.h"
+#include "vernisk/markers.h"
 
 namespace {
 
@@ -242,12 +241,10 @@ TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
     const GdkRectangle child = cell(tree, "0:0", column);
     EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], child),
               concat({kOpen, dashes(child.x + shift[column], child.y, child.height), kClose}));
-    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "0", column)),
-              kNothing);
+    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "0", column)), kNothing);
     // Row "1" follows the expanded subtree: GTK's row lookup answers its
     // first pixel with the child above it.
-    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "1", column)),
-              kNothing);
+    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "1", column)), kNothing);
   }
 
   // A middle cell's vertical line lies 31 pixels right of the x GTK passes;
@@ -262,8 +259,7 @@ TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
   // Without the marker a child row has no tree lines; below the last row
   // there is no row to find.
   const GdkRectangle child = cell(tree, "0:0", 0);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, 250, child.width, child.height}),
-            kNothing);
+  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, 250, child.width, child.height}), kNothing);
   g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
   EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", child), kNothing);
 }

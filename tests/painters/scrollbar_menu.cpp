@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "painter_test.h"
 #include "paint/painters.h"
+#include "painter_test.h"
 #include "trace.h"
 #include "vernisk/markers.h"
 
@@ -135,7 +135,8 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.vertical ? "vertical" : "horizontal", row.width, row.height));
-    paint_scrollbar_slider(part_at(win, row.vertical ? vbar : hbar, GTK_STATE_NORMAL, {0, 0, row.width, row.height}), BarButton::kSlider);
+    paint_scrollbar_slider(part_at(win, row.vertical ? vbar : hbar, GTK_STATE_NORMAL, {0, 0, row.width, row.height}),
+                           BarButton::kSlider);
     const std::vector<std::string> lines = take_trace();
     EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                                 [](const std::string& l) { return l.rfind("DrawLine(", 0) == 0; })),
@@ -204,7 +205,8 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
       {&ScrollbarPainters::vbar, GTK_STATE_INSENSITIVE, BarButton::kSlider,
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       // A state GTK does not define: the shape's black.
-      {&ScrollbarPainters::vbar, static_cast<GtkStateType>(7), BarButton::kSlider, "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      {&ScrollbarPainters::vbar, static_cast<GtkStateType>(7), BarButton::kSlider,
+       "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       // Radius 4 from the height 9.
       {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, BarButton::kSlider,
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,4,4,4,4,0)"},

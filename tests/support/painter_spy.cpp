@@ -9,8 +9,12 @@ namespace {
 std::string arg(int v) { return fmt("%d", v); }
 std::string arg(long long v) { return fmt("%lld", v); }
 std::string arg(const void* p) { return ptr_name(p); }
-template <typename... T> std::string join(const T&... v) {
-  std::string out; ((out += (out.empty() ? "" : ",") + arg(v)), ...); return out; }
+template <typename... T>
+std::string join(const T&... v) {
+  std::string out;
+  ((out += (out.empty() ? "" : ",") + arg(v)), ...);
+  return out;
+}
 std::string rtl(bool rtl) { return rtl ? ",rtl)" : ")"; }
 // The part's fields in the order the painter's trace has always shown them.
 std::string at(const Part& p) { return join(p.rect.x, p.rect.y); }
@@ -31,7 +35,9 @@ void paint_combo_box_button(const Part& p, bool r) {
 void paint_list_header_button(const Part& p) {
   trace("paint_list_header_button(" + join(p.state, p.window) + "," + box(p) + ")");
 }
-void paint_push_button(const Part& p) { trace("paint_push_button(" + join(p.state, p.widget, p.window) + "," + at(p) + ")"); }
+void paint_push_button(const Part& p) {
+  trace("paint_push_button(" + join(p.state, p.widget, p.window) + "," + at(p) + ")");
+}
 void paint_marked_button(VerniskButtonLook look, const Part& p) {
   trace("paint_marked_button(" + look_name(look) + "," + whole(p) + ")");
 }
@@ -42,11 +48,15 @@ void paint_marked_focus(VerniskButtonLook look, const Part& p) {
 void paint_marked_label(VerniskButtonLook look, const Part& p, const LabelText& t) {
   trace("paint_marked_label(" + look_name(look) + "," + arg(p.widget) + "," + label(p, t) + ")");
 }
-void paint_entry_frame(const Part& p) { trace("paint_entry_frame(" + join(p.widget, p.window, p.state) + "," + box(p) + ")"); }
+void paint_entry_frame(const Part& p) {
+  trace("paint_entry_frame(" + join(p.widget, p.window, p.state) + "," + box(p) + ")");
+}
 void paint_entry_background(const Part& p) {
   trace("paint_entry_background(" + join(p.window, p.state) + "," + box(p) + ")");
 }
-void paint_spin_button_frame(const Part& p, bool r) { trace("paint_spin_button_frame(" + join(p.window) + "," + box(p) + rtl(r)); }
+void paint_spin_button_frame(const Part& p, bool r) {
+  trace("paint_spin_button_frame(" + join(p.window) + "," + box(p) + rtl(r));
+}
 void paint_spin_button_stepper(const Part& p, SpinStepper stepper, bool r) {
   trace("paint_spin_button_stepper(" + join(p.state, p.window) + "," + box(p) + "," +
         (stepper == SpinStepper::kUp ? "up" : "down") + rtl(r));
@@ -58,7 +68,9 @@ void paint_scrollbar_slider(const Part& p, BarButton button) {
   trace("paint_scrollbar_slider(" + join(p.widget, p.window, p.state) + "," +
         (button == BarButton::kSlider ? "slider" : "stepper") + "," + box(p) + ")");
 }
-void paint_scrollbar_trough(const Part& p) { trace("paint_scrollbar_trough(" + join(p.widget, p.window) + "," + box(p) + ")"); }
+void paint_scrollbar_trough(const Part& p) {
+  trace("paint_scrollbar_trough(" + join(p.widget, p.window) + "," + box(p) + ")");
+}
 void paint_scrollbar_arrow(const Part& p, GtkArrowType arrow) {
   trace("paint_scrollbar_arrow(" + join(p.state, p.widget, p.window, arrow) + "," + box(p) + ")");
 }
@@ -71,8 +83,8 @@ void paint_tree_row(const Part& p, RowEnds ends) {
   std::string where;
   for (auto [set, name] : {std::pair{ends.start, "start"}, {ends.middle, "middle"}, {ends.end, "end"}})
     if (set) where += (where.empty() ? "" : "+") + std::string(name);
-  trace("paint_tree_row(" + join(p.widget, p.window, p.state) + "," + (where.empty() ? "whole" : where) + "," +
-        box(p) + ")");
+  trace("paint_tree_row(" + join(p.widget, p.window, p.state) + "," + (where.empty() ? "whole" : where) + "," + box(p) +
+        ")");
 }
 void paint_tooltip(const Part& p) { trace("paint_tooltip(" + join(p.window, p.widget) + "," + box(p) + ")"); }
 void paint_focus_ring(const Part& p) { trace("paint_focus_ring(" + join(p.window) + "," + box(p) + ")"); }
@@ -85,7 +97,9 @@ void paint_radio_button(const Part& p) {
 void paint_combo_box_frame(const Part& p) {
   trace("paint_combo_box_frame(" + join(p.widget, p.window, p.state) + "," + box(p) + ")");
 }
-void paint_viewport_frame(const Part& p) { trace("paint_viewport_frame(" + join(p.widget, p.window) + "," + box(p) + ")"); }
+void paint_viewport_frame(const Part& p) {
+  trace("paint_viewport_frame(" + join(p.widget, p.window) + "," + box(p) + ")");
+}
 void paint_frame_gap(const Part& p, FrameGap gap) {
   trace("paint_frame_gap(" + join(gap.side, p.window, gap.x, gap.width) + "," + box(p) + ")");
 }

@@ -15,10 +15,10 @@
 //   DrawLayout(x,y,clip,r,g,b)         clip "x,y,w,h" or "-"; colour in GDK's 16 bits
 //   DrawLayoutGdk(win,gc,x,y,clip,fg)  which also draws, as GDK draws: it needs no context
 //   ~TwDrawRoundRectangle ...          one line per shape destroyed
+#include <gtk/gtk.h>
+
 #include "drawing/tintwork.h"
 #include "trace.h"
-
-#include <gtk/gtk.h>
 
 namespace {
 
@@ -78,10 +78,10 @@ static std::string construction(const char* name, double width, int r, int g, in
   return std::string(name) + "(" + num(width) + fmt(",%d,%d,%d,", r, g, b) + num(alpha) + "," + dash_text(dash) + ")";
 }
 
-#define RECORDING_SHAPE(Name)                                                                              \
+#define RECORDING_SHAPE(Name)                                                                                   \
   Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
-      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {                               \
-    trace(construction(#Name, line_width, red, green, blue, alpha, dash));                               \
+      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {                          \
+    trace(construction(#Name, line_width, red, green, blue, alpha, dash));                                      \
   }
 TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
                            const char* dash)
@@ -107,8 +107,7 @@ void TwCairoPaths::SetPathDash(const char* dash) { trace("SetPathDash(" + dash_t
 void TwCairoPaths::SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops) {
   trace("SetLinearShade(" + nums({x0, y0, x1, y1}) + stops_text(stops) + ")");
 }
-void TwCairoPaths::SetRadialShade(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
-                                  TwStops stops) {
+void TwCairoPaths::SetRadialShade(double cx0, double cy0, double r0, double cx1, double cy1, double r1, TwStops stops) {
   trace("SetRadialShade(" + nums({cx0, cy0, r0, cx1, cy1, r1}) + stops_text(stops) + ")");
 }
 void TwCairoPaths::MoveTo(double x, double y) { trace("MoveTo(" + nums({x, y}) + ")"); }
@@ -129,12 +128,12 @@ void TwDrawRectangle::DrawRectangle(double x, double y, double w, double h, int 
 }
 
 TwDrawRoundRectangle::~TwDrawRoundRectangle() { trace("~TwDrawRoundRectangle"); }
-void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double w, double h, double tl, double tr,
-                                              double bl, double br, int mode) {
+void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
+                                              double br, int mode) {
   trace("DrawRoundRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", mode));
 }
-void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double w, double h, double tl, double tr,
-                                               double bl, double br, int open_sides) {
+void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
+                                               double br, int open_sides) {
   trace("DrawUnFullRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", open_sides));
 }
 

@@ -34,8 +34,8 @@
 #include "plan.h"
 
 // After gtest (through gtk_test.h), whose headers Xlib's macros would break.
-#include <gdk/gdkx.h>
 #include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 
 namespace torture {
 namespace {
@@ -261,7 +261,9 @@ void cap_address_space() {
   std::fclose(statm);
   if (!read) return;
   const rlim_t cap = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(2) << 30);
-  struct rlimit limit {cap, cap};
+  struct rlimit limit {
+    cap, cap
+  };
   setrlimit(RLIMIT_AS, &limit);
 #endif
 }
@@ -275,8 +277,7 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
     for (size_t widget = 0; widget < f.widgets.size(); ++widget) {
       if (f.widgets[widget].widget == nullptr) continue;
       const Case c = Plan::probe(detail, widget);
-      std::snprintf(shared->description, sizeof shared->description, "marker probe: %s",
-                    describe(slot, f, c).c_str());
+      std::snprintf(shared->description, sizeof shared->description, "marker probe: %s", describe(slot, f, c).c_str());
       CallArgs args = make_args(slot, f, c);
       args.style = f.engine;
       const std::size_t contexts = contexts_made();
@@ -420,11 +421,15 @@ long env_long(const char* name, long fallback) {
 
 const std::vector<Slot>& selftest_slots() {
   static const std::vector<Slot> table = {
-      {"selftest_context", 0, {},
+      {"selftest_context",
+       0,
+       {},
        [](const CallArgs& a, bool) {
          if (engine_style(a) && tab_detail(a) && a.window != nullptr) gdk_cairo_create(a.window);
        }},
-      {"selftest_message", 0, {},
+      {"selftest_message",
+       0,
+       {},
        [](const CallArgs& a, bool) {
          if (tab_detail(a)) {
            // Logged by both styles: the baseline takes it. Only the engine's
@@ -436,15 +441,21 @@ const std::vector<Slot>& selftest_slots() {
                    "NULL != pWidget");
          }
        }},
-      {"selftest_xerror", 0, {},
+      {"selftest_xerror",
+       0,
+       {},
        [](const CallArgs& a, bool) {
          if (engine_style(a) && tab_detail(a)) XFreePixmap(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), 0x7ffffff);
        }},
-      {"selftest_crash", 0, {},
+      {"selftest_crash",
+       0,
+       {},
        [](const CallArgs& a, bool) {
          if (engine_style(a) && tab_detail(a) && a.widget == nullptr) raise(SIGSEGV);
        }},
-      {"selftest_limits", 0, {},
+      {"selftest_limits",
+       0,
+       {},
        [](const CallArgs& a, bool) {
          if (!engine_style(a) || a.widget != nullptr || a.detail == nullptr) return;
          if (std::strcmp(a.detail, "tab") == 0) {

@@ -55,8 +55,8 @@ GtkTreeStore* small_tree_store() {
 GtkWidget* view_over(GtkTreeModel* model) {
   GtkWidget* view = gtk_tree_view_new_with_model(model);
   g_object_unref(model);
-  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text",
-                                              0, nullptr);
+  gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "Name", gtk_cell_renderer_text_new(), "text", 0,
+                                              nullptr);
   return view;
 }
 
@@ -96,13 +96,12 @@ std::vector<std::pair<std::string, GtkTreeModel*>> other_models() {
       {"empty tree store", GTK_TREE_MODEL(gtk_tree_store_new(1, G_TYPE_STRING))},
       {"filter of a tree store", over(filter_of, GTK_TREE_MODEL(small_tree_store()))},
       {"sort of a tree store", over(gtk_tree_model_sort_new_with_model, GTK_TREE_MODEL(small_tree_store()))},
-      {"sort over a filter of a tree store", over(gtk_tree_model_sort_new_with_model, over(filter_of, GTK_TREE_MODEL(small_tree_store())))},
+      {"sort over a filter of a tree store",
+       over(gtk_tree_model_sort_new_with_model, over(filter_of, GTK_TREE_MODEL(small_tree_store())))},
   };
 }
 
-GtkWidget* header_button(GtkWidget* view) {
-  return gtk_tree_view_get_column(GTK_TREE_VIEW(view), 0)->button;
-}
+GtkWidget* header_button(GtkWidget* view) { return gtk_tree_view_get_column(GTK_TREE_VIEW(view), 0)->button; }
 
 GtkWidget* clist() {
   const gchar* titles[] = {"Name", "Size"};
@@ -347,12 +346,15 @@ std::vector<MarkerCase> build_markers() {
   // Markers that only act together, or that compete.
   for (const auto& value : values) {
     if (value.second == nullptr) continue;
-    markers.push_back({std::string("three-state check, mark ") + value.first,
-                       {{VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1)}, {VERNISK_MULTI_STATE_CHECK_STATE, value.second}}});
+    markers.push_back(
+        {std::string("three-state check, mark ") + value.first,
+         {{VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1)}, {VERNISK_MULTI_STATE_CHECK_STATE, value.second}}});
   }
-  markers.push_back({"cell line and dashes", {{VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1)}, {VERNISK_DASH, GINT_TO_POINTER(1)}}});
-  markers.push_back({"blue pill and green button",
-                     {{VERNISK_ROUND_BLUE_BUTTON, GINT_TO_POINTER(1)}, {VERNISK_TSR_GREEN_BUTTON, GINT_TO_POINTER(1)}}});
+  markers.push_back({"cell line and dashes",
+                     {{VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1)}, {VERNISK_DASH, GINT_TO_POINTER(1)}}});
+  markers.push_back(
+      {"blue pill and green button",
+       {{VERNISK_ROUND_BLUE_BUTTON, GINT_TO_POINTER(1)}, {VERNISK_TSR_GREEN_BUTTON, GINT_TO_POINTER(1)}}});
   MarkerCase all{"every marker=1", {}};
   for (const char* key : marker_keys()) all.settings.push_back({key, GINT_TO_POINTER(1)});
   markers.push_back(all);
@@ -420,10 +422,18 @@ Lifecycle make_lifecycle(size_t kind) {
 
 const std::vector<const char*>& marker_keys() {
   static const std::vector<const char*> keys = {
-      VERNISK_ROUND_GREY_BUTTON,   VERNISK_ROUND_BLUE_BUTTON,  VERNISK_TSR_GREEN_BUTTON,
-      VERNISK_TSR_GREY_BUTTON,     VERNISK_TSR_ORANGE_BUTTON,  VERNISK_THIN_SCROLLBAR,
-      VERNISK_MULTI_STATE_CHECK,   VERNISK_MULTI_STATE_CHECK_STATE, VERNISK_CHANGE_PAGE_RADIO,
-      VERNISK_SCROLLWINDOW_FRAME,  VERNISK_NO_FOCUS_CHECK_RADIO,    VERNISK_LIST_VIEW_CELL_LINE,
+      VERNISK_ROUND_GREY_BUTTON,
+      VERNISK_ROUND_BLUE_BUTTON,
+      VERNISK_TSR_GREEN_BUTTON,
+      VERNISK_TSR_GREY_BUTTON,
+      VERNISK_TSR_ORANGE_BUTTON,
+      VERNISK_THIN_SCROLLBAR,
+      VERNISK_MULTI_STATE_CHECK,
+      VERNISK_MULTI_STATE_CHECK_STATE,
+      VERNISK_CHANGE_PAGE_RADIO,
+      VERNISK_SCROLLWINDOW_FRAME,
+      VERNISK_NO_FOCUS_CHECK_RADIO,
+      VERNISK_LIST_VIEW_CELL_LINE,
       VERNISK_DASH,
   };
   return keys;
@@ -433,12 +443,44 @@ const std::vector<const char*>& all_details() {
   static const std::vector<std::string> storage = [] {
     // Every detail some draw method of the engine recognises.
     const char* known[] = {
-        "spinbutton", "spinbutton_up", "spinbutton_down", "button", "slider", "vscrollbar", "hscrollbar",
-        "trough", "entry-progress", "menuitem", "menu", "checkbutton", "base", "entry_bg", "cell_even",
-        "cell_odd", "cell_even_start", "cell_odd_middle", "cell_even_ruled_end", "tooltip", "viewportbin",
-        "tab", "treeview-middle", "treeview", "treeview-right", "radiobutton", "check", "frame",
-        "scrolled_window", "combobox", "entry", "vscollbar", "hscollbar", "viewport", "notebook", "paned",
-        "label", "arrow",
+        "spinbutton",
+        "spinbutton_up",
+        "spinbutton_down",
+        "button",
+        "slider",
+        "vscrollbar",
+        "hscrollbar",
+        "trough",
+        "entry-progress",
+        "menuitem",
+        "menu",
+        "checkbutton",
+        "base",
+        "entry_bg",
+        "cell_even",
+        "cell_odd",
+        "cell_even_start",
+        "cell_odd_middle",
+        "cell_even_ruled_end",
+        "tooltip",
+        "viewportbin",
+        "tab",
+        "treeview-middle",
+        "treeview",
+        "treeview-right",
+        "radiobutton",
+        "check",
+        "frame",
+        "scrolled_window",
+        "combobox",
+        "entry",
+        "vscollbar",
+        "hscollbar",
+        "viewport",
+        "notebook",
+        "paned",
+        "label",
+        "arrow",
     };
     std::vector<std::string> out;
     out.push_back("");
@@ -451,9 +493,9 @@ const std::vector<const char*>& all_details() {
       out.push_back(std::string(detail) + "_x");
     }
     // Details of GTK's own widgets the engine does not take, and oddities.
-    for (const char* unknown : {"bar", "handlebox", "hruler", "treeview-left", "spinbutton_left", "entry-progress\n",
-                                "cell", "trough-upper", "stepper", "notebook-tab", "cellcheck", "cellradio",
-                                "xcell_odd_y"})
+    for (const char* unknown :
+         {"bar", "handlebox", "hruler", "treeview-left", "spinbutton_left", "entry-progress\n", "cell", "trough-upper",
+          "stepper", "notebook-tab", "cellcheck", "cellradio", "xcell_odd_y"})
       out.push_back(unknown);
     out.push_back(std::string(5000, 'x') + "button");
     return out;

@@ -32,10 +32,10 @@ const char* const kArrowNames[] = {"UP", "DOWN", "LEFT", "RIGHT", "NONE"};
 const GtkPositionType kSides[] = {GTK_POS_LEFT, GTK_POS_RIGHT, GTK_POS_TOP, GTK_POS_BOTTOM};
 const char* const kSideNames[] = {"LEFT", "RIGHT", "TOP", "BOTTOM"};
 const GtkOrientation kOrientations[] = {GTK_ORIENTATION_HORIZONTAL, GTK_ORIENTATION_VERTICAL};
-const GtkExpanderStyle kExpanders[] = {GTK_EXPANDER_COLLAPSED, GTK_EXPANDER_SEMI_COLLAPSED,
-                                       GTK_EXPANDER_SEMI_EXPANDED, GTK_EXPANDER_EXPANDED};
-const GdkWindowEdge kEdges[] = {GDK_WINDOW_EDGE_NORTH_WEST, GDK_WINDOW_EDGE_NORTH, GDK_WINDOW_EDGE_NORTH_EAST,
-                                GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,  GDK_WINDOW_EDGE_SOUTH_WEST,
+const GtkExpanderStyle kExpanders[] = {GTK_EXPANDER_COLLAPSED, GTK_EXPANDER_SEMI_COLLAPSED, GTK_EXPANDER_SEMI_EXPANDED,
+                                       GTK_EXPANDER_EXPANDED};
+const GdkWindowEdge kEdges[] = {GDK_WINDOW_EDGE_NORTH_WEST, GDK_WINDOW_EDGE_NORTH,     GDK_WINDOW_EDGE_NORTH_EAST,
+                                GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,      GDK_WINDOW_EDGE_SOUTH_WEST,
                                 GDK_WINDOW_EDGE_SOUTH,      GDK_WINDOW_EDGE_SOUTH_EAST};
 template <typename T, size_t N>
 constexpr size_t count_of(const T (&)[N]) {
@@ -55,21 +55,18 @@ struct Hostile {
 };
 
 GdkRectangle kHostileAreas[] = {
-    {1000, 1000, 10, 10},                          // misses the rectangle
-    {G_MAXINT - 5, 0, 100, 100},                   // x + width overflows
-    {0, G_MAXINT - 5, 100, 100},                   // y + height overflows
-    {G_MININT, G_MININT, G_MAXINT, G_MAXINT},      // everything, from the far corner
+    {1000, 1000, 10, 10},                      // misses the rectangle
+    {G_MAXINT - 5, 0, 100, 100},               // x + width overflows
+    {0, G_MAXINT - 5, 100, 100},               // y + height overflows
+    {G_MININT, G_MININT, G_MAXINT, G_MAXINT},  // everything, from the far corner
 };
 const char* const kHostileAreaNames[] = {"missing", "x+width overflowing", "y+height overflowing", "INT_MIN+INT_MAX"};
 
 const std::vector<Hostile>& hostile_variants() {
   static const std::vector<Hostile> variants = [] {
     std::vector<Hostile> out;
-    const std::pair<const char*, gint> sizes[] = {{"32768", 32768},
-                                                  {"40000", 40000},
-                                                  {"100000", 100000},
-                                                  {"INT_MAX/2", G_MAXINT / 2},
-                                                  {"INT_MAX", G_MAXINT}};
+    const std::pair<const char*, gint> sizes[] = {
+        {"32768", 32768}, {"40000", 40000}, {"100000", 100000}, {"INT_MAX/2", G_MAXINT / 2}, {"INT_MAX", G_MAXINT}};
     for (const auto& size : sizes) {
       out.push_back({std::string("width ") + size.first, 0, 0, size.second, 24, nullptr, kNoWindow});
       out.push_back({std::string("height ") + size.first, 0, 0, 24, size.second, nullptr, kNoWindow});
@@ -91,8 +88,8 @@ const std::vector<Hostile>& hostile_variants() {
     }
     for (Target target : {kBitmap, kArgbPixmap, kArgbWindow}) {
       out.push_back({std::string("24x24 on ") + kWindowNames[target], 4, 4, 24, 24, nullptr, target});
-      out.push_back({std::string("INT_MAX sides on ") + kWindowNames[target], 0, 0, G_MAXINT, G_MAXINT, nullptr,
-                     target});
+      out.push_back(
+          {std::string("INT_MAX sides on ") + kWindowNames[target], 0, 0, G_MAXINT, G_MAXINT, nullptr, target});
     }
     return out;
   }();
@@ -268,11 +265,11 @@ std::string describe(const Slot& slot, const Fixtures& f, const Case& c) {
   if (c.block == 'D') out << ", hostile=" << hostile_variants()[c.hostile].name;
   out << ", window=" << kWindowNames[c.window] << ", detail=" << quoted(all_details()[c.detail])
       << ", marker=" << f.markers[c.marker].name << ", state=" << kStateNames[c.state]
-      << ", shadow=" << kShadowNames[c.shadow] << ", x=" << a.x << ", y=" << a.y
-      << ", width=" << a.width << ", height=" << a.height << ", arrow=" << kArrowNames[c.arrow]
-      << ", fill=" << c.fill << ", gap=" << kSideNames[c.side] << " " << kGapX[c.gap_x] << "+"
-      << kGapWidth[c.gap_width] << ", orientation=" << c.orientation << ", expander=" << c.expander
-      << ", edge=" << c.edge << ", use_text=" << c.use_text;
+      << ", shadow=" << kShadowNames[c.shadow] << ", x=" << a.x << ", y=" << a.y << ", width=" << a.width
+      << ", height=" << a.height << ", arrow=" << kArrowNames[c.arrow] << ", fill=" << c.fill
+      << ", gap=" << kSideNames[c.side] << " " << kGapX[c.gap_x] << "+" << kGapWidth[c.gap_width]
+      << ", orientation=" << c.orientation << ", expander=" << c.expander << ", edge=" << c.edge
+      << ", use_text=" << c.use_text;
   if (c.block != 'D') out << ", area=" << kAreaNames[c.area];
   return out.str();
 }

@@ -20,10 +20,10 @@ struct Case {
   long index;
   char block;
   size_t widget, window, detail, marker;
-  size_t state, shadow, width, height, x, y, arrow, fill, side, gap_x, gap_width, orientation, expander, edge,
-      use_text, area;
-  size_t hostile;           // block D: the variant
-  size_t kind, moment;      // block E: the widget made and when it is painted
+  size_t state, shadow, width, height, x, y, arrow, fill, side, gap_x, gap_width, orientation, expander, edge, use_text,
+      area;
+  size_t hostile;       // block D: the variant
+  size_t kind, moment;  // block E: the widget made and when it is painted
 };
 
 // A known detail and a widget the engine does something with for it.

@@ -29,8 +29,7 @@ void flat_box(const CallArgs& a, bool direct) {
     CLASS_OF(a)->draw_flat_box(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
                                a.height);
   else
-    gtk_paint_flat_box(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
-                       a.height);
+    gtk_paint_flat_box(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width, a.height);
 }
 
 void check(const CallArgs& a, bool direct) {
@@ -59,11 +58,11 @@ void shadow(const CallArgs& a, bool direct) {
 
 void shadow_gap(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_shadow_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y,
-                                 a.width, a.height, a.gap_side, a.gap_x, a.gap_width);
+    CLASS_OF(a)->draw_shadow_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
+                                 a.height, a.gap_side, a.gap_x, a.gap_width);
   else
-    gtk_paint_shadow_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
-                         a.height, a.gap_side, a.gap_x, a.gap_width);
+    gtk_paint_shadow_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width, a.height,
+                         a.gap_side, a.gap_x, a.gap_width);
 }
 
 void box_gap(const CallArgs& a, bool direct) {
@@ -71,17 +70,17 @@ void box_gap(const CallArgs& a, bool direct) {
     CLASS_OF(a)->draw_box_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
                               a.height, a.gap_side, a.gap_x, a.gap_width);
   else
-    gtk_paint_box_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
-                      a.height, a.gap_side, a.gap_x, a.gap_width);
+    gtk_paint_box_gap(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width, a.height,
+                      a.gap_side, a.gap_x, a.gap_width);
 }
 
 void extension(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_extension(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y,
-                                a.width, a.height, a.gap_side);
+    CLASS_OF(a)->draw_extension(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
+                                a.height, a.gap_side);
   else
-    gtk_paint_extension(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
-                        a.height, a.gap_side);
+    gtk_paint_extension(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width, a.height,
+                        a.gap_side);
 }
 
 void focus(const CallArgs& a, bool direct) {
@@ -118,16 +117,15 @@ void expander(const CallArgs& a, bool direct) {
 
 void layout(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_layout(a.style, a.window, a.state, a.use_text, a.area, a.widget, a.detail, a.x, a.y,
-                             a.layout);
+    CLASS_OF(a)->draw_layout(a.style, a.window, a.state, a.use_text, a.area, a.widget, a.detail, a.x, a.y, a.layout);
   else
     gtk_paint_layout(a.style, a.window, a.state, a.use_text, a.area, a.widget, a.detail, a.x, a.y, a.layout);
 }
 
 void arrow(const CallArgs& a, bool direct) {
   if (direct)
-    CLASS_OF(a)->draw_arrow(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.arrow, a.fill, a.x,
-                            a.y, a.width, a.height);
+    CLASS_OF(a)->draw_arrow(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.arrow, a.fill, a.x, a.y,
+                            a.width, a.height);
   else
     gtk_paint_arrow(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.arrow, a.fill, a.x, a.y,
                     a.width, a.height);
@@ -160,8 +158,7 @@ void resize_grip(const CallArgs& a, bool direct) {
     CLASS_OF(a)->draw_resize_grip(a.style, a.window, a.state, a.area, a.widget, a.detail, a.edge, a.x, a.y, a.width,
                                   a.height);
   else
-    gtk_paint_resize_grip(a.style, a.window, a.state, a.area, a.widget, a.detail, a.edge, a.x, a.y, a.width,
-                          a.height);
+    gtk_paint_resize_grip(a.style, a.window, a.state, a.area, a.widget, a.detail, a.edge, a.x, a.y, a.width, a.height);
 }
 
 // A triangle over the call's rectangle.
@@ -178,8 +175,7 @@ void diamond(const CallArgs& a, bool direct) {
     CLASS_OF(a)->draw_diamond(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
                               a.height);
   else
-    gtk_paint_diamond(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
-                      a.height);
+    gtk_paint_diamond(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width, a.height);
 }
 
 void string(const CallArgs& a, bool direct) {
@@ -193,24 +189,28 @@ void string(const CallArgs& a, bool direct) {
 
 const std::vector<Slot>& slots() {
   static const std::vector<Slot> table = {
-      {"box", 27,
+      {"box",
+       27,
        {"spinbutton", "spinbutton_up", "spinbutton_down", "button", "slider", "vscrollbar", "hscrollbar", "trough",
         "entry-progress", "menuitem", "menu"},
        box},
-      {"flat_box", 226,
+      {"flat_box",
+       226,
        {"checkbutton", "base", "entry_bg", "cell_even", "cell_odd", "cell_even_start", "cell_odd_middle",
         "cell_even_ruled_end", "tooltip", "viewportbin"},
        flat_box},
       {"check", 333, {"check", "checkbutton", "cellcheck"}, check},
       {"option", 363, {"radiobutton"}, option},
-      {"shadow", 396,
-       {"frame", "spinbutton", "scrolled_window", "button", "combobox", "entry", "vscollbar", "hscollbar",
-        "viewport"},
+      {"shadow",
+       396,
+       {"frame", "spinbutton", "scrolled_window", "button", "combobox", "entry", "vscollbar", "hscollbar", "viewport"},
        shadow},
       {"shadow_gap", 510, {"frame"}, shadow_gap},
       {"box_gap", 130, {"notebook"}, box_gap},
       {"extension", 453, {"tab"}, extension},
-      {"focus", 268, {"button", "tab", "treeview-middle", "treeview", "treeview-right", "checkbutton", "radiobutton"},
+      {"focus",
+       268,
+       {"button", "tab", "treeview-middle", "treeview", "treeview-right", "checkbutton", "radiobutton"},
        focus},
       {"slider", 0, {"slider"}, slider},
       {"handle", 583, {"paned"}, handle, true},

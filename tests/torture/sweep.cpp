@@ -16,8 +16,9 @@
 // INT_MAX pixels takes seconds, on the same code paths as one of 100000),
 // VERNISK_TORTURE_MAX_POSITION (leave out the cases with x or y farther
 // from 0).
-#include <gtest/gtest.h>
+#include "sweep.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -32,7 +33,6 @@
 #include <vector>
 
 #include "child.h"
-#include "sweep.h"
 
 namespace {
 
@@ -247,10 +247,11 @@ TEST_P(TortureSweep, NoCrashNoStrayMessageNoContextLeftNoXError) {
   EXPECT_EQ(job.total.contexts, 0) << joined(lines["context"]);
   EXPECT_EQ(job.total.limits, 0) << "cases over their limits against the stock drawing:" << joined(lines["limit"]);
   EXPECT_GT(job.total.cases, 0);
-  std::printf("[ figures  ] %s: %ld cases of %ld planned (stride %ld), %zu crashes, %ld stray messages, %ld X errors, "
-              "%ld contexts left, %ld over a limit, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
-              job.slot->name, job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
-              job.total.x_errors, job.total.contexts, job.total.limits, job.total.contexts_seen, job.total.pairs);
+  std::printf(
+      "[ figures  ] %s: %ld cases of %ld planned (stride %ld), %zu crashes, %ld stray messages, %ld X errors, "
+      "%ld contexts left, %ld over a limit, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
+      job.slot->name, job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
+      job.total.x_errors, job.total.contexts, job.total.limits, job.total.contexts_seen, job.total.pairs);
   const double* seconds = job.total.block_seconds;
   std::printf("[ figures  ] %s: seconds in the calls of blocks A-E: %.1f %.1f %.1f %.1f %.1f\n", job.slot->name,
               seconds[0], seconds[1], seconds[2], seconds[3], seconds[4]);
@@ -321,10 +322,11 @@ class Figures : public ::testing::Environment {
     }
     Pool::get().stop_children();
     if (jobs.empty()) return;
-    std::printf("torture sweep: %ld cases over %zu slots, %zu crashes, %ld stray messages, %ld X errors, %ld cairo "
-                "contexts left (%ld created), %ld over a limit, %ld entry-progress lines\n",
-                sum.cases, jobs.size(), crashes, sum.messages, sum.x_errors, sum.contexts, sum.contexts_seen,
-                sum.limits, sum.prints);
+    std::printf(
+        "torture sweep: %ld cases over %zu slots, %zu crashes, %ld stray messages, %ld X errors, %ld cairo "
+        "contexts left (%ld created), %ld over a limit, %ld entry-progress lines\n",
+        sum.cases, jobs.size(), crashes, sum.messages, sum.x_errors, sum.contexts, sum.contexts_seen, sum.limits,
+        sum.prints);
   }
 };
 

@@ -34,12 +34,12 @@ struct MarkerCase {
 };
 
 struct Fixtures {
-  GtkWidget* canvas = nullptr;     // realized toplevel: the "realized window" target
-  GdkPixmap* pixmap = nullptr;     // same depth as the canvas
-  GtkStyle* engine = nullptr;      // the canvas's own style: the engine's ThemeStyle
-  GtkStyle* plain = nullptr;       // a stock GtkStyle attached like it: the baseline
-  PangoLayout* layout = nullptr;   // for layout calls on widgets that are not labels
-  GdkPixmap* bitmap = nullptr;     // depth 1: no style of GTK's has its depth
+  GtkWidget* canvas = nullptr;       // realized toplevel: the "realized window" target
+  GdkPixmap* pixmap = nullptr;       // same depth as the canvas
+  GtkStyle* engine = nullptr;        // the canvas's own style: the engine's ThemeStyle
+  GtkStyle* plain = nullptr;         // a stock GtkStyle attached like it: the baseline
+  PangoLayout* layout = nullptr;     // for layout calls on widgets that are not labels
+  GdkPixmap* bitmap = nullptr;       // depth 1: no style of GTK's has its depth
   GtkWidget* argb_canvas = nullptr;  // realized toplevel of 32 bits (NULL without an ARGB visual)
   GdkPixmap* argb_pixmap = nullptr;  // of the same depth
   GtkStyle* argb_engine = nullptr;   // the engine's style attached to it
