@@ -508,12 +508,7 @@ void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkCo
 
 void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
                                 const GdkRectangle* clip, const GdkColor* foreground) {
-  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
-  if (foreground == nullptr)
-    gdk_draw_layout(drawable, gc, x, y, layout);
-  else
-    gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
-  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  GdkText(drawable, gc, layout, x, y, clip, foreground);
 }
 
 void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis) {

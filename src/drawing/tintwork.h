@@ -234,6 +234,18 @@ class TwCairoFont : public TwCairoPaths {
                             const GdkRectangle* clip, const GdkColor* foreground);
 
  private:
+  // DrawLayoutGdk's drawing, which needs no context: every implementation of
+  // the layer draws it the same way.
+  static void GdkText(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y, const GdkRectangle* clip,
+                      const GdkColor* foreground) {
+    if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
+    if (foreground == nullptr)
+      gdk_draw_layout(drawable, gc, x, y, layout);
+    else
+      gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
+    if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  }
+
   PangoLayout* layout_ = nullptr;
 };
 

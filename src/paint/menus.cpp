@@ -16,12 +16,18 @@ constexpr Rgb kMenuBorder{151, 151, 151};
 // The icon column of a menu, and the separator beside it at window x 27.
 constexpr int kMenuStripWidth = 27;
 
+// The part's rectangle, where a size of -1 (GTK's "all of it") is the
+// widget's allocation's.
+Rect sized(const Part& part) {
+  const Rect& r = part.rect;
+  const GtkAllocation& a = part.widget->allocation;
+  return {r.x, r.y, r.width == -1 ? a.width : r.width, r.height == -1 ? a.height : r.height};
+}
+
 }  // namespace
 
 void paint_menu_item(const Part& part) {
-  const auto [x, y, width, height] = part.rect;
-  const Coord w = width == -1 ? part.widget->allocation.width : width;
-  const Coord h = height == -1 ? part.widget->allocation.height : height;
+  const auto [x, y, w, h] = sized(part);
 
   TwCairo cairo(part.window);
   auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
@@ -32,9 +38,7 @@ void paint_menu_item(const Part& part) {
 }
 
 void paint_menu(const Part& part) {
-  const auto [x, y, width, height] = part.rect;
-  const Coord w = width == -1 ? part.widget->allocation.width : width;
-  const Coord h = height == -1 ? part.widget->allocation.height : height;
+  const auto [x, y, w, h] = sized(part);
 
   TwCairo cairo(part.window);
   auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);

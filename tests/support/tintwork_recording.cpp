@@ -203,12 +203,7 @@ void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* l
         (foreground == nullptr ? std::string("-")
                                : fmt("%d,%d,%d", foreground->red, foreground->green, foreground->blue)) +
         ")");
-  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
-  if (foreground == nullptr)
-    gdk_draw_layout(drawable, gc, x, y, layout);
-  else
-    gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
-  if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  GdkText(drawable, gc, layout, x, y, clip, foreground);
 }
 void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& e) {
   trace("DrawEllipsizeFontEx(" + ptr_name(widget) + fmt(",%d,%d,%d,%d,", x, y, e.padding_x, e.padding_y) +
