@@ -114,23 +114,19 @@ constexpr ColouredLook kOrange{  // VERNISK_TSR_ORANGE_BUTTON
 };
 // clang-format on
 
-// The pills and the coloured buttons.
-enum class Shape { kPill, kColoured };
-
-// One look: its shape and the description of that shape.
+// One look: a pill or a coloured button, the other left out.
 struct MarkedLook {
-  Shape shape;
   const PillLook* pill;
   const ColouredLook* coloured;
 };
 
 // By VerniskButtonLook, from its first marked look on.
 constexpr MarkedLook kLooks[] = {
-    {Shape::kPill, &kRoundGrey, nullptr},   // VERNISK_LOOK_ROUND_GREY
-    {Shape::kPill, &kRoundBlue, nullptr},   // VERNISK_LOOK_ROUND_BLUE
-    {Shape::kColoured, nullptr, &kGreen},   // VERNISK_LOOK_GREEN
-    {Shape::kColoured, nullptr, &kGrey},    // VERNISK_LOOK_GREY
-    {Shape::kColoured, nullptr, &kOrange},  // VERNISK_LOOK_ORANGE
+    {&kRoundGrey, nullptr},  // VERNISK_LOOK_ROUND_GREY
+    {&kRoundBlue, nullptr},  // VERNISK_LOOK_ROUND_BLUE
+    {nullptr, &kGreen},      // VERNISK_LOOK_GREEN
+    {nullptr, &kGrey},       // VERNISK_LOOK_GREY
+    {nullptr, &kOrange},     // VERNISK_LOOK_ORANGE
 };
 
 // The row of a marked look; nullptr for the plain look or a value outside
@@ -189,7 +185,7 @@ bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_la
 void paint_marked_button(VerniskButtonLook look, const Part& part) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
-  if (row->shape == Shape::kPill)
+  if (row->pill != nullptr)
     paint_pill(*row->pill, part.state, part.widget, part.window, part.rect.x, part.rect.y);
   else
     paint_coloured(*row->coloured, part.state, part.window, part.rect);
@@ -201,7 +197,7 @@ void paint_marked_button(VerniskButtonLook look, const Part& part) {
 void paint_marked_focus(VerniskButtonLook look, const Part& part) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
-  if (row->shape == Shape::kPill)
+  if (row->pill != nullptr)
     paint_pill(*row->pill, GTK_STATE_PRELIGHT, part.widget, part.window, part.rect.x - 2, part.rect.y - 2);
   else
     paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation_of(part.widget));
@@ -214,7 +210,7 @@ void paint_marked_label(VerniskButtonLook look, const Part& part, const LabelTex
     paint_plain_label(part, text);
     return;
   }
-  if (row->shape == Shape::kPill) {
+  if (row->pill != nullptr) {
     paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state));
     return;
   }
