@@ -36,9 +36,8 @@
 #include <string>
 #include <vector>
 
-#include "callgrind_marks.h"
-
 #include "../tools/gallery/gallery.h"
+#include "callgrind_marks.h"
 #include "x_traffic.h"
 
 namespace {

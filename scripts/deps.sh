@@ -23,7 +23,7 @@ fi
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
-# Debian packages.
+# Debian packages; clang-format for the source format check.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
@@ -32,6 +32,7 @@ PACKAGES="
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
   dpkg-dev debhelper lintian
+  clang-format
 "
 case "${1:-}" in
   "") ;;
