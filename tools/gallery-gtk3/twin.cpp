@@ -755,6 +755,24 @@ void settle(int rounds) {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
+// The pointer on the page's empty top-left corner, where it lights up
+// nothing: on a display without a window manager the keyboard focus follows
+// the pointer, and GTK 3 shows a focused tree view's selection only while
+// its window has the focus.
+void move_pointer_away(GtkWidget* window) {
+  GdkScreen* screen = gdk_screen_get_default();
+  int x = 0, y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
+  x += 2;
+  y += 2;
+#if VERNISK_TWIN_GTK3
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+  gdk_device_warp(gdk_seat_get_pointer(seat), screen, x, y);
+#else
+  gdk_display_warp_pointer(gdk_display_get_default(), screen, x, y);
+#endif
+}
+
 bool write_points(GtkWidget* window, const char* path) {
   FILE* out = std::fopen(path, "w");
   if (out == nullptr) {
@@ -799,6 +817,55 @@ bool write_shot(GtkWidget* window, const char* path) {
   return ok;
 }
 
+#if VERNISK_TWIN_GTK3
+// Whether the widgets wear the twin: a push button's border is the engine's
+// grey.
+bool theme_in_use(GtkWidget* window) {
+  GtkWidget* button = gtk_button_new();
+  gtk_container_add(GTK_CONTAINER(page), button);
+  GdkRGBA* colour = nullptr;
+  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "border-top-color", &colour,
+                        NULL);
+  const bool ours = colour != nullptr && colour->red * 255 > 138.5 && colour->red * 255 < 139.5;
+  if (colour != nullptr) gdk_rgba_free(colour);
+  gtk_widget_destroy(button);
+  if (!ours) {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name, NULL);
+    std::fprintf(stderr,
+                 "gallery-gtk3: the widgets do not wear the Vernisk theme (GTK_THEME=%s, XDG_DATA_HOME=%s, theme %s);\n"
+                 "  GTK 3 looks for themes/Vernisk/gtk-3.0/gtk.css in $XDG_DATA_HOME, ~/.themes and "
+                 "/usr/share/themes\n",
+                 g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "(unset)",
+                 g_getenv("XDG_DATA_HOME") ? g_getenv("XDG_DATA_HOME") : "(unset)", name != nullptr ? name : "?");
+    g_free(name);
+  }
+  (void)window;
+  return ours;
+}
+
+int parse_errors = 0;
+void on_parsing_error(GtkCssProvider*, GtkCssSection* section, GError* error, gpointer) {
+  GFile* file = gtk_css_section_get_file(section);
+  gchar* path = file != nullptr ? g_file_get_path(file) : nullptr;
+  std::fprintf(stderr, "%s:%u:%u: %s\n", path != nullptr ? path : "?", gtk_css_section_get_start_line(section) + 1,
+               gtk_css_section_get_start_position(section) + 1, error->message);
+  g_free(path);
+  ++parse_errors;
+}
+
+// Parses a style sheet as GTK 3 does a theme's, imports included; every
+// rule GTK cannot take is printed with its place.
+int check_style_sheet(const char* path) {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  g_signal_connect(provider, "parsing-error", G_CALLBACK(on_parsing_error), nullptr);
+  gtk_css_provider_load_from_path(provider, path, nullptr);
+  g_object_unref(provider);
+  if (parse_errors == 0) std::printf("%s: every rule parses\n", path);
+  return parse_errors == 0 ? 0 : 1;
+}
+#endif
+
 // The same font settings in both toolkits, whatever the desktop says.
 void fix_settings() {
   g_object_set(gtk_settings_get_default(), "gtk-font-name", "Liberation Sans 10", "gtk-xft-dpi", 96 * 1024,
@@ -818,6 +885,9 @@ int main(int argc, char** argv) {
   g_setenv("GTK2_RC_FILES", VERNISK_THEME_RC, FALSE);
 #endif
   gtk_init(&argc, &argv);
+#if VERNISK_TWIN_GTK3
+  if (argc == 3 && std::strcmp(argv[1], "--check-style-sheet") == 0) return check_style_sheet(argv[2]);
+#endif
   const char* shot = nullptr;
   const char* points_path = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -826,7 +896,8 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc)
       points_path = argv[++i];
     else {
-      std::fprintf(stderr, "usage: %s [--shot FILE.png [--points FILE.txt]]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--shot FILE.png [--points FILE.txt]]%s\n", argv[0],
+                   VERNISK_TWIN_GTK3 ? "\n       gallery-gtk3 --check-style-sheet FILE.css" : "");
       return 2;
     }
   }
@@ -845,9 +916,13 @@ int main(int argc, char** argv) {
   y = build_menus_tooltip_frame(y, &frame);
   y = build_trees(y);
   gtk_widget_set_size_request(page, kLeft + 5 * kColumn + 120, y);
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  if (shot == nullptr) g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);
   gtk_window_move(GTK_WINDOW(window), 0, 0);
+#if VERNISK_TWIN_GTK3
+  if (!theme_in_use(window)) return 1;
+#endif
+  if (shot != nullptr) move_pointer_away(window);
   settle(4);
   gtk_widget_grab_focus(focused_view);
   apply_states();
