@@ -131,12 +131,38 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
 
 // ------------------------------------------------------------- draw_flat_box
 
+// A window's "base" is the background of its X window, which GTK sets from
+// the style when it realizes the window and again on each change of style;
+// so the engine leaves "base" unpainted. A dialog is the exception: its
+// style-set handler does not chain up, and after a live theme switch its
+// window keeps the background of the theme it was realized under. True when
+// the widget's own window, drawn in its own style, shows another background
+// than the one GtkStyle would give it: the style's pixmap for the state, or
+// else its colour.
+bool background_is_stale(GtkStyle* style, GdkWindow* window, GtkStateType state, GtkWidget* widget) {
+  if (style == nullptr || style != widget->style || window != widget->window || !gtk_widget_get_realized(widget) ||
+      !gtk_widget_get_has_window(widget) || static_cast<unsigned>(state) > GTK_STATE_INSENSITIVE)
+    return false;
+  const auto* shown = reinterpret_cast<const GdkWindowObject*>(window);
+  if (style->bg_pixmap[state] != nullptr) return shown->bg_pixmap != style->bg_pixmap[state];
+  return shown->bg_pixmap != nullptr || shown->bg_color.pixel != style->bg[state].pixel;
+}
+
 void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                          gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawFlatBox)) return;
 
-  if (detail_is(detail, "checkbutton") || detail_is(detail, "base")) return;
+  if (detail_is(detail, "checkbutton")) return;
+  if (detail_is(detail, "base")) {
+    if (!background_is_stale(style, window, state_type, widget)) return;
+    // Brought up to date as GtkStyle does it, for every later expose; this
+    // one is already cleared to the old background, so it gets the stock fill.
+    gtk_style_set_background(style, window, state_type);
+    style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                      height);
+    return;
+  }
   if (detail_is(detail, "entry_bg")) {
     paint_entry_background(window, state_type, x, y, width, height);
     return;

@@ -71,6 +71,36 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
   EXPECT_EQ(take_trace(), Lines{"paint_entry_background(win,0,0,0,9,9)"});
 }
 
+// A window's "base" is its X background. Where that is already its style's,
+// nothing is drawn; where it is stale (a dialog after a theme switch), it is
+// set from the style as GtkStyle does and the stock fill paints this expose.
+TEST_F(FlatFocusFixture, WindowBaseIsLeftToTheWindowsBackgroundUnlessThatIsStale) {
+  StockSpy spy;
+  GtkStyle* own_style = toplevel->style;
+  name_pointer(own_style, "own_style");
+  name_pointer(toplevel, "top");
+  auto base = [&] {
+    k()->draw_flat_box(own_style, window, GTK_STATE_NORMAL, GTK_SHADOW_NONE, &area, toplevel, "base", 0, 0, -1, -1);
+  };
+  auto shown_pixel = [&] { return reinterpret_cast<GdkWindowObject*>(window)->bg_color.pixel; };
+  base();
+  EXPECT_TRUE(take_trace().empty());
+
+  gdk_window_set_background(window, &own_style->black);
+  ASSERT_NE(shown_pixel(), own_style->bg[GTK_STATE_NORMAL].pixel);
+  base();
+  EXPECT_EQ(take_trace(), Lines{"stock_draw_flat_box(own_style,win,0,0,area,top,\"base\",0,0,-1,-1)"});
+  EXPECT_EQ(shown_pixel(), own_style->bg[GTK_STATE_NORMAL].pixel);
+  base();
+  EXPECT_TRUE(take_trace().empty());
+
+  // Only the widget's own window in its own style is brought up to date.
+  gdk_window_set_background(window, &own_style->black);
+  k()->draw_flat_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_NONE, &area, toplevel, "base", 0, 0, -1, -1);
+  EXPECT_TRUE(take_trace().empty());
+  EXPECT_EQ(shown_pixel(), own_style->black.pixel);
+}
+
 TEST_F(FlatFocusFixture, FocusedPushButtonsGetTheirLookByMarker) {
   StockSpy spy;
   struct Case {

@@ -107,7 +107,7 @@ TEST_F(ArrowPainters, ScrollbarArrowIsAGradientTriangleScaledToTheStepper) {
       {"v insensitive", &ArrowPainters::vscrollbar, GTK_STATE_INSENSITIVE, GTK_ARROW_DOWN, 0, 0, 8, 8,
        triangle({"SetLinearShade(1,3,5,7;0:45,45,45;1:191,191,191)", "DrawTriangle(1,3,9,3,5,7,0)"})},
       {"v selected", &ArrowPainters::vscrollbar, GTK_STATE_SELECTED, GTK_ARROW_DOWN, 0, 0, 8, 8,
-       triangle({"SetLinearShade(1,3,5,7;0:0,0,0;1:0,0,0)", "DrawTriangle(1,3,9,3,5,7,0)"})},
+       triangle({"SetLinearShade(1,3,5,7;0:45,45,45;1:191,191,191)", "DrawTriangle(1,3,9,3,5,7,0)"})},
       // A horizontal one by (3, 1): from (13, 21), centre (17, 24).
       {"h left", &ArrowPainters::hscrollbar, GTK_STATE_NORMAL, GTK_ARROW_LEFT, 10, 20, 8, 6,
        triangle({"SetLinearShade(13,21,17,24;0:45,45,45;1:191,191,191)", "DrawTriangle(13,24,17,21,17,27,0)"})},

@@ -50,7 +50,7 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
       {GTK_STATE_NORMAL, "171,173,179", "241,241,241", "209,209,209"},
       {GTK_STATE_ACTIVE, "44,98,139", "194,228,246", "145,204,235"},
       {GTK_STATE_PRELIGHT, "60,127,177", "233,246,253", "210,237,252"},
-      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0"},
+      {GTK_STATE_SELECTED, "171,173,179", "241,241,241", "209,209,209"},  // as NORMAL
       {GTK_STATE_INSENSITIVE, "154,156,163", "230,230,230", "230,230,230"},
   };
   for (const Row& row : rows) {
@@ -85,8 +85,8 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
        "44,98,139", "10", "10", "24", "0,2,0,2", "32"},
       {GTK_STATE_PRELIGHT, false, "234,246,253", "217,240,252", "188,229,252", "167,217,245", "255,255,255",
        "60,127,177", "10", "10", "24", "0,2,0,2", "32"},
-      {GTK_STATE_SELECTED, false, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "255,255,255", "0,0,0", "10", "10", "24",
-       "0,2,0,2", "32"},
+      {GTK_STATE_SELECTED, false, "242,242,242", "235,235,235", "219,219,219", "204,204,204", "255,255,255",
+       "154,156,163", "10", "10", "24", "0,2,0,2", "32"},  // as NORMAL
       // Insensitive: the fills move 2 left at the same width; the outlines
       // move 2 left, grow 2 wider and leave their left side open. The
       // gradients keep their x.
@@ -201,7 +201,7 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
       {GTK_STATE_NORMAL, "219,219,219", "207,207,207", "254,254,254", "236,236,236", "244,244,244", "139,139,139"},
       {GTK_STATE_ACTIVE, "152,209,239", "104,179,219", "229,244,252", "196,229,246", "158,176,186", "44,98,139"},
       {GTK_STATE_PRELIGHT, "192,229,251", "169,216,243", "234,246,252", "218,240,251", "233,245,251", "63,126,173"},
-      {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
+      {GTK_STATE_SELECTED, "219,219,219", "207,207,207", "254,254,254", "236,236,236", "244,244,244", "139,139,139"},
       {GTK_STATE_INSENSITIVE, "241,245,241", "241,245,241", "241,245,241", "241,245,241", "244,244,244", "139,139,139"},
       // A state GTK does not define gets no colours either (7 still lies in
       // the enumeration's range, so C++ may hold it).

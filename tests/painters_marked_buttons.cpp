@@ -33,8 +33,8 @@ TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRa
        "123,179,210", "130,130,130", "108,123,132"},
       {"grey", paint_round_grey_button, GTK_STATE_PRELIGHT, "214,238,251", "189,227,248", "254,254,255", "222,241,252",
        "220,241,252", "130,130,130", "137,137,137"},
-      {"grey", paint_round_grey_button, GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0",
-       "0,0,0"},
+      {"grey", paint_round_grey_button, GTK_STATE_SELECTED, "215,215,215", "211,211,211", "231,231,231",
+       "220,220,220", "238,238,238", "147,147,147", "98,98,98"},
       {"grey", paint_round_grey_button, GTK_STATE_INSENSITIVE, "241,241,241", "239,239,239", "249,249,249",
        "242,242,242", "240,240,240", "193,193,193", "190,190,190"},
       {"blue", paint_round_blue_button, GTK_STATE_NORMAL, "45,127,204", "34,113,188", "58,144,224", "66,140,211",
@@ -43,8 +43,8 @@ TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRa
        "49,122,207", "24,84,156", "11,75,153"},
       {"blue", paint_round_blue_button, GTK_STATE_PRELIGHT, "82,166,222", "54,145,208", "89,176,235", "96,174,226",
        "111,180,229", "40,127,194", "17,116,191"},
-      {"blue", paint_round_blue_button, GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0",
-       "0,0,0"},
+      {"blue", paint_round_blue_button, GTK_STATE_SELECTED, "45,127,204", "34,113,188", "58,144,224", "66,140,211",
+       "66,140,211", "50,114,177", "11,90,168"},
       {"blue", paint_round_blue_button, GTK_STATE_INSENSITIVE, "145,145,145", "116,116,116", "149,149,149",
        "157,157,157", "136,136,136", "101,101,101", "90,90,90"},
   };
@@ -93,19 +93,21 @@ TEST_F(MarkedButtonPainters, ColouredButtonsFillByStateAndStrokeTheirVariantsBor
       {"green", paint_tsr_green_button, GTK_STATE_NORMAL, "0:161,225,41;0.7:143,217,36;1:136,213,34", "108,163,6"},
       {"green", paint_tsr_green_button, GTK_STATE_ACTIVE, "0:140,201,29;1:117,183,29", "108,163,6"},
       {"green", paint_tsr_green_button, GTK_STATE_PRELIGHT, "0:136,213,35;0.3:142,216,36;1:161,225,41", "108,163,6"},
-      {"green", paint_tsr_green_button, GTK_STATE_SELECTED, "", "108,163,6"},
+      {"green", paint_tsr_green_button, GTK_STATE_SELECTED, "0:161,225,41;0.7:143,217,36;1:136,213,34", "108,163,6"},
       {"green", paint_tsr_green_button, GTK_STATE_INSENSITIVE, "0:233,234,235;1:233,234,235", "209,209,209"},
       {"grey", paint_tsr_grey_button, GTK_STATE_NORMAL, "0:245,246,247;0.7:237,238,239;1:234,235,236", "192,198,197"},
       {"grey", paint_tsr_grey_button, GTK_STATE_ACTIVE, "0:228,228,228;1:232,233,234", "192,198,197"},
       {"grey", paint_tsr_grey_button, GTK_STATE_PRELIGHT, "0:234,235,236;0.3:237,238,239;1:245,246,247", "192,198,197"},
-      {"grey", paint_tsr_grey_button, GTK_STATE_SELECTED, "", "192,198,197"},
+      {"grey", paint_tsr_grey_button, GTK_STATE_SELECTED, "0:245,246,247;0.7:237,238,239;1:234,235,236", "192,198,197"},
       // The grey one keeps its border when insensitive.
       {"grey", paint_tsr_grey_button, GTK_STATE_INSENSITIVE, "0:233,234,235;1:233,234,235", "192,198,197"},
       {"orange", paint_tsr_orange_button, GTK_STATE_NORMAL, "0:255,186,35;0.7:255,169,34;1:255,163,33", "212,127,10"},
       {"orange", paint_tsr_orange_button, GTK_STATE_ACTIVE, "0:240,174,20;1:241,152,27", "212,127,10"},
       {"orange", paint_tsr_orange_button, GTK_STATE_PRELIGHT, "0:255,163,33;0.3:255,168,34;1:255,186,35", "212,127,10"},
-      {"orange", paint_tsr_orange_button, GTK_STATE_SELECTED, "", "212,127,10"},
+      {"orange", paint_tsr_orange_button, GTK_STATE_SELECTED, "0:255,186,35;0.7:255,169,34;1:255,163,33", "212,127,10"},
       {"orange", paint_tsr_orange_button, GTK_STATE_INSENSITIVE, "0:233,234,235;1:233,234,235", "209,209,209"},
+      // A state GTK does not define has no colours.
+      {"orange", paint_tsr_orange_button, static_cast<GtkStateType>(7), "", "0,0,0"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.variant) + " state " + std::to_string(row.state));

@@ -44,8 +44,10 @@ const SliderRow kSliderRows[] = {
      "24,89,138", true},
     {GTK_STATE_PRELIGHT, "227,244,252", "214,238,251", "169,219,246", "156,202,227", "63,132,164", "98,168,202",
      "60,127,177", true},
-    {GTK_STATE_SELECTED, "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", true},
-    // Insensitive keeps the NORMAL colours and loses the grip.
+    // Selected has no colours of its own and looks normal; insensitive keeps
+    // the NORMAL colours too and loses the grip.
+    {GTK_STATE_SELECTED, "245,245,245", "233,233,233", "217,218,220", "192,192,196", "177,177,177", "199,199,199",
+     "151,151,151", true},
     {GTK_STATE_INSENSITIVE, "245,245,245", "233,233,233", "217,218,220", "192,192,196", "177,177,177", "199,199,199",
      "151,151,151", false},
 };
@@ -197,9 +199,13 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
        "SetPathRgb(106,106,106)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       {&ScrollbarPainters::vbar, GTK_STATE_PRELIGHT, "slider",
        "SetPathRgb(106,106,106)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
-      // No colour of their own: the shape's black.
-      {&ScrollbarPainters::vbar, GTK_STATE_SELECTED, "slider", "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
-      {&ScrollbarPainters::vbar, GTK_STATE_INSENSITIVE, "slider", "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      // No colour of their own: the normal light grey.
+      {&ScrollbarPainters::vbar, GTK_STATE_SELECTED, "slider",
+       "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      {&ScrollbarPainters::vbar, GTK_STATE_INSENSITIVE, "slider",
+       "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
+      // A state GTK does not define: the shape's black.
+      {&ScrollbarPainters::vbar, static_cast<GtkStateType>(7), "slider", "DrawRoundRectangle(1,20,10,50,6,6,6,6,0)"},
       // Radius 4 from the height 9.
       {&ScrollbarPainters::hbar, GTK_STATE_NORMAL, "slider",
        "SetPathRgb(182,182,182)\nDrawRoundRectangle(1,20,10,50,4,4,4,4,0)"},

@@ -16,9 +16,12 @@
 # usage: smoke_client.sh BUILD_DIR SOURCE_DIR WINDOW_SHOT OUT_DIR NAME TITLE
 #          [--home-file "FILE|PATH"]... [--dismiss "KEYS|TITLE"]...
 #          [--open "KEYS|TITLE[|WINDOW_KEYS[|CHECKS]]"]... [--shot-check SHOT_CHECK]
-#          -- COMMAND...
+#          [--theme-by-name] -- COMMAND...
 # --home-file copies FILE to PATH in the fresh home directory of each run;
-# --shot-check is the checker the CHECKS need.
+# --shot-check is the checker the CHECKS need; --theme-by-name starts the
+# themed run in GTK's own look too, for a program that picks the theme by its
+# name while it runs (found in the home's .themes, with the engine on
+# GTK_PATH).
 set -u
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -31,7 +34,13 @@ opens=""
 dismisses=""
 home_files=""
 shot_check=""
+themed_rc_files=":$source/themes/Vernisk/gtk-2.0/gtkrc"
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  if [ "$1" = "--theme-by-name" ]; then
+    themed_rc_files=""
+    shift
+    continue
+  fi
   [ $# -ge 2 ] || { echo "smoke_client.sh: $1 needs a value" >&2; exit 2; }
   case "$1" in
     --open) opens="$opens$2
@@ -143,7 +152,7 @@ messages() {
 
 program="$*"
 run plain "$tmp/settings.gtkrc" "" "$@"
-run themed "$tmp/settings.gtkrc:$source/themes/Vernisk/gtk-2.0/gtkrc" "$build/gtk-2.0" "$@"
+run themed "$tmp/settings.gtkrc$themed_rc_files" "$build/gtk-2.0" "$@"
 
 grep -q "libvernisk\.so" "$tmp"/ld-themed.* 2>/dev/null || fail "the themed run did not load the engine"
 if grep -n -i -E 'vernisk|ThemeStyle|ThemeRcStyle|theme_style|theme_paint|theme_surpport' "$tmp/themed.err" >&2; then

@@ -19,15 +19,18 @@ void fill_triangle(TwDrawTriangle& shape, const Triangle& t) {
 constexpr Rgb kInsensitiveArrow{175, 175, 175};
 constexpr Rgb kSpinArrow{112, 133, 209};
 
+// A scrollbar arrow has no selected colours of its own and keeps its normal
+// look there.
 struct StepperColours {
   Rgb dark, light;
 };
+constexpr StepperColours kStepperNormal{{45, 45, 45}, {191, 191, 191}};
 constexpr StateTable<StepperColours> kStepperColours{{
-    {{45, 45, 45}, {191, 191, 191}},
+    kStepperNormal,
     {{13, 31, 41}, {143, 184, 206}},
     {{12, 38, 52}, {141, 198, 229}},
-    {},
-    {{45, 45, 45}, {191, 191, 191}},
+    kStepperNormal,
+    kStepperNormal,
 }};
 
 }  // namespace

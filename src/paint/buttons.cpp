@@ -8,25 +8,31 @@
 
 namespace {
 
+// The button boxes have no selected colours of their own: in SELECTED (a
+// button in a list's selected row, or in any container set SELECTED) they
+// keep their normal look, as the indicators do.
 struct StepperColours {
   Rgb border, top, bottom;
 };
+constexpr StepperColours kStepperNormal{{171, 173, 179}, {241, 241, 241}, {209, 209, 209}};
 constexpr StateTable<StepperColours> kStepper{{
-    {{171, 173, 179}, {241, 241, 241}, {209, 209, 209}},  // NORMAL
+    kStepperNormal,                                       // NORMAL
     {{44, 98, 139}, {194, 228, 246}, {145, 204, 235}},    // ACTIVE
     {{60, 127, 177}, {233, 246, 253}, {210, 237, 252}},   // PRELIGHT
-    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},                    // SELECTED
+    kStepperNormal,                                       // SELECTED
     {{154, 156, 163}, {230, 230, 230}, {230, 230, 230}},  // INSENSITIVE
 }};
 
 struct ComboColours {
   Rgb upper_start, upper_end, lower_start, lower_end, halo, border;
 };
+constexpr ComboColours kComboNormal{{242, 242, 242}, {235, 235, 235}, {219, 219, 219},
+                                    {204, 204, 204}, {255, 255, 255}, {154, 156, 163}};
 constexpr StateTable<ComboColours> kCombo{{
-    {{242, 242, 242}, {235, 235, 235}, {219, 219, 219}, {204, 204, 204}, {255, 255, 255}, {154, 156, 163}},
+    kComboNormal,
     {{222, 237, 246}, {201, 231, 247}, {152, 209, 239}, {102, 175, 215}, {255, 255, 255}, {44, 98, 139}},
     {{234, 246, 253}, {217, 240, 252}, {188, 229, 252}, {167, 217, 245}, {255, 255, 255}, {60, 127, 177}},
-    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}},
+    kComboNormal,
     {{230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {154, 156, 163}},
 }};
 
@@ -46,11 +52,13 @@ constexpr Rgb kHeaderSeparator{210, 210, 210};
 struct PushColours {
   Rgb lower_a, lower_b, upper_a, upper_b, halo, border;
 };
+constexpr PushColours kPushNormal{{219, 219, 219}, {207, 207, 207}, {254, 254, 254},
+                                  {236, 236, 236}, {244, 244, 244}, {139, 139, 139}};
 constexpr StateTable<PushColours> kPush{{
-    {{219, 219, 219}, {207, 207, 207}, {254, 254, 254}, {236, 236, 236}, {244, 244, 244}, {139, 139, 139}},
+    kPushNormal,
     {{152, 209, 239}, {104, 179, 219}, {229, 244, 252}, {196, 229, 246}, {158, 176, 186}, {44, 98, 139}},
     {{192, 229, 251}, {169, 216, 243}, {234, 246, 252}, {218, 240, 251}, {233, 245, 251}, {63, 126, 173}},
-    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    kPushNormal,
     {{241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {244, 244, 244}, {139, 139, 139}},
 }};
 

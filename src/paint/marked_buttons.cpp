@@ -34,68 +34,77 @@ struct ColouredLook {
 };
 
 // clang-format off
+// The looks have no selected body colours of their own: a button in a
+// list's selected row (or in any container set SELECTED) keeps its normal
+// body there. Its label keeps its own colours.
+//
 // Pill body columns: lower start, lower end, upper start, upper end; halo,
-// border start, border end. SELECTED has no colours: the pill is black.
+// border start, border end.
+constexpr PillColours kRoundGreyNormal{{215, 215, 215}, {211, 211, 211}, {231, 231, 231}, {220, 220, 220},
+                                       {238, 238, 238}, {147, 147, 147}, {98, 98, 98}};
 constexpr PillLook kRoundGrey{  // VERNISK_ROUND_GREY_BUTTON
     {{
-        {{215, 215, 215}, {211, 211, 211}, {231, 231, 231}, {220, 220, 220},
-         {238, 238, 238}, {147, 147, 147}, {98, 98, 98}},      // NORMAL
+        kRoundGreyNormal,                                      // NORMAL
         {{184, 226, 249}, {127, 197, 236}, {207, 235, 251}, {195, 230, 250},
          {123, 179, 210}, {130, 130, 130}, {108, 123, 132}},   // ACTIVE
         {{214, 238, 251}, {189, 227, 248}, {254, 254, 255}, {222, 241, 252},
          {220, 241, 252}, {130, 130, 130}, {137, 137, 137}},   // PRELIGHT
-        {},                                                    // SELECTED
+        kRoundGreyNormal,                                      // SELECTED
         {{241, 241, 241}, {239, 239, 239}, {249, 249, 249}, {242, 242, 242},
          {240, 240, 240}, {193, 193, 193}, {190, 190, 190}},   // INSENSITIVE
     }},
     {{{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
 };
 
+constexpr PillColours kRoundBlueNormal{{45, 127, 204}, {34, 113, 188}, {58, 144, 224}, {66, 140, 211},
+                                       {66, 140, 211}, {50, 114, 177}, {11, 90, 168}};
 constexpr PillLook kRoundBlue{  // VERNISK_ROUND_BLUE_BUTTON
     {{
-        {{45, 127, 204}, {34, 113, 188}, {58, 144, 224}, {66, 140, 211},
-         {66, 140, 211}, {50, 114, 177}, {11, 90, 168}},       // NORMAL
+        kRoundBlueNormal,                                      // NORMAL
         {{75, 135, 204}, {37, 102, 178}, {62, 136, 220}, {87, 144, 209},
          {49, 122, 207}, {24, 84, 156}, {11, 75, 153}},        // ACTIVE
         {{82, 166, 222}, {54, 145, 208}, {89, 176, 235}, {96, 174, 226},
          {111, 180, 229}, {40, 127, 194}, {17, 116, 191}},     // PRELIGHT
-        {},                                                    // SELECTED
+        kRoundBlueNormal,                                      // SELECTED
         {{145, 145, 145}, {116, 116, 116}, {149, 149, 149}, {157, 157, 157},
          {136, 136, 136}, {101, 101, 101}, {90, 90, 90}},      // INSENSITIVE
     }},
     {{{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
 };
 
-// Coloured body columns: fill start, middle, end; border. Only NORMAL and
-// PRELIGHT use the middle; SELECTED keeps the shape's black fill.
+// Coloured body columns: fill start, middle, end; border. Only NORMAL (and
+// SELECTED, which looks normal) and PRELIGHT use the middle.
+constexpr ColouredColours kGreenNormal{{161, 225, 41}, {143, 217, 36}, {136, 213, 34}, {108, 163, 6}};
 constexpr ColouredLook kGreen{  // VERNISK_TSR_GREEN_BUTTON
     {{
-        {{161, 225, 41}, {143, 217, 36}, {136, 213, 34}, {108, 163, 6}},  // NORMAL
+        kGreenNormal,                                                     // NORMAL
         {{140, 201, 29}, {}, {117, 183, 29}, {108, 163, 6}},              // ACTIVE
         {{136, 213, 35}, {142, 216, 36}, {161, 225, 41}, {108, 163, 6}},  // PRELIGHT
-        {{}, {}, {}, {108, 163, 6}},                                      // SELECTED
+        kGreenNormal,                                                     // SELECTED
         {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},          // INSENSITIVE
     }},
     {{"1b5d07", "1b5d07", "1b5d07", "", "b7b7b7"}},
 };
 
+constexpr ColouredColours kGreyNormal{{245, 246, 247}, {237, 238, 239}, {234, 235, 236}, {192, 198, 197}};
 constexpr ColouredLook kGrey{  // VERNISK_TSR_GREY_BUTTON
     {{
-        {{245, 246, 247}, {237, 238, 239}, {234, 235, 236}, {192, 198, 197}},
+        kGreyNormal,
         {{228, 228, 228}, {}, {232, 233, 234}, {192, 198, 197}},
         {{234, 235, 236}, {237, 238, 239}, {245, 246, 247}, {192, 198, 197}},
-        {{}, {}, {}, {192, 198, 197}},
+        kGreyNormal,
         {{233, 234, 235}, {}, {233, 234, 235}, {192, 198, 197}},
     }},
     {{"363636", "363636", "000000", "", "b7b7b7"}},
 };
 
+constexpr ColouredColours kOrangeNormal{{255, 186, 35}, {255, 169, 34}, {255, 163, 33}, {212, 127, 10}};
 constexpr ColouredLook kOrange{  // VERNISK_TSR_ORANGE_BUTTON
     {{
-        {{255, 186, 35}, {255, 169, 34}, {255, 163, 33}, {212, 127, 10}},
+        kOrangeNormal,
         {{240, 174, 20}, {}, {241, 152, 27}, {212, 127, 10}},
         {{255, 163, 33}, {255, 168, 34}, {255, 186, 35}, {212, 127, 10}},
-        {{}, {}, {}, {212, 127, 10}},
+        kOrangeNormal,
         {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},
     }},
     {{"724301", "5b3501", "4c2d01", "", "b7b7b7"}},
@@ -186,7 +195,8 @@ void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_i
   auto button = make_shape<TwDrawRoundRectangle>(cairo);
   const Coord bottom = y + height;
   switch (state) {
-    case GTK_STATE_NORMAL: button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}}); break;
+    case GTK_STATE_NORMAL:
+    case GTK_STATE_SELECTED: button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}}); break;
     case GTK_STATE_PRELIGHT:
       // Hovered, the gradient turns over: light at the bottom.
       button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.3, middle}, {1, end}});
@@ -194,7 +204,7 @@ void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_i
     case GTK_STATE_ACTIVE:
     case GTK_STATE_INSENSITIVE: button.SetLinearShade(x, y, x, bottom, {{0, start}, {1, end}}); break;
     default:
-      // SELECTED has no fill colours: the shape's own black stays.
+      // A state outside GTK's five has no fill: the shape's own black stays.
       break;
   }
   const double r = kColouredRadius;

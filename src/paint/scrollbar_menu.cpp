@@ -15,7 +15,8 @@ struct SliderColours {
   Rgb first_start, first_end, second_start, second_end, grip_dark, grip_light, border;
 };
 // Rows by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE. An
-// insensitive slider keeps the NORMAL colours (it only loses its grip).
+// insensitive slider keeps the NORMAL colours (it only loses its grip); so
+// does a selected one, having no colours of its own.
 //   first half start, first half end, second half start, second half end,
 //   grip dark, grip light, border
 constexpr SliderColours kSliderNormal{{245, 245, 245}, {233, 233, 233}, {217, 218, 220}, {192, 192, 196},
@@ -26,7 +27,7 @@ constexpr StateTable<SliderColours> kSlider{{
      {26, 64, 85},    {91, 151, 183},  {24, 89, 138}},                     // ACTIVE
     {{227, 244, 252}, {214, 238, 251}, {169, 219, 246}, {156, 202, 227},
      {63, 132, 164},  {98, 168, 202},  {60, 127, 177}},                    // PRELIGHT
-    {},                                                                    // SELECTED: black
+    kSliderNormal,                                                         // SELECTED
     kSliderNormal,                                                         // INSENSITIVE
 }};
 // clang-format on
@@ -34,8 +35,7 @@ constexpr double kSecondHalfAlpha = 0.9;
 constexpr Rgb kGlowStart{245, 245, 245};
 constexpr Rgb kGlowEnd{207, 207, 209};
 
-// The thin slider; SELECTED and INSENSITIVE set no colour and keep the
-// shape's black.
+// The thin slider: dark while pressed or hovered, light in every other state.
 constexpr Rgb kThinNormal{182, 182, 182};
 constexpr Rgb kThinActive{106, 106, 106};
 
@@ -63,8 +63,8 @@ constexpr Rgb kMenuBorder{151, 151, 151};
 constexpr int kMenuStripWidth = 27;
 
 // The pill's ends are half circles of the scrollbar's own thickness, not of
-// the slider's size; SELECTED and INSENSITIVE set no colour and keep the
-// shape's black.
+// the slider's size. A state outside GTK's five sets no colour and keeps
+// the shape's black, like a missing row.
 void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation,
                        GtkStateType state, const Rect& part) {
   Coord thickness = 0;
@@ -73,8 +73,13 @@ void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrien
     thickness = BarAxes::of(orientation == BarOrientation::kVertical, a.x, a.y, a.width, a.height).thickness;
   }
   const Coord r = thickness / 2;
-  if (state == GTK_STATE_NORMAL) set_rgb(slider, kThinNormal);
-  if (state == GTK_STATE_ACTIVE || state == GTK_STATE_PRELIGHT) set_rgb(slider, kThinActive);
+  switch (state) {
+    case GTK_STATE_ACTIVE:
+    case GTK_STATE_PRELIGHT: set_rgb(slider, kThinActive); break;
+    case GTK_STATE_NORMAL:
+    case GTK_STATE_SELECTED:
+    case GTK_STATE_INSENSITIVE: set_rgb(slider, kThinNormal); break;
+  }
   slider.DrawRoundRectangle(part.x, part.y, part.width, part.height, r, r, r, r, TW_FILL);
 }
 

@@ -102,6 +102,20 @@ unsigned pixel_at(GdkDrawable* drawable, int x, int y) {
   return value;
 }
 
+std::vector<unsigned> pixels_in(GdkDrawable* drawable, int x, int y, int width, int height) {
+  std::vector<unsigned> pixels;
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, x, y, 0, 0, width, height);
+  if (pixbuf == nullptr) return pixels;
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const guchar* p = gdk_pixbuf_get_pixels(pixbuf) + row * stride + column * channels;
+      pixels.push_back((unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]);
+    }
+  g_object_unref(pixbuf);
+  return pixels;
+}
+
 GtkWidget* new_tree_view(GtkTreeModel* model) {
   const int model_columns = gtk_tree_model_get_n_columns(model);
   GtkWidget* view = gtk_tree_view_new_with_model(model);

@@ -55,6 +55,8 @@ void fill_drawable(GdkDrawable* drawable, unsigned colour);
 
 // The colour of one pixel as 0xRRGGBB.
 unsigned pixel_at(GdkDrawable* drawable, int x, int y);
+// The colours of a rectangle of pixels, row by row, read back at once.
+std::vector<unsigned> pixels_in(GdkDrawable* drawable, int x, int y, int width, int height);
 
 // 0xRRGGBB from its channels.
 unsigned rgb(int r, int g, int b);

@@ -12,6 +12,9 @@
 //   closed-frames  every entry or spin frame drawn in the frame grey has
 //                  both its sides (a side left open to a neighbour that is
 //                  not there, as in a mirrored spin button)
+//   background=RRGGBB  the window's own background, at pixel (1, 1), is
+//                  that colour (a dialog that kept the background of the
+//                  theme it was opened under shows another)
 //
 // Prints each fault found with its position. Exit status: 0 none found,
 // 1 faults found, 2 usage or an unreadable file.
@@ -154,11 +157,23 @@ int closed_frames(const Image& image) {
   return found;
 }
 
+// The window's corner shows its background: GTK puts no widget there.
+int background(const Image& image, const char* hex) {
+  char* end = nullptr;
+  const unsigned long wanted = std::strtoul(hex, &end, 16);
+  if (std::strlen(hex) != 6 || *end != '\0') return -1;
+  if (image.width < 2 || image.height < 2) return -1;
+  const unsigned seen = image.at(1, 1);
+  if (seen == wanted) return 0;
+  std::printf("background: pixel (1, 1) is #%06x, not the background #%06lx\n", seen, wanted);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames...\n");
+    std::fprintf(stderr, "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames|background=RRGGBB...\n");
     return 2;
   }
   Image image;
@@ -171,7 +186,14 @@ int main(int argc, char** argv) {
       faults += default_bevel(image);
     else if (std::strcmp(argv[i], "closed-frames") == 0)
       faults += closed_frames(image);
-    else {
+    else if (std::strncmp(argv[i], "background=", 11) == 0) {
+      const int found = background(image, argv[i] + 11);
+      if (found < 0) {
+        std::fprintf(stderr, "shot_check: %s wants six hex digits on a picture of 2 x 2 or more\n", argv[i]);
+        return 2;
+      }
+      faults += found;
+    } else {
       std::fprintf(stderr, "shot_check: unknown check %s\n", argv[i]);
       return 2;
     }
