@@ -42,11 +42,10 @@ struct Design {
 
 // Where the twin differs from the engine by design.
 const Design kByDesign[] = {
-    {"round_grey.NORMAL.border", "the pill's border is a gradient; CSS gives the top and bottom its two ends"},
-    {"round_", ".halo"},
-    {"spin.", "GTK 3's spin button has minus and plus buttons side by side, no panel of stacked arrows"},
-    {"combo.", "GTK 3's combo box is one button holding text and arrow; GTK+ 2 frames the text beside a button"},
-    {"row_focused.body", "GTK 3 draws selected rows cell by cell"},
+    {"combo.INSENSITIVE.border_left",
+     "GTK+ 2's insensitive combo button leaves its side open towards an entry it does not have; GTK 3's is closed"},
+    {"row_cell_lines.border_bottom",
+     "CSS draws inside the cell, so the line under a cell is its last pixel row; GTK+ 2 draws it on the row below"},
 };
 
 struct Image {
