@@ -4,11 +4,17 @@
 #               themed by the engine (a screenshot under Xvfb without a display)
 #   make test   install what is missing, build, and run every test: the
 #               suite, the suite again in a sanitizer build, and memcheck
+#   make run-gtk3
+#               the same gallery page in GTK 3, themed by the theme's gtk-3.0
+#               twin, beside which make run's GTK+ 2 look can be compared
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
 #   make bench  time every painted part against stock drawing, Clearlooks
 #               and Murrine, and print the README's table
+#   make gtk3-assets
+#               repaint the GTK 3 twin's indicator images with the engine
+#               after a change of its check boxes or radio buttons
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
@@ -26,7 +32,7 @@ IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run test test-suite test-asan test-memcheck bench sheet install clean
+.PHONY: all deps build run run-gtk3 gtk3-assets test test-suite test-asan test-memcheck bench sheet install clean
 # The test passes run one after the other even under make -j.
 .NOTPARALLEL:
 
@@ -41,6 +47,13 @@ build: deps
 
 run: build
 	@sh scripts/run-gallery.sh $(BUILD)
+
+run-gtk3: build
+	@sh scripts/run-gallery.sh $(BUILD) gtk3
+
+gtk3-assets: build
+	GTK_PATH=$(BUILD)/gtk-2.0 GTK2_RC_FILES=themes/Vernisk/gtk-2.0/gtkrc $(IN_XVFB) \
+	  $(BUILD)/tools/gallery-gtk3/make_gtk3_assets themes/Vernisk/gtk-3.0/assets
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
 

@@ -8,7 +8,9 @@ set -e
 # What building and installing the engine and the gallery needs
 # ("deps.sh build", as make install runs it).
 BUILD_PACKAGES="build-essential cmake pkg-config libgtk2.0-dev"
-# And for the tests: Liberation fonts so that the look's "Arial" resolves;
+# And for the tests: GTK 3's headers for the GTK 3 gallery and
+# gtk3-widget-factory (gtk-3-examples) as a real GTK 3 client of the theme's
+# twin; Liberation fonts so that the look's "Arial" resolves;
 # gettext's msgfmt for the catalogue test; the peer engines for the
 # benchmarks; gtk-demo, HexChat and GIMP as real clients for the smoke runs;
 # valgrind for the memcheck pass and callgrind; python3 for the bench report;
@@ -16,6 +18,7 @@ BUILD_PACKAGES="build-essential cmake pkg-config libgtk2.0-dev"
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
+  libgtk-3-dev gtk-3-examples
   xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
