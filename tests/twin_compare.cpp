@@ -44,6 +44,9 @@ struct Design {
 const Design kByDesign[] = {
     {"combo.INSENSITIVE.border_left",
      "GTK+ 2's insensitive combo button leaves its side open towards an entry it does not have; GTK 3's is closed"},
+    {".arrow", "the engine shades a stepper arrow from dark to light; GTK 3's symbolic arrow takes one colour, their mean"},
+    {"row_focused.end", "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
+    {"row_unfocused.end", "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
     {"row_cell_lines.border_bottom",
      "CSS draws inside the cell, so the line under a cell is its last pixel row; GTK+ 2 draws it on the row below"},
 };

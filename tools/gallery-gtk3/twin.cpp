@@ -665,6 +665,7 @@ void sample_all(GtkWidget* frame) {
       sample(w, n + ".border_left", 0, a.height / 2);
     } else if (GTK_IS_SPIN_BUTTON(w)) {
       sample(w, n + ".body", a.width / 3, a.height / 2);
+      sample(w, n + ".panel", a.width - 4, 3);
       sample(w, n + ".border_top", a.width / 3, 0);
       sample(w, n + ".border_left", 0, a.height / 2);
     } else {
@@ -688,6 +689,7 @@ void sample_all(GtkWidget* frame) {
         sample(p.widget, p.name + ".slider_border", l.slider_start + 3, kTroughBorder);
         if (p.part.kind == Painted::kScrollbar) {
           sample(p.widget, p.name + ".grip", l.slider_start + l.slider_length / 2, mid);
+          sample(p.widget, p.name + ".arrow", kTroughBorder + kStepper / 2, mid);
           sample(p.widget, p.name + ".stepper_body", kTroughBorder + 2, kTroughBorder + 3);
           sample(p.widget, p.name + ".stepper_border", kTroughBorder + kStepper / 2, kTroughBorder);
         }
@@ -737,6 +739,14 @@ void sample_all(GtkWidget* frame) {
     sample(views[v], n + ".body_lower", wx + cell.width - 6, wy + cell.height * 3 / 4);
     sample(views[v], n + ".border_top", wx + cell.width - 6, wy);
     sample(views[v], n + ".border_bottom", wx + cell.width - 6, wy + cell.height - 1);
+    // The row's first pixel, where the engine rounds the highlight's end.
+    GdkRectangle first;
+    path = gtk_tree_path_new_from_string("0:1");
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path, gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 0),
+                                      &first);
+    gtk_tree_path_free(path);
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(views[v]), first.x, first.y, &wx, &wy);
+    sample(views[v], n + ".end", wx, wy);
   }
 }
 
