@@ -27,12 +27,8 @@ shift
 [ "${1:-}" = "--" ] && shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
-
-fail() {
-  echo "FAIL ($name): $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+. "$source/tests/source_copy.sh"
+need_display
 command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/deps.sh installs it)"
 mkdir -p "$out"
 open_keys=${open%%|*}
@@ -54,7 +50,7 @@ run() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     cat "$tmp/$label-$page.err" >&2
-    fail "$label run of $page: the window \"$title\" did not map"
+    fail "$name: $label run of $page: the window \"$title\" did not map"
   fi
   if [ "$page" = "${pages%% *}" ] && [ -n "$open_keys" ]; then
     if ! "$window_shot" --keys "$open_keys" "$title" ||

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Sourced by the tests that build from the source: copy_source SOURCE DEST
+# Sourced by the script tests: copy_source SOURCE DEST
 # copies the source as a clone would have it (tracked and new files, not the
 # ignored build folders), so that the test leaves the work tree untouched;
 # fail says what went wrong and stops the test; need_display stops it where

@@ -11,7 +11,7 @@
 // toolkits by design is named below with the reason, and not held to the
 // tolerance. Exit status: 0 when every other point matches, 1 otherwise, 2 on
 // bad input.
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "rgb_image.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,43 +44,15 @@ struct Design {
 const Design kByDesign[] = {
     {"combo.INSENSITIVE.border_left",
      "GTK+ 2's insensitive combo button leaves its side open towards an entry it does not have; GTK 3's is closed"},
-    {".arrow", "the engine shades a stepper arrow from dark to light; GTK 3's symbolic arrow takes one colour, their mean"},
-    {"row_focused.end", "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
-    {"row_unfocused.end", "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
+    {".arrow",
+     "the engine shades a stepper arrow from dark to light; GTK 3's symbolic arrow takes one colour, their mean"},
+    {"row_focused.end",
+     "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
+    {"row_unfocused.end",
+     "GTK 3 draws selected rows cell by cell and does not say where a cell lies: the ends are square"},
     {"row_cell_lines.border_bottom",
      "CSS draws inside the cell, so the line under a cell is its last pixel row; GTK+ 2 draws it on the row below"},
 };
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;
-  unsigned at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0xff000000u;  // outside: no colour
-    return pixels[static_cast<size_t>(y) * width + x];
-  }
-};
-
-bool load(const char* path, Image* image) {
-  GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path, &error);
-  if (pixbuf == nullptr) {
-    std::fprintf(stderr, "twin_compare: %s: %s\n", path, error->message);
-    g_error_free(error);
-    return false;
-  }
-  image->width = gdk_pixbuf_get_width(pixbuf);
-  image->height = gdk_pixbuf_get_height(pixbuf);
-  const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
-  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
-  image->pixels.resize(static_cast<size_t>(image->width) * image->height);
-  for (int y = 0; y < image->height; ++y)
-    for (int x = 0; x < image->width; ++x) {
-      const guchar* p = data + y * stride + x * channels;
-      image->pixels[static_cast<size_t>(y) * image->width + x] = (p[0] << 16) | (p[1] << 8) | p[2];
-    }
-  g_object_unref(pixbuf);
-  return true;
-}
 
 struct Point {
   int x = 0, y = 0, width = 0, height = 0;
@@ -105,15 +77,9 @@ bool load_points(const char* path, std::vector<std::string>* order, std::map<std
   return true;
 }
 
-int channel(unsigned c, int shift) { return (c >> shift) & 0xff; }
-int distance(unsigned a, unsigned b) {
-  if ((a | b) & 0xff000000u) return 255;
-  int most = 0;
-  for (int shift : {0, 8, 16}) most = std::max(most, std::abs(channel(a, shift) - channel(b, shift)));
-  return most;
-}
+int distance(unsigned a, unsigned b) { return colour_distance(a, b); }
 
-unsigned colour_at(const Image& image, const Point& p) {
+unsigned colour_at(const RgbImage& image, const Point& p) {
   if (p.width == 0) return image.at(p.x, p.y);
   const unsigned ground = image.at(p.x, p.y);
   unsigned ink = ground;
@@ -136,10 +102,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: twin_compare GTK2.png GTK2-points.txt GTK3.png GTK3-points.txt\n");
     return 2;
   }
-  Image gtk2, gtk3;
+  RgbImage gtk2, gtk3;
   std::vector<std::string> order;
   std::map<std::string, Point> points2, points3;
-  if (!load(argv[1], &gtk2) || !load_points(argv[2], &order, &points2) || !load(argv[3], &gtk3) ||
+  if (!load_rgb_image("twin_compare", argv[1], &gtk2) || !load_points(argv[2], &order, &points2) || !load_rgb_image("twin_compare", argv[3], &gtk3) ||
       !load_points(argv[4], nullptr, &points3))
     return 2;
   if (order.empty()) {
@@ -161,7 +127,8 @@ int main(int argc, char** argv) {
     const char* reason = design_reason(name);
     const char* verdict = d <= tolerance ? "matches" : reason != nullptr ? "differs by design" : "DIFFERS";
     std::printf("%-36s GTK+ 2 #%06x  GTK 3 #%06x  %3d  %s%s%s\n", name.c_str(), c2 & 0xffffff, c3 & 0xffffff, d,
-                verdict, d > tolerance && reason != nullptr ? ": " : "", d > tolerance && reason != nullptr ? reason : "");
+                verdict, d > tolerance && reason != nullptr ? ": " : "",
+                d > tolerance && reason != nullptr ? reason : "");
     if (d <= tolerance)
       ++matched;
     else if (reason != nullptr)

@@ -11,11 +11,8 @@ page2=$1
 page3=$2
 compare=$3
 out=$4
-fail() {
-  echo "FAIL (twin_side_by_side): $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+. "$(dirname "$0")/source_copy.sh"
+need_display
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM

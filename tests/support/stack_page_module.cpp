@@ -7,8 +7,7 @@
 namespace {
 
 GtkStack* find_stack(GtkWidget* widget, const char* page) {
-  if (GTK_IS_STACK(widget) && gtk_stack_get_child_by_name(GTK_STACK(widget), page) != nullptr)
-    return GTK_STACK(widget);
+  if (GTK_IS_STACK(widget) && gtk_stack_get_child_by_name(GTK_STACK(widget), page) != nullptr) return GTK_STACK(widget);
   if (!GTK_IS_CONTAINER(widget)) return nullptr;
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
   GtkStack* found = nullptr;
@@ -23,7 +22,8 @@ gboolean show_page(gpointer) {
   if (page == nullptr) return G_SOURCE_REMOVE;
   GList* toplevels = gtk_window_list_toplevels();
   GtkStack* stack = nullptr;
-  for (GList* l = toplevels; l != nullptr && stack == nullptr; l = l->next) stack = find_stack(GTK_WIDGET(l->data), page);
+  for (GList* l = toplevels; l != nullptr && stack == nullptr; l = l->next)
+    stack = find_stack(GTK_WIDGET(l->data), page);
   g_list_free(toplevels);
   // Not there yet: look again shortly.
   if (stack == nullptr) return G_SOURCE_CONTINUE;

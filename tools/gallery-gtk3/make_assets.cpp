@@ -62,7 +62,8 @@ GdkPixbuf* paint_over(GdkWindow* window, GtkWidget* widget, const Asset& asset, 
   GdkPixmap* pixmap = gdk_pixmap_new(window, kSide, kSide, -1);
   GdkGC* gc = gdk_gc_new(pixmap);
   GdkColor colour{0, static_cast<guint16>(((background >> 16) & 0xff) * 257),
-                  static_cast<guint16>(((background >> 8) & 0xff) * 257), static_cast<guint16>((background & 0xff) * 257)};
+                  static_cast<guint16>(((background >> 8) & 0xff) * 257),
+                  static_cast<guint16>((background & 0xff) * 257)};
   gdk_gc_set_rgb_fg_color(gc, &colour);
   gdk_draw_rectangle(pixmap, gc, TRUE, 0, 0, kSide, kSide);
   g_object_unref(gc);

@@ -96,9 +96,9 @@ void apply_states() {
       continue;
     }
 #if VERNISK_TWIN_GTK3
-    const GtkStateFlags flag = f.state == State::kPrelight  ? GTK_STATE_FLAG_PRELIGHT
-                               : f.state == State::kActive  ? GTK_STATE_FLAG_ACTIVE
-                                                            : GTK_STATE_FLAG_SELECTED;
+    const GtkStateFlags flag = f.state == State::kPrelight ? GTK_STATE_FLAG_PRELIGHT
+                               : f.state == State::kActive ? GTK_STATE_FLAG_ACTIVE
+                                                           : GTK_STATE_FLAG_SELECTED;
     gtk_widget_set_state_flags(f.widget, flag, FALSE);
 #else
     const GtkStateType state = f.state == State::kPrelight ? GTK_STATE_PRELIGHT
@@ -110,8 +110,18 @@ void apply_states() {
 }
 
 // ---- Parts painted through the style.
-enum class Painted { kCheck, kRadio, kPage, kCheckSquare, kCheckTick, kCheckNone, kScrollbar, kThinScrollbar, kMenu,
-                     kTooltip };
+enum class Painted {
+  kCheck,
+  kRadio,
+  kPage,
+  kCheckSquare,
+  kCheckTick,
+  kCheckNone,
+  kScrollbar,
+  kThinScrollbar,
+  kMenu,
+  kTooltip
+};
 struct PaintedPart {
   Painted kind;
   State state;
@@ -138,8 +148,8 @@ BarLayout bar_layout(int length) {
 // A style context for a chain of CSS nodes, each "name.class.class"; the
 // last gets the state.
 GtkStyleContext* node_context(GtkStyleContext* parent, const char* node, GtkStateFlags state) {
-  GtkWidgetPath* path = parent != nullptr ? gtk_widget_path_copy(gtk_style_context_get_path(parent))
-                                          : gtk_widget_path_new();
+  GtkWidgetPath* path =
+      parent != nullptr ? gtk_widget_path_copy(gtk_style_context_get_path(parent)) : gtk_widget_path_new();
   gchar** parts = g_strsplit(node, ".", -1);
   gtk_widget_path_append_type(path, G_TYPE_NONE);
   gtk_widget_path_iter_set_object_name(path, -1, parts[0]);
@@ -174,8 +184,10 @@ void render_box(GtkStyleContext* context, cairo_t* cr, double x, double y, doubl
 void paint_scrollbar(cairo_t* cr, const PaintedPart& part, int width) {
   const bool thin = part.kind == Painted::kThinScrollbar;
   const GtkStateFlags state = flags_of(part.state, false);
-  const GtkStateFlags bar_state = part.state == State::kInsensitive ? GTK_STATE_FLAG_INSENSITIVE : GTK_STATE_FLAG_NORMAL;
-  GtkStyleContext* bar = node_context(nullptr, thin ? "scrollbar.horizontal.bottom.vernisk-thin" : "scrollbar.horizontal.bottom", bar_state);
+  const GtkStateFlags bar_state =
+      part.state == State::kInsensitive ? GTK_STATE_FLAG_INSENSITIVE : GTK_STATE_FLAG_NORMAL;
+  GtkStyleContext* bar = node_context(
+      nullptr, thin ? "scrollbar.horizontal.bottom.vernisk-thin" : "scrollbar.horizontal.bottom", bar_state);
   GtkStyleContext* contents = node_context(bar, "contents", bar_state);
   GtkStyleContext* trough = node_context(contents, "trough", bar_state);
   render_box(bar, cr, 0, 0, width, kBarThickness);
@@ -257,8 +269,8 @@ void paint_scrollbar(GtkWidget* widget, GdkRectangle* area, const PaintedPart& p
   GtkStyle* style = widget->style;
   GdkWindow* window = widget->window;
   const GtkAllocation& a = widget->allocation;
-  const GtkStateType state = part.state == State::kPrelight  ? GTK_STATE_PRELIGHT
-                             : part.state == State::kActive  ? GTK_STATE_ACTIVE
+  const GtkStateType state = part.state == State::kPrelight ? GTK_STATE_PRELIGHT
+                             : part.state == State::kActive ? GTK_STATE_ACTIVE
                              : part.state == State::kSelected ? GTK_STATE_SELECTED
                              : part.state == State::kInsensitive ? GTK_STATE_INSENSITIVE
                                                                  : GTK_STATE_NORMAL;
@@ -314,11 +326,11 @@ gboolean expose_painted(GtkWidget* widget, GdkEventExpose* event, gpointer data)
       // Nothing of GtkRange's own drawing.
       return TRUE;
     case Painted::kMenu: {
-      gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0,
-                    0, a.width, a.height);
+      gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0, 0,
+                    a.width, a.height);
       const int row = (a.height - 6) / 4;
-      gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget,
-                    "menuitem", 0, 3 + row, a.width, row);
+      gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget, "menuitem",
+                    0, 3 + row, a.width, row);
       break;
     }
     case Painted::kTooltip:
@@ -366,8 +378,8 @@ GtkWidget* painted(const PaintedPart& part, int width, int height, GtkWidget* ch
   g_signal_connect_data(area, "draw", G_CALLBACK(draw_painted), new PaintedPart(part), free_part, GConnectFlags(0));
 #else
   if (part.kind == Painted::kPage) g_object_set_data(G_OBJECT(area), VERNISK_CHANGE_PAGE_RADIO, GINT_TO_POINTER(1));
-  const bool three_state = part.kind == Painted::kCheckSquare || part.kind == Painted::kCheckTick ||
-                           part.kind == Painted::kCheckNone;
+  const bool three_state =
+      part.kind == Painted::kCheckSquare || part.kind == Painted::kCheckTick || part.kind == Painted::kCheckNone;
   if (three_state) {
     g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1));
     const int mark = part.kind == Painted::kCheckSquare ? VERNISK_CHECK_MARK_SQUARE
@@ -375,7 +387,8 @@ GtkWidget* painted(const PaintedPart& part, int width, int height, GtkWidget* ch
                                                         : VERNISK_CHECK_MARK_NONE;
     g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark));
   }
-  if (part.kind == Painted::kThinScrollbar) g_object_set_data(G_OBJECT(area), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
+  if (part.kind == Painted::kThinScrollbar)
+    g_object_set_data(G_OBJECT(area), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
   g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_painted), new PaintedPart(part), free_part,
                         GConnectFlags(0));
 #endif
@@ -467,50 +480,54 @@ struct PaintedAt {
 };
 std::vector<PaintedAt> painted_parts;
 
-int build_indicators(int y) {
-  struct Row {
-    const char* name;
-    Painted kind;
-    bool on;
-  };
-  const Row rows[] = {{"check_off", Painted::kCheck, false}, {"check_on", Painted::kCheck, true},
-                      {"radio_off", Painted::kRadio, false}, {"radio_on", Painted::kRadio, true}};
-  caption("check, radio", 8, y);
-  for (int s = 0; s < 5; ++s) {
-    int x = kLeft + s * kColumn;
-    for (const Row& row : rows) {
-      const PaintedPart part{row.kind, kStates[s], row.on};
-      GtkWidget* area = painted(part, kIndicator, kIndicator);
-      put(area, x, y + 2);
-      painted_parts.push_back({area, std::string(row.name) + "." + state_name(kStates[s]), part});
+// A part painted through the style, put on the page and remembered for its
+// sample points.
+GtkWidget* put_painted(const std::string& name, const PaintedPart& part, int width, int height, int x, int y,
+                       GtkWidget* child = nullptr) {
+  GtkWidget* area = painted(part, width, height, child);
+  put(area, x, y);
+  painted_parts.push_back({area, name, part});
+  return area;
+}
+
+// A row of indicators, each state's group in its column.
+void put_indicators(const char* const* names, const Painted* kinds, const bool* on, int count, const State* states,
+                    int state_count, int column_width, int y) {
+  for (int s = 0; s < state_count; ++s) {
+    int x = kLeft + s * column_width;
+    for (int i = 0; i < count; ++i) {
+      // A page dot looks the same insensitive as normal.
+      if (kinds[i] == Painted::kPage && states[s] == State::kInsensitive) continue;
+      put_painted(std::string(names[i]) + "." + state_name(states[s]), {kinds[i], states[s], on[i]}, kIndicator,
+                  kIndicator, x, y + 2);
       x += 22;
     }
   }
+}
+
+int build_indicators(int y) {
+  const char* names[] = {"check_off", "check_on", "radio_off", "radio_on"};
+  const Painted kinds[] = {Painted::kCheck, Painted::kCheck, Painted::kRadio, Painted::kRadio};
+  const bool on[] = {false, true, false, true};
+  caption("check, radio", 8, y);
+  put_indicators(names, kinds, on, 4, kStates, 5, kColumn, y);
   y += 24;
   // The host's marks and page dots, in the states that have colours of their
   // own.
-  const Row marked[] = {{"mark_none", Painted::kCheckNone, true}, {"mark_square", Painted::kCheckSquare, false},
-                        {"mark_tick", Painted::kCheckTick, false}, {"page_off", Painted::kPage, false},
-                        {"page_on", Painted::kPage, true}};
-  caption("3-state, page", 8, y);
+  const char* marked_names[] = {"mark_none", "mark_square", "mark_tick", "page_off", "page_on"};
+  const Painted marked_kinds[] = {Painted::kCheckNone, Painted::kCheckSquare, Painted::kCheckTick, Painted::kPage,
+                                  Painted::kPage};
+  const bool marked_on[] = {true, false, false, false, true};
   const State marked_states[] = {State::kNormal, State::kPrelight, State::kInsensitive};
-  for (int s = 0; s < 3; ++s) {
-    int x = kLeft + s * kColumn * 5 / 3;
-    for (const Row& row : marked) {
-      if (row.kind == Painted::kPage && marked_states[s] == State::kInsensitive) continue;
-      const PaintedPart part{row.kind, marked_states[s], row.on};
-      GtkWidget* area = painted(part, kIndicator, kIndicator);
-      put(area, x, y + 2);
-      painted_parts.push_back({area, std::string(row.name) + "." + state_name(marked_states[s]), part});
-      x += 22;
-    }
-  }
+  caption("3-state, page", 8, y);
+  put_indicators(marked_names, marked_kinds, marked_on, 5, marked_states, 3, kColumn * 5 / 3, y);
   y += 24;
   // Real check and radio buttons, to look at.
   caption("real ones", 8, y);
   int x = kLeft;
   for (int i = 0; i < 4; ++i) {
-    GtkWidget* button = i < 2 ? gtk_check_button_new_with_label("Check") : gtk_radio_button_new_with_label(nullptr, "Radio");
+    GtkWidget* button =
+        i < 2 ? gtk_check_button_new_with_label("Check") : gtk_radio_button_new_with_label(nullptr, "Radio");
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), i % 2 == 1);
     put(button, x, y);
     x += 90;
@@ -557,12 +574,9 @@ int build_scrollbars(int y) {
   const char* names[] = {"scrollbar", "thin_scrollbar"};
   for (int k = 0; k < 2; ++k) {
     caption(names[k], 8, y);
-    for (int s = 0; s < 5; ++s) {
-      const PaintedPart part{kinds[k], kStates[s], false};
-      GtkWidget* area = painted(part, kBarLength, kBarThickness);
-      put(area, kLeft + s * kColumn, y + 2);
-      painted_parts.push_back({area, std::string(names[k]) + "." + state_name(kStates[s]), part});
-    }
+    for (int s = 0; s < 5; ++s)
+      put_painted(std::string(names[k]) + "." + state_name(kStates[s]), {kinds[k], kStates[s], false}, kBarLength,
+                  kBarThickness, kLeft + s * kColumn, y + 2);
     y += 28;
   }
   return y + 6;
@@ -570,20 +584,14 @@ int build_scrollbars(int y) {
 
 int build_menus_tooltip_frame(int y, GtkWidget** frame_out) {
   caption("menu", 8, y);
-  const PaintedPart menu{Painted::kMenu, State::kNormal, false};
   GtkWidget* items = gtk_fixed_new();
   const char* texts[] = {"Open", "Save as", "Print", "Quit"};
   for (int i = 0; i < 4; ++i) gtk_fixed_put(GTK_FIXED(items), gtk_label_new(texts[i]), 34, 3 + i * 22 + 3);
-  GtkWidget* menu_area = painted(menu, 150, 94, items);
-  put(menu_area, kLeft, y);
-  painted_parts.push_back({menu_area, "menu", menu});
+  put_painted("menu", {Painted::kMenu, State::kNormal, false}, 150, 94, kLeft, y, items);
 
-  const PaintedPart tip{Painted::kTooltip, State::kNormal, false};
   GtkWidget* tip_label = gtk_fixed_new();
   gtk_fixed_put(GTK_FIXED(tip_label), gtk_label_new("A tooltip"), 5, 5);
-  GtkWidget* tip_area = painted(tip, 150, 28, tip_label);
-  put(tip_area, kLeft + 180, y);
-  painted_parts.push_back({tip_area, "tooltip", tip});
+  put_painted("tooltip", {Painted::kTooltip, State::kNormal, false}, 150, 28, kLeft + 180, y, tip_label);
 
   GtkWidget* frame = gtk_frame_new("Labelled frame");
   GtkWidget* inside = gtk_label_new("Frame content");
@@ -729,8 +737,8 @@ void sample_all(GtkWidget* frame) {
   for (int v = 0; v < 3; ++v) {
     GdkRectangle cell;
     GtkTreePath* path = gtk_tree_path_new_from_string("0:1");
-    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path, gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 1),
-                                      &cell);
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path,
+                                      gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 1), &cell);
     gtk_tree_path_free(path);
     int wx = 0, wy = 0;
     gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(views[v]), cell.x, cell.y, &wx, &wy);
@@ -742,8 +750,8 @@ void sample_all(GtkWidget* frame) {
     // The row's first pixel, where the engine rounds the highlight's end.
     GdkRectangle first;
     path = gtk_tree_path_new_from_string("0:1");
-    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path, gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 0),
-                                      &first);
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path,
+                                      gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 0), &first);
     gtk_tree_path_free(path);
     gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(views[v]), first.x, first.y, &wx, &wy);
     sample(views[v], n + ".end", wx, wy);
@@ -810,8 +818,8 @@ bool write_shot(GtkWidget* window, const char* path) {
 #if VERNISK_TWIN_GTK3
   GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), ox, oy, a.width, a.height);
 #else
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0,
-                                                   a.width, a.height);
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, a.width, a.height);
 #endif
   if (pixbuf == nullptr) {
     std::fprintf(stderr, "twin page: cannot read the window's pixels\n");
@@ -834,8 +842,7 @@ bool theme_in_use(GtkWidget* window) {
   GtkWidget* button = gtk_button_new();
   gtk_container_add(GTK_CONTAINER(page), button);
   GdkRGBA* colour = nullptr;
-  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "border-top-color", &colour,
-                        NULL);
+  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "border-top-color", &colour, NULL);
   const bool ours = colour != nullptr && colour->red * 255 > 138.5 && colour->red * 255 < 139.5;
   if (colour != nullptr) gdk_rgba_free(colour);
   gtk_widget_destroy(button);
@@ -914,7 +921,8 @@ int main(int argc, char** argv) {
   fix_settings();
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(window), VERNISK_TWIN_GTK3 ? "Vernisk gallery (GTK 3)" : "Vernisk twin page (GTK+ 2)");
+  gtk_window_set_title(GTK_WINDOW(window),
+                       VERNISK_TWIN_GTK3 ? "Vernisk gallery (GTK 3)" : "Vernisk twin page (GTK+ 2)");
   page = gtk_fixed_new();
   gtk_container_add(GTK_CONTAINER(window), page);
   int y = 8;
