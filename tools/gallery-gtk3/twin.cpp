@@ -773,21 +773,24 @@ void settle(int rounds) {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
-// The pointer on the page's empty top-left corner, where it lights up
-// nothing: on a display without a window manager the keyboard focus follows
-// the pointer, and GTK 3 shows a focused tree view's selection only while
-// its window has the focus.
-void move_pointer_away(GtkWidget* window) {
+// Moves the pointer to (x, y) on the screen.
+void warp_pointer(int x, int y) {
   GdkScreen* screen = gdk_screen_get_default();
-  int x = 0, y = 0;
-  gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
-  x += 2;
-  y += 2;
 #if VERNISK_TWIN_GTK3
   GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
   gdk_device_warp(gdk_seat_get_pointer(seat), screen, x, y);
 #else
   gdk_display_warp_pointer(gdk_display_get_default(), screen, x, y);
+#endif
+}
+
+// Where the pointer is on the screen.
+void pointer_position(int* x, int* y) {
+#if VERNISK_TWIN_GTK3
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+  gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, x, y);
+#else
+  gdk_display_get_pointer(gdk_display_get_default(), nullptr, x, y, nullptr);
 #endif
 }
 
@@ -940,7 +943,18 @@ int main(int argc, char** argv) {
 #if VERNISK_TWIN_GTK3
   if (!theme_in_use(window)) return 1;
 #endif
-  if (shot != nullptr) move_pointer_away(window);
+  // For the shot, the pointer rests on the page's empty top-left corner,
+  // where it lights up nothing: on a display without a window manager the
+  // keyboard focus follows the pointer, and GTK 3 shows a focused tree
+  // view's selection only while its window has the focus. It goes back
+  // where it was afterwards, for whatever runs next on the display.
+  int pointer_x = 0, pointer_y = 0;
+  if (shot != nullptr) {
+    pointer_position(&pointer_x, &pointer_y);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
+    warp_pointer(x + 2, y + 2);
+  }
   settle(4);
   gtk_widget_grab_focus(focused_view);
   apply_states();
@@ -954,5 +968,7 @@ int main(int argc, char** argv) {
   bool ok = write_shot(window, shot);
   if (ok && points_path != nullptr) ok = write_points(window, points_path);
   gtk_widget_destroy(window);
+  warp_pointer(pointer_x, pointer_y);
+  flush();
   return ok ? 0 : 1;
 }
