@@ -69,13 +69,15 @@ GtkAllocation allocation(GtkWidget* widget) {
   return a;
 }
 
-// Window coordinates of a widget's allocation origin.
+// Window coordinates of a widget's allocation origin (both toolkits
+// translate from the allocation, windowless widgets included).
 void origin_in_window(GtkWidget* widget, GtkWidget* window, int* x, int* y) {
   gtk_widget_translate_coordinates(widget, window, 0, 0, x, y);
-#if !VERNISK_TWIN_GTK3
-  // GTK+ 2 translates from the widget's window origin for windowless
-  // widgets' allocations already; nothing to add.
-#endif
+}
+
+// The name a real widget's sample points are given.
+void name_part(GtkWidget* widget, const char* part, State state) {
+  g_object_set_data_full(G_OBJECT(widget), "twin-name", g_strdup_printf("%s.%s", part, state_name(state)), g_free);
 }
 
 // ---- Forced states.
@@ -457,7 +459,7 @@ int build_buttons(int y) {
       gtk_widget_set_size_request(button, 104, 28);
       put(button, kLeft + s * kColumn, y);
       force(button, kStates[s]);
-      g_object_set_data(G_OBJECT(button), "twin-name", g_strdup_printf("%s.%s", look.name, state_name(kStates[s])));
+      name_part(button, look.name, kStates[s]);
     }
     y += 36;
   }
@@ -468,7 +470,7 @@ int build_buttons(int y) {
     gtk_widget_set_size_request(toggle, 104, 28);
     put(toggle, kLeft + s * kColumn, y);
     force(toggle, kStates[s]);
-    g_object_set_data(G_OBJECT(toggle), "twin-name", g_strdup_printf("toggle_on.%s", state_name(kStates[s])));
+    name_part(toggle, "toggle_on", kStates[s]);
   }
   return y + 40;
 }
@@ -562,7 +564,7 @@ int build_entries(int y) {
       gtk_widget_set_size_request(widget, k == 1 ? 140 : 104, -1);
       put(widget, kLeft + s * 4 * kColumn / 2, y);
       force(widget, states[s]);
-      g_object_set_data(G_OBJECT(widget), "twin-name", g_strdup_printf("%s.%s", kinds[k], state_name(states[s])));
+      name_part(widget, kinds[k], states[s]);
     }
     y += 34;
   }
