@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # The two commands of the README:
-#   make run    install what is missing, build, and show the widget gallery
-#               themed by the engine (a screenshot under Xvfb without a display)
-#   make test   install what is missing, build, and run every test: the
-#               suite, the suite again in a sanitizer build, and memcheck
+#   make run    install what the build and the gallery need, build the engine
+#               and the gallery alone, and show the gallery themed by the
+#               engine (a screenshot under Xvfb without a display)
+#   make test   install what is missing, build everything, and run every
+#               test: the suite, the suite again in a sanitizer build, and
+#               memcheck
+# and the GTK 3 twin's:
 #   make run-gtk3
-#               the same gallery page in GTK 3, themed by the theme's gtk-3.0
-#               twin, beside which make run's GTK+ 2 look can be compared
+#               the same, for the gallery page in GTK 3 themed by the theme's
+#               gtk-3.0 twin, to compare with make run's GTK+ 2 look
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
@@ -18,6 +21,8 @@
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
+#   make uninstall
+#               remove what make install installed (build-install's list)
 
 # The folders of the presets in CMakePresets.json.
 BUILD = build
@@ -32,7 +37,8 @@ IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run run-gtk3 gtk3-assets test test-suite test-asan test-memcheck bench sheet install clean
+.PHONY: all deps build run run-gtk3 gtk3-assets test test-suite test-asan test-memcheck bench sheet install uninstall \
+	clean
 # The test passes run one after the other even under make -j.
 .NOTPARALLEL:
 
@@ -42,13 +48,23 @@ deps:
 	@sh scripts/deps.sh
 
 build: deps
-	cmake --preset default
+	cmake --preset default -DVERNISK_TESTS=ON -DVERNISK_BENCH=ON
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# A first make run configures the build without the tests and benchmarks
+# (whose packages it has not installed); make build turns them on later,
+# and make run then keeps what is configured, building only its targets.
+RUN_CONFIGURE = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF)
+run:
+	@sh scripts/deps.sh run
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target vernisk gallery
 	@sh scripts/run-gallery.sh $(BUILD)
 
-run-gtk3: build
+run-gtk3:
+	@sh scripts/deps.sh run-gtk3
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target gallery-gtk3
 	@sh scripts/run-gallery.sh $(BUILD) gtk3
 
 gtk3-assets: build
@@ -93,6 +109,9 @@ install:
 	  -DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF
 	cmake --build $(INSTALL_BUILD) -j $(JOBS)
 	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
+
+uninstall:
+	@DESTDIR=$(DESTDIR) sh scripts/uninstall.sh $(INSTALL_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)

@@ -1,20 +1,34 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Installs what building, running and testing Vernisk needs on Debian 12
-# (with "build": only what building and installing it needs): with apt-get
-# when run as root, otherwise it names the one command to run.
+# Installs what Vernisk needs on Debian 12 with apt-get when run as root,
+# otherwise it names the one command to run:
+#   deps.sh         what building, testing and benchmarking need (make test,
+#                   make bench)
+#   deps.sh run     what building and showing the gallery needs (make run):
+#                   the build's packages, the look's fonts, and Xvfb when
+#                   there is no display to show it on
+#   deps.sh run-gtk3
+#                   the same and GTK 3's headers, for the GTK 3 gallery
+#                   (make run-gtk3)
+#   deps.sh build   what building and installing needs (make install)
 set -e
 
-# What building and installing the engine and the gallery needs
-# ("deps.sh build", as make install runs it).
+# What building and installing the engine and the gallery needs.
 BUILD_PACKAGES="build-essential cmake pkg-config libgtk2.0-dev"
-# And for the tests: GTK 3's headers for the GTK 3 gallery and
+# And for showing the gallery: Liberation fonts, so that the look's "Arial"
+# resolves; with no display, Xvfb and the xauth that xvfb-run uses.
+RUN_PACKAGES="$BUILD_PACKAGES fonts-liberation"
+if [ -z "${DISPLAY:-}" ]; then
+  RUN_PACKAGES="$RUN_PACKAGES xvfb xauth"
+fi
+# And for the tests: the same fonts, and Xvfb, as every test runs on a
+# display of its own; GTK 3's headers for the GTK 3 gallery and
 # gtk3-widget-factory (gtk-3-examples) as a real GTK 3 client of the theme's
-# twin; Liberation fonts so that the look's "Arial" resolves;
-# gettext's msgfmt for the catalogue test; the peer engines for the
-# benchmarks; gtk-demo, HexChat and GIMP as real clients for the smoke runs;
-# valgrind for the memcheck pass and callgrind; python3 for the bench report;
-# dpkg-dev, debhelper and lintian to build and check the Debian packages.
+# twin; gettext's msgfmt for the catalogue test; the peer
+# engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
+# the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
+# the bench report; dpkg-dev, debhelper and lintian to build and check the
+# Debian packages.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
@@ -27,9 +41,11 @@ PACKAGES="
 "
 case "${1:-}" in
   "") ;;
+  run) PACKAGES=$RUN_PACKAGES ;;
+  run-gtk3) PACKAGES="$RUN_PACKAGES libgtk-3-dev" ;;
   build) PACKAGES=$BUILD_PACKAGES ;;
   *)
-    echo "usage: deps.sh [build]" >&2
+    echo "usage: deps.sh [run | run-gtk3 | build]" >&2
     exit 2
     ;;
 esac

@@ -1,16 +1,20 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Builds the Debian packages from a copy of the source, runs lintian on them
-# and checks, from a root they are extracted into with dpkg -x (never the
-# machine's own /usr), that what they install works:
-#   1. the build and lintian pass (no error, no warning), and both packages
-#      carry the project's version;
-#   2. each package holds its files: the module in GTK's own engine folder
-#      and the theme; the header, vernisk.pc, vernisk-gallery and its manual;
+# Builds the Debian packages from a copy of the source as the README says,
+# runs lintian on them and checks that what they install works:
+#   1. as root, the README's package steps run as they stand in a mount
+#      namespace whose /usr, /etc and /var are throw-away overlays, so that
+#      the machine's own stay untouched (package_system.sh). Not as root,
+#      only the build line runs;
+#   2. lintian -I -E --pedantic says nothing about the three packages, and
+#      each carries the project's version and holds its files: the module
+#      in GTK's own engine folder and the theme; vernisk-gallery and its
+#      manual; the header, vernisk.pc and the example host;
 #   3. the module exports the four entry points and nothing else;
-#   4. the example host builds with the root's vernisk.pc, and with GTK_PATH
-#      and GTK2_RC_FILES pointed into the root GTK loads the root's engine
-#      and styles the host's widgets with it;
+#   4. from a root the packages are extracted into (dpkg -x), the example
+#      host builds with the root's vernisk.pc, and with GTK_PATH and
+#      GTK2_RC_FILES pointed into the root GTK loads the root's engine and
+#      styles the host's widgets with it;
 #   5. vernisk-gallery says its version and writes a screenshot, both with
 #      GTK_PATH and GTK2_RC_FILES pointed into the root and with nothing set
 #      (it finds the engine and the theme of the prefix it is in).
@@ -24,17 +28,45 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 . "$source/tests/source_copy.sh"
 need_display
 
-# 1. Build and lintian.
+readme_block package-install "$tmp/install.sh"
+grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
+  fail "the README's package steps do not install build-essential"
 copy_source "$source" "$tmp/vernisk"
-(cd "$tmp/vernisk" && DEB_BUILD_OPTIONS="nocheck parallel=4" dpkg-buildpackage -us -uc -b -Pnocheck) \
-  >"$tmp/build.log" 2>&1 || {
-  tail -n 60 "$tmp/build.log" >&2
-  fail "dpkg-buildpackage failed"
-}
+
+gtk_libdir=$(pkg-config --variable=libdir gtk+-2.0)
+gtk_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+module=".$gtk_libdir/gtk-2.0/$gtk_version/engines/libvernisk.so"
+
+# 1. The README's steps: as root in a throw-away view of the system, where
+# apt may install (a mount namespace of the test's own, with overlays).
+throwaway=no
+if [ "$(id -u)" -eq 0 ] &&
+  unshare -m sh -c 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/up,workdir=$1/work" /etc' probe \
+    "$(mkdir -p "$tmp/probe/up" "$tmp/probe/work" && echo "$tmp/probe")" 2>/dev/null; then
+  throwaway=yes
+fi
+if [ "$throwaway" = yes ]; then
+  unshare -m sh "$source/tests/package_system.sh" "$source" "$tmp" "$module" ||
+    fail "the README's package steps, run as root in a throw-away system"
+else
+  echo "Not root (or no mount namespace): of the README's package steps only the build runs here."
+  # The build keeps to the machine's share.
+  echo "nproc() { echo ${JOBS:-4}; }" >"$tmp/build.sh"
+  grep '^DEB_BUILD_OPTIONS=.* dpkg-buildpackage ' "$tmp/install.sh" >>"$tmp/build.sh" ||
+    fail "the README's package steps have no dpkg-buildpackage line"
+  (cd "$tmp/vernisk" && sh -eux "$tmp/build.sh") >"$tmp/build.log" 2>&1 || {
+    tail -n 60 "$tmp/build.log" >&2
+    fail "the README's package build failed"
+  }
+fi
+
+# 2. Lintian and the files of each package.
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 engine_deb="$tmp/gtk2-engines-vernisk_${version}_$arch.deb"
+gallery_deb="$tmp/vernisk-gallery_${version}_$arch.deb"
 dev_deb="$tmp/vernisk-dev_${version}_$arch.deb"
-for deb in "$engine_deb" "$dev_deb"; do
+for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
   [ -f "$deb" ] || {
     ls "$tmp" >&2
     fail "no $(basename "$deb"): the package's version is not $version"
@@ -42,19 +74,11 @@ for deb in "$engine_deb" "$dev_deb"; do
   echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 done
 
-status=0
-lintian --fail-on error,warning "$tmp/vernisk_${version}_$arch.changes" >"$tmp/lintian.log" 2>&1 || status=$?
-grep -v '^running with root privileges' "$tmp/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (exit $status)"
-if grep -E '^[EW]: ' "$tmp/lintian.log" >/dev/null; then
-  fail "lintian reports errors or warnings"
+lintian -I -E --pedantic "$tmp/vernisk_${version}_$arch.changes" >"$tmp/lintian.log" 2>&1 || true
+if grep -v '^running with root privileges is not recommended!$' "$tmp/lintian.log" >&2; then
+  fail "lintian -I -E --pedantic has something to say about the packages"
 fi
 
-# 2. The files of each package.
-gtk_libdir=$(pkg-config --variable=libdir gtk+-2.0)
-gtk_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-module=".$gtk_libdir/gtk-2.0/$gtk_version/engines/libvernisk.so"
 has_files() {
   deb=$1
   shift
@@ -69,14 +93,22 @@ has_files() {
 has_files "$engine_deb" "$module" ./usr/share/themes/Vernisk/gtk-2.0/gtkrc \
   ./usr/share/themes/Vernisk/gtk-3.0/gtk.css ./usr/share/themes/Vernisk/gtk-3.0/assets/radio-checked.png \
   ./usr/share/doc/gtk2-engines-vernisk/copyright ./usr/share/doc/gtk2-engines-vernisk/NEWS.gz
+has_files "$gallery_deb" ./usr/bin/vernisk-gallery ./usr/share/man/man1/vernisk-gallery.1.gz \
+  ./usr/share/doc/vernisk-gallery/copyright
 has_files "$dev_deb" ./usr/include/vernisk/markers.h "./usr/lib/$multiarch/pkgconfig/vernisk.pc" \
-  ./usr/bin/vernisk-gallery ./usr/share/man/man1/vernisk-gallery.1.gz ./usr/share/doc/vernisk-dev/copyright
-dpkg-deb -f "$dev_deb" Depends | grep -q "gtk2-engines-vernisk (= $version)" ||
-  fail "vernisk-dev does not depend on the engine of its own version"
+  ./usr/share/doc/vernisk-dev/copyright ./usr/share/doc/vernisk-dev/examples/marker-host.c
+if dpkg-deb -c "$dev_deb" | grep 'usr/bin/' >&2; then
+  fail "vernisk-dev holds programs: the gallery belongs to vernisk-gallery"
+fi
+for deb in "$gallery_deb" "$dev_deb"; do
+  dpkg-deb -f "$deb" Depends | grep -q "gtk2-engines-vernisk (= $version)" ||
+    fail "$(basename "$deb") does not depend on the engine of its own version"
+done
 
 root="$tmp/root"
-dpkg -x "$engine_deb" "$root"
-dpkg -x "$dev_deb" "$root"
+for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
+  dpkg -x "$deb" "$root"
+done
 
 # 3. The entry points GTK's loader looks up, and no other symbol.
 nm -D --defined-only "$root/$module" | awk '{ print $NF }' | sort >"$tmp/exports"
@@ -134,4 +166,4 @@ if [ -n "${VERNISK_SHOT_DIR:-}" ]; then
   mkdir -p "$VERNISK_SHOT_DIR"
   cp "$tmp/gallery.png" "$VERNISK_SHOT_DIR/package-gallery.png"
 fi
-echo "package test passed: $(basename "$engine_deb") $(basename "$dev_deb")"
+echo "package test passed: $(basename "$engine_deb") $(basename "$gallery_deb") $(basename "$dev_deb")"

@@ -1,16 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Follows the README's manual install (the commands between its
-# "<!-- manual-install -->" markers, run as they stand, each one checked) in
-# a fresh HOME, from a copy of the source, and then checks what a user gets
-# in a new session with no variable set:
+# Follows the README's install by hand and its selection of the theme (the
+# commands of its "manual-install" and "select-user" blocks, run as they
+# stand, each one checked) in a fresh HOME, from a copy of the source, and
+# then checks what a user gets in a new session with no variable set:
 #   1. the example host builds through pkg-config in the same shell;
 #   2. a GTK+ 2 program finds the engine and the theme through the links in
 #      HOME alone, and its widgets are the engine's;
 #   3. the installed vernisk-gallery says its version and writes a
 #      screenshot;
 #   4. choosing another installed theme (Clearlooks) afterwards still loads
-#      that theme's engine.
+#      that theme's engine;
+#   5. the README's "manual-uninstall" lines, run as they stand, leave no
+#      installed file, link or theme line behind, and a GTK+ 2 program then
+#      neither loads the engine nor misses it.
 # Needs an X display (ctest runs under xvfb-run) and Clearlooks
 # (gtk2-engines). usage: readme_install_test.sh SOURCE_DIR VERSION
 set -eu
@@ -21,14 +24,10 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 . "$source/tests/source_copy.sh"
 need_display
 
-sed -n '/^<!-- manual-install -->$/,/^<!-- \/manual-install -->$/p' "$source/README.md" |
-  sed '1,2d; $d' | sed '$d' >"$tmp/steps.sh"
-[ "$(sed -n '/^<!-- manual-install -->$/{n;p;}' "$source/README.md")" = '```sh' ] &&
-  [ "$(sed -n '/^<!-- \/manual-install -->$/{x;p;};h' "$source/README.md")" = '```' ] ||
-  fail "the README's manual-install markers do not enclose one sh block"
-grep -q 'make install' "$tmp/steps.sh" || fail "the README's manual-install block has no make install"
-echo "The README's steps:"
-cat "$tmp/steps.sh"
+readme_block manual-install "$tmp/install.sh"
+grep -q 'make install' "$tmp/install.sh" || fail "the README's manual-install block has no make install"
+readme_block select-user "$tmp/select.sh"
+readme_block manual-uninstall "$tmp/uninstall.sh"
 
 copy_source "$source" "$tmp/vernisk"
 home="$tmp/home"
@@ -41,16 +40,20 @@ session() {
     JOBS="${JOBS:-4}" "$@"
 }
 
-# 1. The steps, then the example host in the same shell.
-{
-  echo 'set -eux'
-  cat "$tmp/steps.sh"
-  echo "make -C '$tmp/host'"
-} >"$tmp/session.sh"
-(cd "$tmp/vernisk" && session sh "$tmp/session.sh") >"$tmp/steps.log" 2>&1 || {
-  tail -n 60 "$tmp/steps.log" >&2
-  fail "the README's manual-install steps fail"
+# Runs README steps as a shell in the clone runs them, each one checked.
+steps() {
+  log="$tmp/$1.log"
+  shift
+  (cd "$tmp/vernisk" && session sh -eux "$@") >"$log" 2>&1 || {
+    tail -n 60 "$log" >&2
+    fail "the README's steps in $* fail"
+  }
 }
+
+# 1. The steps, then the example host in the same shell.
+cat "$tmp/install.sh" "$tmp/select.sh" >"$tmp/session.sh"
+echo "make -C '$tmp/host'" >>"$tmp/session.sh"
+steps install "$tmp/session.sh"
 
 # Runs a program in a new session, with its messages and the loader's
 # record of the files it opened in $tmp/run.err; its exit status in $status.
@@ -75,8 +78,8 @@ run "$tmp/host/marker-host" --shot "$tmp/host.png"
   grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
   fail "the example host exited with $status after the README's install"
 }
-engine=$(loaded libvernisk)
-case "$(readlink -f "$engine")" in
+engine=$(readlink -f "$(loaded libvernisk)")
+case "$engine" in
   "$home"/.local/*) ;;
   *) fail "GTK loaded the engine from '$engine', not from the install in HOME" ;;
 esac
@@ -105,4 +108,26 @@ run "$tmp/host/marker-host" --shot "$tmp/clearlooks.png"
   grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
   fail "choosing Clearlooks after the README's install does not load Clearlooks"
 }
-echo "README install test passed: engine from $(readlink -f "$engine")"
+# 5. The uninstall, after the theme is chosen again as the README says.
+steps select "$tmp/select.sh"
+manifest=$(cat "$tmp/vernisk/build-install/install_manifest.txt")
+steps uninstall "$tmp/uninstall.sh"
+for file in $manifest; do
+  [ ! -e "$file" ] || fail "$file is left after the README's uninstall"
+done
+for link in .gtk-2.0/2.10.0/engines/libvernisk.so .themes/Vernisk; do
+  [ ! -e "$home/$link" ] && [ ! -L "$home/$link" ] || fail "~/$link is left after the README's uninstall"
+done
+[ -z "$(find "$home/.local" -path '*ernisk*')" ] || {
+  find "$home/.local" >&2
+  fail "folders of the install are left in ~/.local"
+}
+if grep -n 'Vernisk' "$home/.gtkrc-2.0" >&2; then
+  fail "~/.gtkrc-2.0 still names Vernisk after the README's uninstall"
+fi
+grep -qx 'gtk-theme-name = "Clearlooks"' "$home/.gtkrc-2.0" || fail "the uninstall lost the gtkrc's other lines"
+run "$tmp/host/marker-host" --shot "$tmp/after.png"
+[ "$status" -eq 3 ] || fail "after the uninstall the host exited with $status, not 3"
+[ -z "$(loaded libvernisk)" ] || fail "after the uninstall GTK still loads $(loaded libvernisk)"
+no_warnings "the example host after the uninstall"
+echo "README install test passed: engine from $engine"

@@ -3,7 +3,9 @@
 # copies the source as a clone would have it (tracked and new files, not the
 # ignored build folders), so that the test leaves the work tree untouched;
 # fail says what went wrong and stops the test; need_display stops it where
-# there is no X display.
+# there is no X display; readme_block NAME OUT writes the commands of the
+# sh block between "<!-- NAME -->" and "<!-- /NAME -->" in $source/README.md
+# to OUT.
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -22,4 +24,17 @@ copy_source() {
   else
     (cd "$1" && tar -cf - --exclude='./build*' --exclude=./.git .) | tar -xf - -C "$2"
   fi
+}
+
+readme_block() {
+  readme="$source/README.md"
+  sed -n "/^<!-- $1 -->\$/,/^<!-- \/$1 -->\$/p" "$readme" >"$2.block"
+  [ "$(sed -n '2p' "$2.block")" = '```sh' ] && [ "$(tail -n 2 "$2.block" | head -n 1)" = '```' ] &&
+    [ "$(grep -c '^```' "$2.block")" -eq 2 ] ||
+    fail "the README's $1 markers do not enclose one sh block"
+  sed '1,2d; $d' "$2.block" | sed '$d' >"$2"
+  rm "$2.block"
+  [ -s "$2" ] || fail "the README's $1 block is empty"
+  echo "The README's $1 steps:"
+  cat "$2"
 }

@@ -19,6 +19,9 @@ namespace gallery {
 // The five states in the order the gallery shows them.
 extern const GtkStateType kStates[5];
 const char* state_name(GtkStateType state);
+// A column heading for a state: its name in GTK and, below it, what a user
+// does or sees to bring a widget into it.
+GtkWidget* state_caption(GtkStateType state);
 
 // Remembers what to do to widgets once they are realized: forced states and
 // keyboard focus can only be given to a shown widget.

@@ -28,8 +28,7 @@ GtkWidget* state_table(int rows) {
   gtk_table_set_row_spacings(GTK_TABLE(table), 6);
   gtk_table_set_col_spacings(GTK_TABLE(table), 10);
   for (int s = 0; s < 5; ++s) {
-    gtk_table_attach(GTK_TABLE(table), caption(state_name(kStates[s])), s + 1, s + 2, 0, 1, GTK_FILL, GTK_FILL, 0,
-                     0);
+    gtk_table_attach(GTK_TABLE(table), state_caption(kStates[s]), s + 1, s + 2, 0, 1, GTK_FILL, GTK_FILL, 0, 0);
   }
   return table;
 }

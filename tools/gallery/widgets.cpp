@@ -21,6 +21,22 @@ const char* state_name(GtkStateType state) {
   return "?";
 }
 
+GtkWidget* state_caption(GtkStateType state) {
+  const char* meaning = "";
+  switch (state) {
+    case GTK_STATE_NORMAL: meaning = "at rest"; break;
+    case GTK_STATE_PRELIGHT: meaning = "pointer over it"; break;
+    case GTK_STATE_ACTIVE: meaning = "pressed or on"; break;
+    case GTK_STATE_SELECTED: meaning = "in a selected row"; break;
+    case GTK_STATE_INSENSITIVE: meaning = "disabled"; break;
+  }
+  gchar* markup = g_markup_printf_escaped("%s\n<small>%s</small>", state_name(state), meaning);
+  GtkWidget* label = caption(nullptr);
+  gtk_label_set_markup(GTK_LABEL(label), markup);
+  g_free(markup);
+  return label;
+}
+
 void Stage::force_state(GtkWidget* widget, GtkStateType state) {
   if (state != GTK_STATE_NORMAL) forced_.push_back({widget, state});
 }
