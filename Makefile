@@ -6,12 +6,19 @@
 #   make test   install what is missing, build everything, and run every
 #               test: the suite, the suite again in a sanitizer build, and
 #               memcheck
+# and the GTK 3 twin's:
+#   make run-gtk3
+#               the same, for the gallery page in GTK 3 themed by the theme's
+#               gtk-3.0 twin, to compare with make run's GTK+ 2 look
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
 #   make bench  redraw the gallery and windows that grow, and time every
 #               painted part, against stock drawing, Clearlooks and Murrine,
 #               and print the tables of README and bench/PERFORMANCE.md
+#   make gtk3-assets
+#               repaint the GTK 3 twin's indicator images with the engine
+#               after a change of its check boxes or radio buttons
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
@@ -31,7 +38,8 @@ IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run test test-suite test-asan test-memcheck bench sheet install uninstall clean
+.PHONY: all deps build run run-gtk3 gtk3-assets test test-suite test-asan test-memcheck bench sheet install uninstall \
+	clean
 # The test passes run one after the other even under make -j.
 .NOTPARALLEL:
 
@@ -53,6 +61,16 @@ run:
 	cmake --preset default $(RUN_CONFIGURE)
 	cmake --build --preset default -j $(JOBS) --target vernisk gallery
 	@sh scripts/run-gallery.sh $(BUILD)
+
+run-gtk3:
+	@sh scripts/deps.sh run-gtk3
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target gallery-gtk3
+	@sh scripts/run-gallery.sh $(BUILD) gtk3
+
+gtk3-assets: build
+	GTK_PATH=$(BUILD)/gtk-2.0 GTK2_RC_FILES=themes/Vernisk/gtk-2.0/gtkrc $(IN_XVFB) \
+	  $(BUILD)/tools/gallery-gtk3/make_gtk3_assets themes/Vernisk/gtk-3.0/assets
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
 

@@ -5,10 +5,10 @@
 // rasterises into a mask over the shape's bounding box. These definitions
 // interpose libXrender's for the whole process (the executable exports them)
 // and pass every call on unchanged.
+#include "aa_count.h"
+
 #include <X11/extensions/Xrender.h>
 #include <dlfcn.h>
-
-#include "aa_count.h"
 
 long aa_operations = 0;
 long aa_primitives = 0;
@@ -22,39 +22,35 @@ Function next(const char* name) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void XRenderCompositeTrapezoids(Display* dpy, int op, Picture src,
-                                                                       Picture dst,
+__attribute__((visibility("default"))) void XRenderCompositeTrapezoids(Display* dpy, int op, Picture src, Picture dst,
                                                                        _Xconst XRenderPictFormat* mask_format,
-                                                                       int x_src, int y_src,
-                                                                       _Xconst XTrapezoid* traps, int ntrap) {
-  using Real = void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int,
-                        _Xconst XTrapezoid*, int);
+                                                                       int x_src, int y_src, _Xconst XTrapezoid* traps,
+                                                                       int ntrap) {
+  using Real =
+      void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int, _Xconst XTrapezoid*, int);
   static Real real = next<Real>("XRenderCompositeTrapezoids");
   ++aa_operations;
   aa_primitives += ntrap;
   real(dpy, op, src, dst, mask_format, x_src, y_src, traps, ntrap);
 }
 
-__attribute__((visibility("default"))) void XRenderCompositeTriangles(Display* dpy, int op, Picture src,
-                                                                      Picture dst,
-                                                                      _Xconst XRenderPictFormat* mask_format,
-                                                                      int x_src, int y_src,
-                                                                      _Xconst XTriangle* triangles, int ntriangle) {
-  using Real = void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int,
-                        _Xconst XTriangle*, int);
+__attribute__((visibility("default"))) void XRenderCompositeTriangles(Display* dpy, int op, Picture src, Picture dst,
+                                                                      _Xconst XRenderPictFormat* mask_format, int x_src,
+                                                                      int y_src, _Xconst XTriangle* triangles,
+                                                                      int ntriangle) {
+  using Real = void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int, _Xconst XTriangle*, int);
   static Real real = next<Real>("XRenderCompositeTriangles");
   ++aa_operations;
   aa_primitives += ntriangle;
   real(dpy, op, src, dst, mask_format, x_src, y_src, triangles, ntriangle);
 }
 
-__attribute__((visibility("default"))) void XRenderCompositeTriStrip(Display* dpy, int op, Picture src,
-                                                                     Picture dst,
-                                                                     _Xconst XRenderPictFormat* mask_format,
-                                                                     int x_src, int y_src,
-                                                                     _Xconst XPointFixed* points, int npoint) {
-  using Real = void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int,
-                        _Xconst XPointFixed*, int);
+__attribute__((visibility("default"))) void XRenderCompositeTriStrip(Display* dpy, int op, Picture src, Picture dst,
+                                                                     _Xconst XRenderPictFormat* mask_format, int x_src,
+                                                                     int y_src, _Xconst XPointFixed* points,
+                                                                     int npoint) {
+  using Real =
+      void (*)(Display*, int, Picture, Picture, _Xconst XRenderPictFormat*, int, int, _Xconst XPointFixed*, int);
   static Real real = next<Real>("XRenderCompositeTriStrip");
   ++aa_operations;
   aa_primitives += npoint;

@@ -25,8 +25,6 @@
 #include <cairo.h>
 #include <gtk/gtk.h>
 
-#include "callgrind_marks.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "aa_count.h"
+#include "callgrind_marks.h"
 #include "gtk_helpers.h"
 #include "kit.h"
 
@@ -86,8 +85,8 @@ void fill(GdkDrawable* drawable, const GdkRectangle& r, unsigned colour) {
 }
 
 GdkPixbuf* grab(GdkDrawable* drawable, const GdkRectangle& r) {
-  return gdk_pixbuf_get_from_drawable(nullptr, drawable, gdk_drawable_get_colormap(drawable), r.x, r.y, 0, 0,
-                                      r.width, r.height);
+  return gdk_pixbuf_get_from_drawable(nullptr, drawable, gdk_drawable_get_colormap(drawable), r.x, r.y, 0, 0, r.width,
+                                      r.height);
 }
 
 bool selected(const Part& part, const char* only) { return only == nullptr || std::strstr(part.name, only) != nullptr; }

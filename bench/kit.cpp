@@ -160,8 +160,7 @@ bool build_kit(Engine engine, Kit* kit, std::string* error) {
     if (g_strcmp0(type, kStyleTypes[engine]) != 0 || widget->style->depth < 0) {
       char message[256];
       std::snprintf(message, sizeof message, "%s: %s has style %s (attached: %s), expected %s", kEngineNames[engine],
-                    G_OBJECT_TYPE_NAME(widget), type, widget->style->depth < 0 ? "no" : "yes",
-                    kStyleTypes[engine]);
+                    G_OBJECT_TYPE_NAME(widget), type, widget->style->depth < 0 ? "no" : "yes", kStyleTypes[engine]);
       *error = message;
       return false;
     }

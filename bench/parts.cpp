@@ -9,7 +9,9 @@ namespace {
 
 GdkRectangle rect(int x, int y, int width, int height) { return GdkRectangle{x, y, width, height}; }
 
-GdkRectangle inset(const GdkRectangle& r, int by) { return rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by); }
+GdkRectangle inset(const GdkRectangle& r, int by) {
+  return rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by);
+}
 
 GtkWidget* label_of(GtkWidget* button) { return gtk_bin_get_child(GTK_BIN(button)); }
 
@@ -66,8 +68,7 @@ GdkRectangle indicator_rect(GtkWidget* widget) {
 // ---- frames
 
 void shadow(GtkWidget* widget, GdkDrawable* target, GtkShadowType type, const char* detail, const GdkRectangle& r) {
-  gtk_paint_shadow(widget->style, target, GTK_STATE_NORMAL, type, nullptr, widget, detail, r.x, r.y, r.width,
-                   r.height);
+  gtk_paint_shadow(widget->style, target, GTK_STATE_NORMAL, type, nullptr, widget, detail, r.x, r.y, r.width, r.height);
 }
 
 GdkRectangle allocation(GtkWidget* widget) { return widget->allocation; }
@@ -82,8 +83,7 @@ GdkRectangle frame_gap_rect(const Kit& k) {
 
 GdkRectangle cell_rect(int column) { return rect(4 + 100 * column, 0, 100, 20); }
 
-void cell(const Kit& k, GdkDrawable* target, const char* detail, int column,
-          GtkStateType state = GTK_STATE_SELECTED) {
+void cell(const Kit& k, GdkDrawable* target, const char* detail, int column, GtkStateType state = GTK_STATE_SELECTED) {
   const GdkRectangle r = cell_rect(column);
   gtk_paint_flat_box(k.tree->style, target, state, GTK_SHADOW_NONE, nullptr, k.tree, detail, r.x, r.y, r.width,
                      r.height);
@@ -110,19 +110,19 @@ void label(GtkWidget* button, GdkDrawable* target) {
                    gtk_label_get_layout(GTK_LABEL(widget)));
 }
 
-#define BUTTON_PART(name, member)                                                                        \
-  Part {                                                                                                 \
-    name, [](const Kit& k) { return allocation(k.member); },                                             \
-        [](const Kit& k, GdkDrawable* d) {                                                               \
-          box(k.member, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, "button", k.member->allocation);             \
-        },                                                                                               \
-        nullptr                                                                                          \
+#define BUTTON_PART(name, member)                                                             \
+  Part {                                                                                      \
+    name, [](const Kit& k) { return allocation(k.member); },                                  \
+        [](const Kit& k, GdkDrawable* d) {                                                    \
+          box(k.member, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, "button", k.member->allocation); \
+        },                                                                                    \
+        nullptr                                                                               \
   }
 
-#define LABEL_PART(name, member)                                                                         \
-  Part {                                                                                                 \
+#define LABEL_PART(name, member)                                                                                       \
+  Part {                                                                                                               \
     name, [](const Kit& k) { return label_rect(k.member); }, [](const Kit& k, GdkDrawable* d) { label(k.member, d); }, \
-        nullptr                                                                                          \
+        nullptr                                                                                                        \
   }
 
 const std::vector<Part> kParts = {
@@ -201,7 +201,9 @@ const std::vector<Part> kParts = {
      },
      nullptr},
     {"menu", [](const Kit&) { return rect(0, 0, 160, 200); },
-     [](const Kit& k, GdkDrawable* d) { box(k.menu, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, "menu", rect(0, 0, 160, 200)); },
+     [](const Kit& k, GdkDrawable* d) {
+       box(k.menu, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, "menu", rect(0, 0, 160, 200));
+     },
      nullptr},
 
     // Indicators.
@@ -215,8 +217,8 @@ const std::vector<Part> kParts = {
     {"check_square", [](const Kit& k) { return indicator_rect(k.check_multi); },
      [](const Kit& k, GdkDrawable* d) {
        const GdkRectangle r = indicator_rect(k.check_multi);
-       gtk_paint_check(k.check_multi->style, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, k.check_multi,
-                       "checkbutton", r.x, r.y, r.width, r.height);
+       gtk_paint_check(k.check_multi->style, d, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, k.check_multi, "checkbutton",
+                       r.x, r.y, r.width, r.height);
      },
      nullptr},
     {"radio_dot", [](const Kit& k) { return indicator_rect(k.radio); },
@@ -258,9 +260,7 @@ const std::vector<Part> kParts = {
      },
      nullptr},
     {"combo_entry_frame", [](const Kit& k) { return allocation(k.combo_entry); },
-     [](const Kit& k, GdkDrawable* d) {
-       shadow(k.combo_entry, d, GTK_SHADOW_IN, "entry", k.combo_entry->allocation);
-     },
+     [](const Kit& k, GdkDrawable* d) { shadow(k.combo_entry, d, GTK_SHADOW_IN, "entry", k.combo_entry->allocation); },
      nullptr},
     {"combo_box_frame",
      [](const Kit& k) {
@@ -285,8 +285,8 @@ const std::vector<Part> kParts = {
     {"entry_background", [](const Kit& k) { return inset(k.entry->allocation, 2); },
      [](const Kit& k, GdkDrawable* d) {
        const GdkRectangle r = inset(k.entry->allocation, 2);
-       gtk_paint_flat_box(k.entry->style, d, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, k.entry, "entry_bg", r.x,
-                          r.y, r.width, r.height);
+       gtk_paint_flat_box(k.entry->style, d, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, k.entry, "entry_bg", r.x, r.y,
+                          r.width, r.height);
      },
      nullptr},
 

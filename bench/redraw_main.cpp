@@ -44,7 +44,6 @@
 #include <vector>
 
 #include "callgrind_marks.h"
-
 #include "windows.h"
 #include "x_traffic.h"
 

@@ -7,6 +7,9 @@
 #   deps.sh run     what building and showing the gallery needs (make run):
 #                   the build's packages, the look's fonts, and Xvfb when
 #                   there is no display to show it on
+#   deps.sh run-gtk3
+#                   the same and GTK 3's headers, for the GTK 3 gallery
+#                   (make run-gtk3)
 #   deps.sh build   what building and installing needs (make install)
 set -e
 
@@ -19,26 +22,31 @@ if [ -z "${DISPLAY:-}" ]; then
   RUN_PACKAGES="$RUN_PACKAGES xvfb xauth"
 fi
 # And for the tests: the same fonts, and Xvfb, as every test runs on a
-# display of its own; gettext's msgfmt for the catalogue test; the peer
+# display of its own; GTK 3's headers for the GTK 3 gallery and
+# gtk3-widget-factory (gtk-3-examples) as a real GTK 3 client of the theme's
+# twin; gettext's msgfmt for the catalogue test; the peer
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
-# Debian packages.
+# Debian packages; clang-format for the source format check.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
+  libgtk-3-dev gtk-3-examples
   xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
   dpkg-dev debhelper lintian
+  clang-format
 "
 case "${1:-}" in
   "") ;;
   run) PACKAGES=$RUN_PACKAGES ;;
+  run-gtk3) PACKAGES="$RUN_PACKAGES libgtk-3-dev" ;;
   build) PACKAGES=$BUILD_PACKAGES ;;
   *)
-    echo "usage: deps.sh [run | build]" >&2
+    echo "usage: deps.sh [run | run-gtk3 | build]" >&2
     exit 2
     ;;
 esac

@@ -24,11 +24,56 @@
  *
  * Plain C (C99 or later) and C++: build with
  *   cc app.c $(pkg-config --cflags --libs vernisk)
+ *
+ * GTK 3 programs get the same looks from the theme's gtk-3.0 twin through
+ * style classes, listed first below: add one to a widget's style context
+ * (gtk_style_context_add_class). The class names and the marker keys need
+ * no GTK at all: define VERNISK_NAMES_ONLY before including this header to
+ * get them alone, without <gtk/gtk.h> and the GTK+ 2 helpers (a GTK 3 host
+ * does).
  */
 #ifndef VERNISK_MARKERS_H
 #define VERNISK_MARKERS_H
 
+/* ---- Style classes for GTK 3 ----------------------------------------------
+ * Each stands beside the GTK+ 2 marker of the same look. */
+
+/* On a GtkButton: the grey and blue pills, the green, grey and orange
+ * buttons with corners of radius 3 (VERNISK_ROUND_GREY_BUTTON ...). */
+#define VERNISK_CLASS_ROUND_GREY_BUTTON "vernisk-round-grey"
+#define VERNISK_CLASS_ROUND_BLUE_BUTTON "vernisk-round-blue"
+#define VERNISK_CLASS_TSR_GREEN_BUTTON "vernisk-green"
+#define VERNISK_CLASS_TSR_GREY_BUTTON "vernisk-grey"
+#define VERNISK_CLASS_TSR_ORANGE_BUTTON "vernisk-orange"
+/* On a GtkScrollbar: the thin look (VERNISK_THIN_SCROLLBAR). */
+#define VERNISK_CLASS_THIN_SCROLLBAR "vernisk-thin"
+/* On a GtkCheckButton: a three-state box whose mark is the host's, not the
+ * button's active state (VERNISK_MULTI_STATE_CHECK): no mark, or with one of
+ * the two mark classes the filled square or the tick
+ * (VERNISK_MULTI_STATE_CHECK_STATE). */
+#define VERNISK_CLASS_THREE_STATE "vernisk-three-state"
+#define VERNISK_CLASS_MARK_SQUARE "vernisk-mark-square"
+#define VERNISK_CLASS_MARK_TICK "vernisk-mark-tick"
+/* On a GtkRadioButton: the page-indicator dot (VERNISK_CHANGE_PAGE_RADIO). */
+#define VERNISK_CLASS_PAGE_INDICATOR "vernisk-page-indicator"
+/* On a GtkTreeView: a grey line under every cell and flat selected rows
+ * (VERNISK_LIST_VIEW_CELL_LINE). */
+#define VERNISK_CLASS_CELL_LINES "vernisk-cell-lines"
+/* On a GtkTreeView: dashed tree lines in the engine's black (VERNISK_DASH).
+ * GTK 3 draws tree lines only where the host turns them on with
+ * gtk_tree_view_set_enable_tree_lines; the class gives them the look. */
+#define VERNISK_CLASS_TREE_LINES "vernisk-tree-lines"
+/* On a GtkScrolledWindow with a shadow (gtk_scrolled_window_set_shadow_type):
+ * the thin grey outline (VERNISK_SCROLLWINDOW_FRAME); without the class its
+ * frame is not drawn, as in GTK+ 2. */
+#define VERNISK_CLASS_VIEWPORT_FRAME "vernisk-frame"
+/* On a GtkCheckButton or GtkRadioButton: no focus indicator
+ * (VERNISK_NO_FOCUS_CHECK_RADIO). */
+#define VERNISK_CLASS_NO_FOCUS "vernisk-no-focus"
+
+#ifndef VERNISK_NAMES_ONLY
 #include <gtk/gtk.h>
+#endif
 
 /* ---- Button looks ---------------------------------------------------------
  * On a push button (GtkButton or a subclass), presence. They replace the
@@ -93,6 +138,8 @@
 /* On a tree view over a tree model (GtkTreeStore), presence: dashed tree
  * lines in front of every row that has a parent row. */
 #define VERNISK_DASH "DRAW_DASH"
+
+#ifndef VERNISK_NAMES_ONLY
 
 /* ---- Helpers ---------------------------------------------------------------
  * Each setter checks the widget's type (a wrong one gets GLib's usual
@@ -251,5 +298,7 @@ static inline gboolean vernisk_widget_is_themed(GtkWidget *widget) {
   return style_type != 0 && gtk_widget_get_style(widget) != NULL &&
          g_type_is_a(G_OBJECT_TYPE(gtk_widget_get_style(widget)), style_type);
 }
+
+#endif /* VERNISK_NAMES_ONLY */
 
 #endif /* VERNISK_MARKERS_H */

@@ -6,7 +6,7 @@
 // (as boxes, or through a mask) instead of sending trapezoids that the server
 // would rasterise again on every draw. The values were read back from an X
 // pixmap after drawing each shape with cairo as the layer otherwise draws
-// it; tests/drawing_coverage.cpp draws them both ways and compares.
+// it; tests/drawing/coverage.cpp draws them both ways and compares.
 #ifndef VERNISK_KNOWN_COVERAGE_H
 #define VERNISK_KNOWN_COVERAGE_H
 

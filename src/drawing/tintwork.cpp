@@ -22,8 +22,8 @@ double clamp_radius(double radius, double width, double height) {
 
 // A rounded rectangle path; a zero radius becomes a plain corner so that
 // square shapes stay rectilinear for cairo's fast paths.
-void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr,
-                          double bl, double br) {
+void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, double tl, double tr, double bl,
+                          double br) {
   // Radii too large for a side shrink together, so that the two corners of
   // any side just meet: a shape rounded on one side only (the upper half of
   // a pill) may keep radii up to its full height.
@@ -32,8 +32,8 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
   bl = std::max(bl, 0.0);
   br = std::max(br, 0.0);
   double scale = 1.0;
-  for (auto [side, radii] : {std::pair{w, tl + tr}, std::pair{w, bl + br}, std::pair{h, tl + bl},
-                             std::pair{h, tr + br}})
+  for (auto [side, radii] :
+       {std::pair{w, tl + tr}, std::pair{w, bl + br}, std::pair{h, tl + bl}, std::pair{h, tr + br}})
     if (radii > side) scale = std::min(scale, side / radii);
   tl *= scale;
   tr *= scale;
@@ -242,8 +242,8 @@ TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int gre
                            const char* dash)
     : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
 
-TwCairoPaths::TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue,
-                           double alpha, const char* dash)
+TwCairoPaths::TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                           const char* dash)
     : owner_(context), cr_(context != nullptr ? context->context() : nullptr), width_(line_width) {
   SetPathRgba(red, green, blue, alpha);
   SetPathDash(dash);
@@ -273,8 +273,7 @@ void TwCairoPaths::SetPathRgba(int red, int green, int blue, double alpha) {
 void TwCairoPaths::SetPathDash(const char* dash) {
   dash_count_ = 0;
   if (dash == nullptr) return;
-  for (const char* p = dash; *p != '\0' && dash_count_ < 8; ++p)
-    dash_[dash_count_++] = static_cast<unsigned char>(*p);
+  for (const char* p = dash; *p != '\0' && dash_count_ < 8; ++p) dash_[dash_count_++] = static_cast<unsigned char>(*p);
 }
 
 static void add_stops(cairo_pattern_t* pattern, TwStops stops) {
@@ -290,8 +289,8 @@ void TwCairoPaths::SetLinearShade(double x0, double y0, double x1, double y1, Tw
   add_stops(pattern_, stops);
 }
 
-void TwCairoPaths::SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1,
-                                  double radius1, TwStops stops) {
+void TwCairoPaths::SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1,
+                                  TwStops stops) {
   if (cr_ == nullptr) return;
   ClearPattern();
   pattern_ = cairo_pattern_create_radial(cx0, cy0, radius0, cx1, cy1, radius1);
@@ -364,9 +363,9 @@ void TwCairoPaths::Stroke(int flag) {
 
 // A shape is made and ended as a path object is; only its drawing differs
 // (the font object, which may hold a layout, has its own).
-#define TW_SHAPE_LIFETIME(Name)                                                                                \
+#define TW_SHAPE_LIFETIME(Name)                                                                                 \
   Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
-      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}                       \
+      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}                         \
   Name::~Name() = default;
 TW_SHAPE_LIFETIME(TwDrawLine)
 TW_SHAPE_LIFETIME(TwDrawRectangle)
@@ -438,8 +437,7 @@ void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line
   cairo_stroke(cr_);
 }
 
-void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode,
-                                    cairo_line_join_t join) {
+void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
   if (mode == TW_FILL) {
@@ -459,9 +457,8 @@ void TwDrawRectangle::DrawRectangle(double x, double y, double width, double hei
   cairo_stroke(cr_);
 }
 
-void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height,
-                                              double radius_tl, double radius_tr, double radius_bl,
-                                              double radius_br, int mode) {
+void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
+                                              double radius_tr, double radius_bl, double radius_br, int mode) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
   if (mode == TW_FILL) {
@@ -479,14 +476,13 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
   if (pattern_ == nullptr && radius_tl == 2.0 && radius_tr == 2.0 && radius_bl == 2.0 && radius_br == 2.0 &&
       radius2_outline_in_boxes(cr_, rgba_, x, y, width, height, width_))
     return;
-  round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset,
-                       radius_tr - inset, radius_bl - inset, radius_br - inset);
+  round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset, radius_tr - inset,
+                       radius_bl - inset, radius_br - inset);
   stroke_outline(cr_, width_, std::max({radius_tl, radius_tr, radius_bl, radius_br}));
 }
 
-void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width, double height,
-                                               double radius_tl, double radius_tr, double radius_bl,
-                                               double radius_br, int open_sides) {
+void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl,
+                                               double radius_tr, double radius_bl, double radius_br, int open_sides) {
   // Sides clockwise from the top; corner k joins side k to side k + 1.
   const bool drawn[4] = {(open_sides & TW_OPEN_TOP) == 0, (open_sides & TW_OPEN_RIGHT) == 0,
                          (open_sides & TW_OPEN_BOTTOM) == 0, (open_sides & TW_OPEN_LEFT) == 0};
@@ -499,11 +495,12 @@ void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width,
   const double i = width_ / 2.0;
   const double left = x + i, right = x + width - i, top = y + i, bottom = y + height - i;
   const double inner_w = std::max(0.0, width - width_), inner_h = std::max(0.0, height - width_);
-  const double radius[4] = {clamp_radius(radius_tr - i, inner_w, inner_h),
-                            clamp_radius(radius_br - i, inner_w, inner_h),
-                            clamp_radius(radius_bl - i, inner_w, inner_h),
-                            clamp_radius(radius_tl - i, inner_w, inner_h)};
-  // Start and end of each side, reaching the outer edge next to an open side.
+  const double radius[4] = {
+      clamp_radius(radius_tr - i, inner_w, inner_h), clamp_radius(radius_br - i, inner_w, inner_h),
+      clamp_radius(radius_bl - i, inner_w, inner_h), clamp_radius(radius_tl - i, inner_w, inner_h)};
+  // Start and end of each side, reaching the outer edge next to an open side;
+  // the sides as a table, one row each.
+  // clang-format off
   auto start_of = [&](int s, double* px, double* py) {
     const bool open_before = !drawn[(s + 3) % 4];
     switch (s) {
@@ -523,6 +520,7 @@ void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width,
       default: *px = left; *py = open_after ? y : top + r; break;
     }
   };
+  // clang-format on
   // Centres of the corner arcs and their start angles.
   const double centre[4][2] = {{right - radius[0], top + radius[0]},
                                {right - radius[1], bottom - radius[1]},
@@ -595,7 +593,31 @@ TwCairoFont::~TwCairoFont() {
   if (layout_ != nullptr) g_object_unref(layout_);
 }
 
-void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+void TwCairoFont::SetText(const char* text, const char* font) {
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = nullptr;
+  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
+  layout_ = pango_cairo_create_layout(cr_);
+  PangoFontDescription* desc = pango_font_description_from_string(font);
+  pango_layout_set_font_description(layout_, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_single_paragraph_mode(layout_, TRUE);
+  pango_layout_set_text(layout_, text, -1);
+}
+
+void TwCairoFont::SetLayout(PangoLayout* layout) {
+  if (layout != nullptr) g_object_ref(layout);
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = layout;
+}
+
+void TwCairoFont::GetPixelSize(int* width, int* height) {
+  *width = *height = 0;
+  if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
+}
+
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+  PangoLayout* const layout = layout_;
   if (layout == nullptr || cr_ == nullptr) return;
   // The text reaches its ink and its lines, and antialiasing a little past
   // them.
@@ -618,29 +640,27 @@ void TwCairoFont::DrawLayout(PangoLayout* layout, int x, int y, const GdkRectang
   cairo_restore(cr_);
 }
 
-void TwCairoFont::UseLayout(PangoLayout* layout) {
-  if (layout != nullptr) g_object_ref(layout);
-  if (layout_ != nullptr) g_object_unref(layout_);
-  layout_ = layout;
+void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                                const GdkRectangle* clip, const GdkColor* foreground) {
+  GdkText(drawable, gc, layout, x, y, clip, foreground);
 }
 
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
-                                      int extra1, int extra2, double extra3) {
-  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
+void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis) {
+  if (layout_ == nullptr || cr_ == nullptr) return;
+  const int pad_x = ellipsis.padding_x, pad_y = ellipsis.padding_y;
 
   int left = x;
   int avail = -1;
   GtkWidget* box = nullptr;
-  if (widget != nullptr && GTK_IS_WIDGET(widget))
-    box = (widget->parent != nullptr) ? widget->parent : widget;
+  if (widget != nullptr && GTK_IS_WIDGET(widget)) box = (widget->parent != nullptr) ? widget->parent : widget;
   GdkRectangle clip{0, 0, 0, 0};
   if (box != nullptr) {
     const GtkAllocation& a = box->allocation;
-    const int box_left = a.x + extra1, box_right = a.x + a.width - extra1;
+    const int box_left = a.x + pad_x, box_right = a.x + a.width - pad_x;
     left = std::max(x, box_left);
     avail = box_right - left;
-    if (avail <= 0 || a.height - 2 * extra2 <= 0) return;
-    clip = GdkRectangle{box_left, a.y + extra2, box_right - box_left, a.height - 2 * extra2};
+    if (avail <= 0 || a.height - 2 * pad_y <= 0) return;
+    clip = GdkRectangle{box_left, a.y + pad_y, box_right - box_left, a.height - 2 * pad_y};
     ApplyWithin(clip);
   } else {
     Apply();
@@ -650,35 +670,18 @@ void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x
     cairo_rectangle(cr_, clip.x, clip.y, clip.width, clip.height);
     cairo_clip(cr_);
   }
-  if (extra3 > 0.0) avail = avail < 0 ? static_cast<int>(extra3) : std::min(avail, static_cast<int>(extra3));
+  if (ellipsis.max_width > 0.0)
+    avail = avail < 0 ? static_cast<int>(ellipsis.max_width) : std::min(avail, static_cast<int>(ellipsis.max_width));
 
-  PangoLayout* layout = nullptr;
-  if (layout_ != nullptr && g_strcmp0(pango_layout_get_text(layout_), text) == 0) {
-    // The caller's layout: ask for the ellipsis only where the text does not
-    // fit, so that a text that fits keeps the line it was measured with.
-    layout = layout_;
-    g_object_ref(layout);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int width = 0;
-    pango_layout_get_pixel_size(layout, &width, nullptr);
-    if (avail > 0 && width > avail) {
-      pango_layout_set_width(layout, avail * PANGO_SCALE);
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
-  } else {
-    layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_from_string(font);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_text(layout, text, -1);
-    if (avail > 0) {
-      pango_layout_set_width(layout, avail * PANGO_SCALE);
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
+  // Ask for the ellipsis only where the text does not fit, so that a text
+  // that fits keeps the line it was measured with.
+  int width = 0;
+  pango_layout_get_pixel_size(layout_, &width, nullptr);
+  if (avail > 0 && width > avail) {
+    pango_layout_set_width(layout_, avail * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
   }
   cairo_move_to(cr_, left, y);
-  pango_cairo_show_layout(cr_, layout);
-  g_object_unref(layout);
+  pango_cairo_show_layout(cr_, layout_);
   cairo_restore(cr_);
 }

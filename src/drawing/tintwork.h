@@ -4,7 +4,8 @@
 // A painter makes one TwCairo on the draw call's drawable, the shapes it needs
 // on that context, sets colour, gradient, width or dash on a shape, draws, and
 // lets scope destroy the shapes and then the context. Every object is
-// non-copyable and owns nothing beyond its call.
+// non-copyable, lives on the stack and owns nothing beyond its call; none is
+// deleted through a base class, so no destructor is virtual.
 //
 // Coordinates are window pixels as doubles; colours are 0-255 ints, alphas 0-1.
 //
@@ -70,7 +71,7 @@ class TwCairo {
   // A cairo context on the drawable, without clip. A NULL drawable gives a
   // context on which every drawing call does nothing.
   explicit TwCairo(GdkDrawable* drawable);
-  virtual ~TwCairo();
+  ~TwCairo();
   TwCairo(const TwCairo&) = delete;
   TwCairo& operator=(const TwCairo&) = delete;
 
@@ -95,9 +96,8 @@ class TwCairo {
 class TwCairoPaths {
  public:
   // dash: NULL or "" for solid, else bytes of on/off lengths ("\1\2").
-  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-               const char* dash);
-  virtual ~TwCairoPaths();
+  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  ~TwCairoPaths();
   TwCairoPaths(const TwCairoPaths&) = delete;
   TwCairoPaths& operator=(const TwCairoPaths&) = delete;
 
@@ -107,8 +107,7 @@ class TwCairoPaths {
   void SetPathDash(const char* dash);
   // Two or three stops in rising offset; the gradient replaces the colour.
   void SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops);
-  void SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1,
-                      TwStops stops);
+  void SetRadialShade(double cx0, double cy0, double radius0, double cx1, double cy1, double radius1, TwStops stops);
 
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
@@ -147,69 +146,106 @@ class TwCairoPaths {
 class TwDrawLine : public TwCairoPaths {
  public:
   TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawLine() override;
+  ~TwDrawLine();
   void DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap);
 };
 
 class TwDrawRectangle : public TwCairoPaths {
  public:
   TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawRectangle() override;
+  ~TwDrawRectangle();
   void DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join);
 };
 
 class TwDrawRoundRectangle : public TwCairoPaths {
  public:
-  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawRoundRectangle() override;
+  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
+                       const char* dash);
+  ~TwDrawRoundRectangle();
   // Radii in the order top-left, top-right, bottom-left, bottom-right.
-  void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
-                          double radius_tr, double radius_bl, double radius_br, int mode);
+  void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
+                          double radius_bl, double radius_br, int mode);
   // The outline without the sides named by open_sides (TW_OPEN_*). The drawn
   // sides run to the rectangle's edge where they meet an open side, so that
   // neighbouring open outlines join without a seam.
-  void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl,
-                           double radius_tr, double radius_bl, double radius_br, int open_sides);
+  void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
+                           double radius_bl, double radius_br, int open_sides);
 };
 
 class TwDrawCircle : public TwCairoPaths {
  public:
   TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawCircle() override;
+  ~TwDrawCircle();
   void DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode);
 };
 
 class TwDrawTriangle : public TwCairoPaths {
  public:
   TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawTriangle() override;
+  ~TwDrawTriangle();
   void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode);
 };
 
+// Where an ellipsized text may go inside its widget's box: a horizontal and
+// a vertical padding kept free inside the box, and, when positive, a further
+// limit on the text's width in pixels.
+struct TwEllipsis {
+  int padding_x = 0;
+  int padding_y = 0;
+  double max_width = -1.0;
+};
+
+// The engine's one way of putting text on pixels. The object holds one
+// layout, which it measures and draws from: a plain text it lays out itself
+// (SetText), or a layout laid out elsewhere, a label's own (SetLayout). What
+// the context cannot draw as GDK would (text with colours of its own, text on
+// a drawable without a context) goes through GDK's own text drawing
+// (DrawLayoutGdk), which needs no context.
 class TwCairoFont : public TwCairoPaths {
  public:
   TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwCairoFont() override;
-  // Draws text (plain, not markup) in the shape's colour with the Pango font
-  // description font, its top-left corner at (x, y). The text is clipped to
-  // and ellipsized at the end within the widget it belongs to: the allocation
-  // of widget's parent, or of widget itself when it has none. extra1 and extra2
-  // are a horizontal and vertical padding kept free inside that box; extra3,
-  // when positive, is a further limit on the text's width in pixels.
-  void DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font, int extra1,
-                           int extra2, double extra3);
-  // A layout of the text that the caller has already laid out (to measure
-  // it) in the font and with the metrics it is to be drawn with: the next
-  // DrawEllipsizeFontEx of that text draws it instead of laying the text out
-  // again. The object holds a reference until it is destroyed.
-  void UseLayout(PangoLayout* layout);
-  // Draws a laid-out layout as gdk_draw_layout does, its top-left corner at
+  ~TwCairoFont();
+
+  // Lays text (plain, not markup) out in the Pango font description font as
+  // the context draws it, one paragraph. Without a context to draw on there
+  // is nothing to lay out: the size is 0 by 0 and drawing does nothing.
+  void SetText(const char* text, const char* font);
+  // Holds a reference to a laid-out layout, drawn as it stands.
+  void SetLayout(PangoLayout* layout);
+  // The held layout's logical size in pixels; 0 by 0 without one.
+  void GetPixelSize(int* width, int* height);
+
+  // Draws the held text in the shape's colour, its top-left corner at (x, y),
+  // clipped to and ellipsized at the end within the widget it belongs to:
+  // the allocation of widget's parent, or of widget itself when it has none,
+  // less the ellipsis' paddings. A text that fits keeps the line it was
+  // measured with.
+  void DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis = {});
+  // Draws the held layout as gdk_draw_layout does, its top-left corner at
   // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
   // clipped to clip when it is given. For layouts whose text has no colour,
   // underline or background of its own, other than colour itself.
-  void DrawLayout(PangoLayout* layout, int x, int y, const GdkRectangle* clip, const GdkColor& colour);
+  void DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour);
+
+  // GDK's own drawing of a layout with gc, in foreground when it is given,
+  // else in the layout's and the GC's colours; clip goes on the GC for the
+  // call only (GtkStyle's GCs are shared).
+  static void DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                            const GdkRectangle* clip, const GdkColor* foreground);
 
  private:
+  // DrawLayoutGdk's drawing, which needs no context: every implementation of
+  // the layer draws it the same way.
+  static void GdkText(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y, const GdkRectangle* clip,
+                      const GdkColor* foreground) {
+    if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, clip);
+    if (foreground == nullptr)
+      gdk_draw_layout(drawable, gc, x, y, layout);
+    else
+      gdk_draw_layout_with_colors(drawable, gc, x, y, layout, foreground, nullptr);
+    if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  }
+
   PangoLayout* layout_ = nullptr;
 };
 

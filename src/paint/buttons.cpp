@@ -1,28 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// The boxes of GTK's own button structures: the spin button's arrow panel and
-// its two arrow boxes, the combo box's button, the column headers of tree
-// views and lists, and the plain push button.
+// The boxes of GTK's own button structures: the combo box's button, the
+// column headers of tree views and lists, and the plain push button. The
+// spin button's arrow boxes are the entries' (entries.cpp).
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
 
 namespace {
 
 // The button boxes have no selected colours of their own: in SELECTED (a
 // button in a list's selected row, or in any container set SELECTED) they
 // keep their normal look, as the indicators do.
-struct StepperColours {
-  Rgb border, top, bottom;
-};
-constexpr StepperColours kStepperNormal{{171, 173, 179}, {241, 241, 241}, {209, 209, 209}};
-constexpr StateTable<StepperColours> kStepper{{
-    kStepperNormal,                                       // NORMAL
-    {{44, 98, 139}, {194, 228, 246}, {145, 204, 235}},    // ACTIVE
-    {{60, 127, 177}, {233, 246, 253}, {210, 237, 252}},   // PRELIGHT
-    kStepperNormal,                                       // SELECTED
-    {{154, 156, 163}, {230, 230, 230}, {230, 230, 230}},  // INSENSITIVE
-}};
-
 struct ComboColours {
   Rgb upper_start, upper_end, lower_start, lower_end, halo, border;
 };
@@ -64,30 +50,9 @@ constexpr StateTable<PushColours> kPush{{
 
 }  // namespace
 
-void paint_spin_button_frame(GdkWindow* window, gint x_in, gint y, gint width_in, gint height, bool rtl) {
-  const Coord x = x_in, width = width_in;
-  TwCairo cairo(window);
-  auto frame = make_shape<TwDrawRoundRectangle>(cairo);
-  set_rgb(frame, kGreyFrame);
-  // The entry lies on the panel's left (right, right to left).
-  draw_open_towards(frame, side_in(rtl, Side::kLeft), x, y, width, height, 0);
-}
-
-void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width_in,
-                               gint height_in) {
-  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
-  const StepperColours& c = row_for_state(kStepper, state);
-  TwCairo cairo(window);
-  auto box = make_shape<TwDrawRoundRectangle>(cairo);
-  set_rgb(box, c.border);
-  box.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
-  box.SetLinearShade(x + 1, y + 1, x + 1, y + height - 1, {{0, c.top}, {1, c.bottom}});
-  box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TW_FILL);
-}
-
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x_in, gint y_in, gint width_in,
-                            gint height_in, bool rtl) {
-  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
+void paint_combo_box_button(const Part& part, bool rtl) {
+  const auto [x, y, width, height] = part.rect;
+  const GtkStateType state = part.state;
   const ComboColours& c = row_for_state(kCombo, state);
   // An insensitive combo button reaches 2 pixels towards the entry, under
   // its frame, and leaves that side open; the corners away from the entry
@@ -100,7 +65,7 @@ void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x_in, gi
   const Coord outline_left = rtl ? x : x - shift;
   const double near = rtl ? kRadius : 0, far = rtl ? 0 : kRadius;
 
-  TwCairo cairo(window);
+  TwCairo cairo(part.window);
   auto button = make_shape<TwDrawRoundRectangle>(cairo);
   button.SetLinearShade(x, y + 2, x, y + half, {{0, c.upper_start}, {1, c.upper_end}});
   button.DrawRoundRectangle(fill_left, y + 2, width, half, near, far, near, far, TW_FILL);
@@ -114,10 +79,10 @@ void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x_in, gi
   button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
 }
 
-void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width_in,
-                              gint height_in) {
-  const Coord x = x_in, y = y_in, width = width_in, height = height_in;
-  TwCairo cairo(window);
+void paint_list_header_button(const Part& part) {
+  const auto [x, y, width, height] = part.rect;
+  const GtkStateType state = part.state;
+  TwCairo cairo(part.window);
   auto rectangle = make_shape<TwDrawRectangle>(cairo);
   auto line = make_shape<TwDrawLine>(cairo);
 
@@ -158,15 +123,15 @@ void paint_two_tone_body(TwDrawRoundRectangle& shape, const Rect& b, double r, R
   shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }
 
-void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  const PushColours& c = row_for_state(kPush, state);
+void paint_push_button(const Part& part) {
+  const PushColours& c = row_for_state(kPush, part.state);
   // GTK may ask for a part of the button only; the button is always painted
   // whole, at its allocation's size.
-  const Rect allocation = allocation_of(widget);
-  const Rect b{x, y, allocation.width, allocation.height};
+  const Rect allocation = allocation_of(part.widget);
+  const Rect b{part.rect.x, part.rect.y, allocation.width, allocation.height};
   const double r = kRadius;
 
-  TwCairo cairo(window);
+  TwCairo cairo(part.window);
   auto button = make_shape<TwDrawRoundRectangle>(cairo);
   paint_two_tone_body(button, b, r, c.lower_a, c.lower_b, c.upper_a, c.upper_b, c.halo);
   set_rgb(button, c.border);

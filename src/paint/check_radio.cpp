@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
 
 namespace {
 
@@ -100,16 +98,16 @@ int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
 
 }  // namespace
 
-void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x,
-                     gint y, gint width, gint height) {
-  const IndicatorSquare sq = fit_square(x, y, width, height);
+void paint_check_box(const Part& part) {
+  const GtkStateType state_type = part.state;
+  const IndicatorSquare sq = fit_square(part.rect.x, part.rect.y, part.rect.width, part.rect.height);
   const Coord f = sq.side;
   const double X = sq.x, Y = sq.y;
   const Coord half = f / 2;
-  const int mark = check_mark(widget, shadow_type);
+  const int mark = check_mark(part.widget, part.shadow);
   const CheckColours& c = indicator_row(kCheckColours, state_type);
 
-  TwCairo cr(window);
+  TwCairo cr(part.window);
   auto box = make_shape<TwDrawRectangle>(cr);
   set_rgb(box, c.box_fill);
   box.DrawRectangle(X, Y, f, f, TW_FILL, CAIRO_LINE_JOIN_MITER);
@@ -133,18 +131,18 @@ void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_ty
   }
 }
 
-void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
-                        gint x, gint y, gint width, gint height) {
-  const IndicatorSquare sq = fit_square(x, y, width, height);
+void paint_radio_button(const Part& part) {
+  const GtkStateType state_type = part.state;
+  const IndicatorSquare sq = fit_square(part.rect.x, part.rect.y, part.rect.width, part.rect.height);
   const Coord f = sq.side;
   const double cx = sq.x + f / 2, cy = sq.y + f / 2;
   const double r = (f - 1) / 2;
-  const bool active = shadow_type == GTK_SHADOW_IN;
+  const bool active = part.shadow == GTK_SHADOW_IN;
 
-  TwCairo cr(window);
+  TwCairo cr(part.window);
   auto circle = make_shape<TwDrawCircle>(cr);
 
-  if (has_marker(widget, VERNISK_CHANGE_PAGE_RADIO)) {
+  if (has_marker(part.widget, VERNISK_CHANGE_PAGE_RADIO)) {
     const PageDotColours& c = indicator_row(kPageDotColours, state_type);
     set_rgb(circle, c.dot_fill);
     circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);

@@ -3,7 +3,6 @@
 // focus rectangle. The marked buttons' focus looks are their own pointer-over
 // drawing (marked_buttons.cpp).
 #include "paint/kit.h"
-#include "theme_paint.h"
 
 namespace {
 
@@ -11,11 +10,11 @@ constexpr Rgb kFocusRing{47, 212, 255};
 
 }  // namespace
 
-void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {
-  TwCairo cr(window);
+void paint_focus_ring(const Part& part) {
+  const auto [x, y, width, height] = part.rect;
+  TwCairo cr(part.window);
   auto ring = make_shape<TwDrawRoundRectangle>(cr, kFocusRing);
   const Coord outset = 1;
   const double r = kRadius;
-  ring.DrawRoundRectangle(Coord{x} - outset, Coord{y} - outset, Coord{width} + 2 * outset, Coord{height} + 2 * outset,
-                          r, r, r, r, TW_STROKE);
+  ring.DrawRoundRectangle(x - outset, y - outset, width + 2 * outset, height + 2 * outset, r, r, r, r, TW_STROKE);
 }

@@ -11,28 +11,22 @@
 #include <array>
 
 #include "drawing/tintwork.h"
-#include "theme_support.h"
-
-// ---- Geometry
-// Painters compute in 64 bits from GTK's ints: no sum of a coordinate and a
-// size, nor an inset, wraps round to the other side of the window, however
-// near the end of the int range GTK's rectangle lies. Halves are integer
-// divisions that truncate toward zero; the drawing layer takes the results as
-// doubles.
-using Coord = long long;
-
-struct Point {
-  Coord x, y;
-};
-
-struct Rect {
-  Coord x, y, width, height;
-};
+#include "paint/painters.h"
+#include "paint/widgets.h"
 
 // Where a widget's part is painted whole, whatever part of it GTK asks for.
 inline Rect allocation_of(const GtkWidget* widget) {
   const GtkAllocation& a = widget->allocation;
   return {a.x, a.y, a.width, a.height};
+}
+
+// ---- Triangles
+struct Triangle {
+  Point a, b, c;
+};
+
+inline void fill_triangle(TwDrawTriangle& shape, const Triangle& t) {
+  shape.DrawTriangle(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, TW_FILL);
 }
 
 // ---- Along and across a scrollbar
@@ -73,13 +67,35 @@ inline Side side_in(bool rtl, Side left_to_right) {
   return left_to_right == Side::kLeft ? Side::kRight : Side::kLeft;
 }
 
-inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width,
-                              Coord height, double radius) {
+inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width, Coord height,
+                              double radius) {
   if (neighbour == Side::kRight)
     shape.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
   else
     shape.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
 }
+
+// ---- What a call borrows from GLib
+// Holds what a GLib, GDK or Pango call handed over and releases it on every
+// way out of the scope.
+template <typename T, auto release>
+class Held {
+ public:
+  explicit Held(T* held = nullptr) : held_(held) {}
+  ~Held() {
+    if (held_ != nullptr) release(held_);
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  T* get() const { return held_; }
+  // For calls that hand it over through a pointer.
+  T** out() { return &held_; }
+
+ private:
+  T* held_;
+};
+using HeldString = Held<gchar, g_free>;
+using HeldRegion = Held<GdkRegion, gdk_region_destroy>;
 
 // ---- Colour rows by state
 // A table has one row per GtkStateType, in GTK's order: NORMAL, ACTIVE,
@@ -108,6 +124,8 @@ constexpr double kWideLine = 2.0;
 
 // The grey of the spin button's panel and of the frames that meet it.
 constexpr Rgb kGreyFrame{154, 156, 163};
+// The grey of an insensitive toggle or spin arrow.
+constexpr Rgb kInsensitiveArrow{175, 175, 175};
 
 // A shape of the given kind on the context, in colour, with the usual pen.
 template <typename Shape>

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The text of labels that sit directly inside buttons, check buttons and
-// radio buttons. Three ways of drawing it:
+// radio buttons, in three looks:
 // - plain: the label's own layout in a fixed dark grey (the style's
 //   insensitive text colour when insensitive);
 // - markup: the layout's text re-set as colour markup in the catalogue's bold
 //   face, for the coloured buttons;
-// - library: the drawing layer's text object, centred in the pill buttons and
+// - pill: the text laid out afresh, centred in the pill buttons and
 //   ellipsized so that a long label stays inside its button.
-// The font descriptions come from the message catalogue, so that a
-// translation can change face and size for its language.
+// This file decides the colours, the markup and the place; the drawing
+// layer's text object (TwCairoFont) puts every one of them on pixels. The
+// font descriptions come from the message catalogue, so that a translation
+// can change face and size for its language.
 #include <libintl.h>
-#include <pango/pangocairo.h>
 
 #include <cstring>
 
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
 
 namespace {
 
@@ -36,8 +35,13 @@ bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <=
 
 // The check and plain label painters share this body; only the line numbers
 // of their assertion messages differ.
-void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area, gint x, gint y,
-                       PangoLayout* layout, int style_line, int window_line) {
+void draw_plain_layout(const Part& part, const LabelText& text, int style_line, int window_line) {
+  GtkStyle* style = text.style;
+  GdkWindow* window = part.window;
+  const GtkStateType state_type = part.state;
+  GdkRectangle* area = text.area;
+  PangoLayout* layout = text.layout;
+  const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
     return;
@@ -48,9 +52,8 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
   }
   if (!state_in_range(state_type)) return;
 
-  // The clip goes on the GC the text is drawn with, so that the text stays
-  // inside the expose area whichever GC use_text would select. The style's
-  // GCs are shared: the clip is taken off again before returning.
+  // The text is clipped to the expose area whichever GC use_text would
+  // select.
   GdkGC* gc = style->text_gc[state_type];
   if (gc != nullptr && GDK_IS_WINDOW(window) && pango_layout_get_attributes(layout) == nullptr) {
     // Text of one colour on a window: the drawing layer draws it as GDK
@@ -69,15 +72,12 @@ void draw_plain_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
     }
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
-    text.DrawLayout(layout, x, y, area, colour);
+    text.SetLayout(layout);
+    text.DrawLayout(x, y, area, colour);
     return;
   }
-  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, area);
-  if (state_type == GTK_STATE_INSENSITIVE)
-    gdk_draw_layout(window, gc, x, y, layout);
-  else
-    gdk_draw_layout_with_colors(window, gc, x, y, layout, &kPlainLabelColour, nullptr);
-  if (area != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
+  TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, area,
+                             state_type == GTK_STATE_INSENSITIVE ? nullptr : &kPlainLabelColour);
 }
 
 // The colour a markup colour text names.
@@ -102,18 +102,15 @@ bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font
   if (!parse_colour_text(colour_text, &colour)) return false;
 
   const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
-  PangoAttrList* expected = pango_attr_list_new();
-  PangoFontDescription* desc = pango_font_description_from_string(font);
+  const Held<PangoAttrList, pango_attr_list_unref> expected(pango_attr_list_new());
+  const Held<PangoFontDescription, pango_font_description_free> desc(pango_font_description_from_string(font));
   for (PangoAttribute* attr :
-       {pango_attr_font_desc_new(desc), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
+       {pango_attr_font_desc_new(desc.get()), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
     attr->start_index = 0;
     attr->end_index = end;
-    pango_attr_list_insert(expected, attr);
+    pango_attr_list_insert(expected.get(), attr);
   }
-  pango_font_description_free(desc);
-  const bool same = pango_attr_list_equal(current, expected);
-  pango_attr_list_unref(expected);
-  return same;
+  return pango_attr_list_equal(current, expected.get());
 }
 
 // A label's text as valid UTF-8. A host may give its label bytes that are
@@ -135,57 +132,23 @@ class ValidText {
   gchar* owned_ = nullptr;
 };
 
-// The pill text laid out in the toolkit's own font context, the one a fresh
-// GtkLabel would lay its text out in: the default screen, the default
-// style's font, the default direction and language. The face goes on as an
-// attribute over the whole text, so no character of the text can act as
-// markup.
-PangoLayout* toolkit_layout(const char* text, const char* description) {
-  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
-  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
-  pango_context_set_base_dir(
-      measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
-  pango_context_set_language(measuring, gtk_get_default_language());
-  PangoLayout* layout = pango_layout_new(measuring);
-  g_object_unref(measuring);
-  PangoFontDescription* face = pango_font_description_from_string(description);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
-  pango_font_description_free(face);
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
-}
-
-// The pill text laid out as the drawing layer lays out the text it draws on
-// cr: the font description, one paragraph.
-PangoLayout* drawing_layout(cairo_t* cr, const char* text, const char* description) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* face = pango_font_description_from_string(description);
-  pango_layout_set_font_description(layout, face);
-  pango_font_description_free(face);
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
-}
-
 }  // namespace
 
-void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
-                       gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kCheckLabelStyle,
-                    log_line::kCheckLabelWindow);
+void paint_check_label(const Part& part, const LabelText& text) {
+  draw_plain_layout(part, text, log_line::kCheckLabelStyle, log_line::kCheckLabelWindow);
 }
 
-void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean, GdkRectangle* area,
-                       gint x, gint y, PangoLayout* layout) {
-  draw_plain_layout(style, window, state_type, area, x, y, layout, log_line::kPlainLabelStyle,
-                    log_line::kPlainLabelWindow);
+void paint_plain_label(const Part& part, const LabelText& text) {
+  draw_plain_layout(part, text, log_line::kPlainLabelStyle, log_line::kPlainLabelWindow);
 }
 
-void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y,
-                        PangoLayout* layout, const gchar* colour_text) {
+void paint_markup_label(const Part& part, const LabelText& label, const gchar* colour_text) {
+  GtkStyle* style = label.style;
+  GdkWindow* window = part.window;
+  const GtkStateType state_type = part.state;
+  PangoLayout* layout = label.layout;
+  const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
+  const gboolean use_text = label.use_text;
   if (!is_style(style)) {
     theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, "GTK_IS_STYLE (style)");
     return;
@@ -195,8 +158,8 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
   // A style not attached to a window has no GCs yet: draw with one of our
   // own for this call.
   GdkGC* gc = use_text ? style->text_gc[state_type] : style->fg_gc[state_type];
-  GdkGC* own_gc = nullptr;
-  if (gc == nullptr) gc = own_gc = gdk_gc_new(window);
+  const Held<GdkGC, g_object_unref> own_gc(gc == nullptr ? gdk_gc_new(window) : nullptr);
+  if (gc == nullptr) gc = own_gc.get();
 
   // A state without a colour of its own keeps the layout as it is: markup
   // with an empty foreground would not parse.
@@ -206,12 +169,11 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
     shows = layout_shows(layout, colour_text, font);
     if (!shows) {
       const ValidText text(pango_layout_get_text(layout));
-      gchar* markup =
-          g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>", colour_text, font, text.get());
-      if (markup != nullptr) {
+      const HeldString markup(g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>",
+                                                      colour_text, font, text.get()));
+      if (markup.get() != nullptr) {
         // The label keeps this markup in its layout until it rebuilds it.
-        pango_layout_set_markup(layout, markup, -1);
-        g_free(markup);
+        pango_layout_set_markup(layout, markup.get(), -1);
         shows = layout_shows(layout, colour_text, font);
       }
     }
@@ -225,41 +187,33 @@ void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_t
     const GdkColor text_colour{0, colour.red, colour.green, colour.blue};
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
-    text.DrawLayout(layout, x, y, nullptr, text_colour);
+    text.SetLayout(layout);
+    text.DrawLayout(x, y, nullptr, text_colour);
   } else if (gc != nullptr) {
-    gdk_draw_layout(window, gc, x, y, layout);
+    TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, nullptr, nullptr);
   }
-  if (own_gc != nullptr) g_object_unref(own_gc);
 }
 
-void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* label_text, Rgb colour) {
+void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour) {
+  GtkWidget* label = part.widget;
   // The text is centred in the button that holds the label.
   if (label == nullptr || label->parent == nullptr || label_text == nullptr) return;
   const ValidText valid(label_text);
   const gchar* text = valid.get();
   const GtkAllocation& button = label->parent->allocation;
 
-  TwCairo context(window);
+  TwCairo context(part.window);
   auto font = make_shape<TwCairoFont>(context, colour);
 
   const int size = static_cast<int>(label->allocation.height * 0.7);
-  gchar* description = g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size);
+  const HeldString description(g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size));
 
-  // The text is measured and drawn from one layout, made the way the drawing
-  // layer makes its own: its metrics are those of the toolkit's context
-  // (advances and line heights do not depend on the hinting that the two
-  // contexts' font options may differ in), and the glyphs are those the
-  // drawing layer would draw. Without a context to draw on, the text is
-  // measured in the toolkit's context.
-  cairo_t* cr = context.context();
-  PangoLayout* layout = cr != nullptr ? drawing_layout(cr, text, description) : toolkit_layout(text, description);
+  // Measured and drawn from the one layout the text object makes.
+  font.SetText(text, description.get());
   int text_width = 0, text_height = 0;
-  pango_layout_get_pixel_size(layout, &text_width, &text_height);
-  if (cr != nullptr) font.UseLayout(layout);
-  g_object_unref(layout);
+  font.GetPixelSize(&text_width, &text_height);
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
-  font.DrawEllipsizeFontEx(label, text, x, y, description, 0, 0, -1.0);
-  g_free(description);
+  font.DrawEllipsizeFontEx(label, x, y);
 }

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The five looks a host can give a push button by marker, each described
-// once: the grey and blue pills, whose corners are half the button's height,
-// and the green, grey and orange buttons with corners of radius 3. A look is
-// its body colours and its label colours by state; what a look paints for
-// the button's box, its focus and its label is drawn from that description
-// alone. Which look a button has is decided by button_look (theme_support.h),
-// in the order of the public VerniskButtonLook.
+// once, as one row of one table indexed by the look: the grey and blue
+// pills, whose corners are half the button's height, and the green, grey and
+// orange buttons with corners of radius 3. A look is its body colours and its
+// label colours by state; what a look paints for the button's box, its focus
+// and its label is drawn from that row alone. Which look a button has is
+// decided by the draw methods (button_look), in the order of the public
+// VerniskButtonLook.
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
 
 namespace {
 
 constexpr double kColouredRadius = 3.0;
+
+struct PillColours {
+  Rgb lower_start, lower_end, upper_start, upper_end, halo, border_start, border_end;
+};
 
 // A colour a state does not use is left black ({}).
 struct ColouredColours {
@@ -111,54 +114,35 @@ constexpr ColouredLook kOrange{  // VERNISK_TSR_ORANGE_BUTTON
 };
 // clang-format on
 
-void paint_coloured(const ColouredLook& look, GtkStateType state, GdkWindow* window, gint x, gint y, gint width,
-                    gint height) {
-  const ColouredColours& c = row_for_state(look.body, state);
-  paint_tsr_button(state, window, x, y, width, height, c.start, c.middle, c.end, c.border);
+// One look: a pill or a coloured button, the other left out.
+struct MarkedLook {
+  const PillLook* pill;
+  const ColouredLook* coloured;
+};
+
+// By VerniskButtonLook, from its first marked look on.
+constexpr MarkedLook kLooks[] = {
+    {&kRoundGrey, nullptr},  // VERNISK_LOOK_ROUND_GREY
+    {&kRoundBlue, nullptr},  // VERNISK_LOOK_ROUND_BLUE
+    {nullptr, &kGreen},      // VERNISK_LOOK_GREEN
+    {nullptr, &kGrey},       // VERNISK_LOOK_GREY
+    {nullptr, &kOrange},     // VERNISK_LOOK_ORANGE
+};
+
+// The row of a marked look; nullptr for the plain look or a value outside
+// the enumeration.
+const MarkedLook* marked_look(VerniskButtonLook look) {
+  const auto index = static_cast<unsigned>(look) - VERNISK_LOOK_ROUND_GREY;
+  return index < G_N_ELEMENTS(kLooks) ? &kLooks[index] : nullptr;
 }
 
-// A focused coloured button is painted whole, over its allocation, as it
-// looks under the pointer.
-void paint_coloured_focus(const ColouredLook& look, GtkWidget* widget, GdkWindow* window) {
-  if (widget == nullptr) return;
-  const GtkAllocation& a = widget->allocation;
-  paint_coloured(look, GTK_STATE_PRELIGHT, window, a.x, a.y, a.width, a.height);
-}
-
-// A label without text keeps the plain look: there is nothing to colour.
-bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
-
-void paint_coloured_label(const ColouredLook& look, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                          gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  if (!layout_has_text(layout)) {
-    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
-    return;
-  }
-  const char* colour = row_for_state(look.label, state_type);
-  paint_markup_label(style, window, state_type, use_text, x, y, layout, colour != nullptr ? colour : "");
-}
-
-void paint_pill_label(const PillLook& look, GtkWidget* label, GtkStyle* style, GdkWindow* window,
-                      GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y,
-                      PangoLayout* layout) {
-  if (!layout_has_text(layout)) {
-    paint_plain_label(style, window, state_type, use_text, area, x, y, layout);
-    return;
-  }
-  paint_ellipsized_label(label, window, pango_layout_get_text(layout), row_for_state(look.label, state_type));
-}
-
-}  // namespace
-
-// ---- The pills
-
-void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, const PillColours& colours) {
-  // A pill is always painted whole at its allocation's size, whatever part
-  // of it GTK asks for; its ends are half circles of the full height.
+// A pill is always painted whole at its allocation's size, whatever part of
+// it GTK asks for; its ends are half circles of the full height.
+void paint_pill(const PillLook& look, GtkStateType state, GtkWidget* widget, GdkWindow* window, Coord x, Coord y) {
+  const PillColours& c = row_for_state(look.body, state);
   const Rect allocation = allocation_of(widget);
   const Rect b{x, y, allocation.width, allocation.height};
   const double r = 0.5 * b.height;
-  const PillColours& c = colours;
 
   TwCairo cairo(window);
   auto pill = make_shape<TwDrawRoundRectangle>(cairo);
@@ -168,74 +152,68 @@ void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, co
   pill.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }
 
-void paint_round_grey_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  paint_round_button(widget, window, x, y, row_for_state(kRoundGrey.body, state));
-}
-
-void paint_round_blue_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  paint_round_button(widget, window, x, y, row_for_state(kRoundBlue.body, state));
-}
-
-void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_pill_label(kRoundGrey, label, style, window, state_type, use_text, area, x, y, layout);
-}
-
-void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type,
-                            gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_pill_label(kRoundBlue, label, style, window, state_type, use_text, area, x, y, layout);
-}
-
-// ---- The coloured buttons
-
-void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x_in, gint y_in, gint width, gint height, Rgb start,
-                      Rgb middle, Rgb end, Rgb border) {
-  const Coord x = x_in, y = y_in;
+void paint_coloured(const ColouredLook& look, GtkStateType state, GdkWindow* window, const Rect& b) {
+  const ColouredColours& c = row_for_state(look.body, state);
+  const auto [x, y, width, height] = b;
   TwCairo cairo(window);
   auto button = make_shape<TwDrawRoundRectangle>(cairo);
   const Coord bottom = y + height;
   switch (state) {
     case GTK_STATE_NORMAL:
-    case GTK_STATE_SELECTED: button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.7, middle}, {1, end}}); break;
+    case GTK_STATE_SELECTED: button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {0.7, c.middle}, {1, c.end}}); break;
     case GTK_STATE_PRELIGHT:
       // Hovered, the gradient turns over: light at the bottom.
-      button.SetLinearShade(x, y, x, bottom, {{0, start}, {0.3, middle}, {1, end}});
+      button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {0.3, c.middle}, {1, c.end}});
       break;
     case GTK_STATE_ACTIVE:
-    case GTK_STATE_INSENSITIVE: button.SetLinearShade(x, y, x, bottom, {{0, start}, {1, end}}); break;
+    case GTK_STATE_INSENSITIVE: button.SetLinearShade(x, y, x, bottom, {{0, c.start}, {1, c.end}}); break;
     default:
       // A state outside GTK's five has no fill: the shape's own black stays.
       break;
   }
   const double r = kColouredRadius;
   button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
-  set_rgb(button, border);
+  set_rgb(button, c.border);
   button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
 }
 
-void paint_tsr_green_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  paint_coloured(kGreen, state, window, x, y, width, height);
-}
-void paint_tsr_grey_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  paint_coloured(kGrey, state, window, x, y, width, height);
-}
-void paint_tsr_orange_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  paint_coloured(kOrange, state, window, x, y, width, height);
+// A label without text keeps the plain look: there is nothing to colour.
+bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_layout_get_text(layout) != nullptr; }
+
+}  // namespace
+
+void paint_marked_button(VerniskButtonLook look, const Part& part) {
+  const MarkedLook* row = marked_look(look);
+  if (row == nullptr) return;
+  if (row->pill != nullptr)
+    paint_pill(*row->pill, part.state, part.widget, part.window, part.rect.x, part.rect.y);
+  else
+    paint_coloured(*row->coloured, part.state, part.window, part.rect);
 }
 
-void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(kGreen, widget, window); }
-void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(kGrey, widget, window); }
-void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window) { paint_coloured_focus(kOrange, widget, window); }
+// A focused marked button is redrawn whole as it looks under the pointer: a
+// pill from just outside the focus rectangle, a coloured button over its
+// allocation.
+void paint_marked_focus(VerniskButtonLook look, const Part& part) {
+  const MarkedLook* row = marked_look(look);
+  if (row == nullptr) return;
+  if (row->pill != nullptr)
+    paint_pill(*row->pill, GTK_STATE_PRELIGHT, part.widget, part.window, part.rect.x - 2, part.rect.y - 2);
+  else
+    paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation_of(part.widget));
+}
 
-void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                           GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_coloured_label(kGreen, style, window, state_type, use_text, area, x, y, layout);
-}
-void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                          GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_coloured_label(kGrey, style, window, state_type, use_text, area, x, y, layout);
-}
-void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
-                            GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_coloured_label(kOrange, style, window, state_type, use_text, area, x, y, layout);
+void paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text) {
+  const MarkedLook* row = marked_look(look);
+  if (row == nullptr) return;
+  if (!layout_has_text(text.layout)) {
+    paint_plain_label(part, text);
+    return;
+  }
+  if (row->pill != nullptr) {
+    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state));
+    return;
+  }
+  const char* colour = row_for_state(row->coloured->label, part.state);
+  paint_markup_label(part, text, colour != nullptr ? colour : "");
 }

@@ -3,11 +3,7 @@
 // inner spacing, and painted with a soft vertical gradient and a faint
 // outline. The shape is applied afresh at the current size every time GTK
 // asks for the tooltip's background.
-#include <memory>
-
 #include "paint/kit.h"
-#include "theme_paint.h"
-#include "theme_support.h"
 
 namespace {
 
@@ -34,34 +30,36 @@ GdkRegion* build_tooltip_shape(gint width, gint height) {
   GdkRegion* shape = gdk_region_new();
   for (const GdkRectangle& part : parts) gdk_region_union_with_rect(shape, &part);
   const GdkRectangle reach{0, 0, kShapeLimit, kShapeLimit};
-  GdkRegion* reachable = gdk_region_rectangle(&reach);
-  gdk_region_intersect(shape, reachable);
-  gdk_region_destroy(reachable);
+  const HeldRegion reachable(gdk_region_rectangle(&reach));
+  gdk_region_intersect(shape, reachable.get());
   return shape;
 }
 
-void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint width, gint height) {
+void paint_tooltip(const Part& part) {
+  GdkWindow* window = part.window;
+  GtkWidget* widget = part.widget;
+  const Rect& r = part.rect;
   if (window == nullptr) return;
-  // Scope releases the shape before the context it was made on.
-  auto cr = std::make_unique<TwCairo>(window);
-  auto shape = std::make_unique<TwDrawRoundRectangle>(cr.get(), kLine, 0, 0, 0, kOpaque, nullptr);
+  TwCairo cr(window);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
 
   if (widget_is_a(widget, GTK_TYPE_CONTAINER))
     gtk_container_set_border_width(GTK_CONTAINER(widget), kTooltipBorderWidth);
 
   // The window is always cut from its own origin, wherever GTK asks the
   // background to be painted.
-  GdkRegion* region = build_tooltip_shape(width, height);
-  if (region == nullptr) return;
-  // Only a window has a shape; GTK may also hand the tooltip's background to
-  // a pixmap of its depth, which is painted all the same.
-  if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region, 0, 0);
-  gdk_region_destroy(region);
+  {
+    const HeldRegion region(build_tooltip_shape(static_cast<gint>(r.width), static_cast<gint>(r.height)));
+    if (region.get() == nullptr) return;
+    // Only a window has a shape; GTK may also hand the tooltip's background
+    // to a pixmap of its depth, which is painted all the same.
+    if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region.get(), 0, 0);
+  }
 
-  shape->SetLinearShade(x, y, x, Coord{y} + height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
-  shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                            TW_FILL);
-  shape->SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
-  shape->DrawRoundRectangle(x, y, width, height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                            TW_STROKE);
+  shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+                           TW_FILL);
+  shape.SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
+                           TW_STROKE);
 }

@@ -60,14 +60,13 @@ void LogCapture::handler(const gchar* domain, GLogLevelFlags level, const gchar*
   // innermost capture in scope takes the message.
   LogCapture* capture = current_ != nullptr ? current_ : static_cast<LogCapture*>(self);
   if (capture == nullptr) return;
-  capture->messages_.push_back(std::string(level_name(level)) + " " +
-                                                       (domain != nullptr ? domain : "-") + ": " + message);
+  capture->messages_.push_back(std::string(level_name(level)) + " " + (domain != nullptr ? domain : "-") + ": " +
+                               message);
 }
 
 std::string assertion_line(const char* source, int line, const char* expression) {
   char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "CRITICAL -: file %s: line %d: assertion `%s' failed", source, line,
-                expression);
+  std::snprintf(buffer, sizeof buffer, "CRITICAL -: file %s: line %d: assertion `%s' failed", source, line, expression);
   return buffer;
 }
 

@@ -1,140 +1,107 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Dispatch tests link the draw methods against this spy instead of the
-// painters: each painter traces its name and arguments, pointers by name.
-// Written out from theme_paint.h; keep the two in step.
-#include "theme_paint.h"
+// painters: each painter traces its name, the fields of the part it paints
+// from (pointers by name) and what dispatch decided for it.
+#include "paint/painters.h"
 #include "trace.h"
 
 namespace {
 std::string arg(int v) { return fmt("%d", v); }
+std::string arg(long long v) { return fmt("%lld", v); }
 std::string arg(const void* p) { return ptr_name(p); }
-std::string arg(const gchar* s) { return quoted(s); }
-std::string arg(const Rgb& c) { return fmt("rgb(%d,%d,%d)", c.red, c.green, c.blue); }
-std::string arg(const PillColours& c) { return "pill(" + arg(c.lower_start) + ")"; }
-template <typename... T> std::string join(const T&... v) {
-  std::string out; ((out += (out.empty() ? "" : ",") + arg(v)), ...); return out; }
+template <typename... T>
+std::string join(const T&... v) {
+  std::string out;
+  ((out += (out.empty() ? "" : ",") + arg(v)), ...);
+  return out;
+}
+std::string rtl(bool rtl) { return rtl ? ",rtl)" : ")"; }
+// The part's fields in the order the painter's trace has always shown them.
+std::string at(const Part& p) { return join(p.rect.x, p.rect.y); }
+std::string box(const Part& p) { return join(p.rect.x, p.rect.y, p.rect.width, p.rect.height); }
+std::string whole(const Part& p) { return join(p.state, p.widget, p.window) + "," + box(p); }
+std::string look_name(VerniskButtonLook look) {
+  static const char* const names[] = {"plain", "round_grey", "round_blue", "green", "grey", "orange"};
+  return static_cast<unsigned>(look) < G_N_ELEMENTS(names) ? names[look] : fmt("look%d", look);
+}
+std::string label(const Part& p, const LabelText& t) {
+  return join(t.style, p.window, p.state, t.use_text, t.area) + "," + at(p) + "," + arg(t.layout);
+}
 }  // namespace
 
-void paint_spin_button_frame(GdkWindow* window, gint x, gint y, gint width, gint height, bool rtl) {
-  trace("paint_spin_button_frame(" + join(window, x, y, width, height) + (rtl ? ",rtl)" : ")"));
+void paint_combo_box_button(const Part& p, bool r) {
+  trace("paint_combo_box_button(" + join(p.window, p.state) + "," + box(p) + rtl(r));
 }
-void paint_spin_button_stepper(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_spin_button_stepper(" + join(state, window, x, y, width, height) + ")");
+void paint_list_header_button(const Part& p) {
+  trace("paint_list_header_button(" + join(p.state, p.window) + "," + box(p) + ")");
 }
-void paint_combo_box_button(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height, bool rtl) {
-  trace("paint_combo_box_button(" + join(window, state, x, y, width, height) + (rtl ? ",rtl)" : ")"));
+void paint_push_button(const Part& p) {
+  trace("paint_push_button(" + join(p.state, p.widget, p.window) + "," + at(p) + ")");
 }
-void paint_list_header_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_list_header_button(" + join(state, window, x, y, width, height) + ")");
+void paint_marked_button(VerniskButtonLook look, const Part& p) {
+  trace("paint_marked_button(" + look_name(look) + "," + whole(p) + ")");
 }
-void paint_push_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  trace("paint_push_button(" + join(state, widget, window, x, y) + ")");
+void paint_marked_focus(VerniskButtonLook look, const Part& p) {
+  // The focus look is the pointer-over look whatever the call's state.
+  trace("paint_marked_focus(" + look_name(look) + "," + join(p.widget, p.window) + "," + box(p) + ")");
 }
-void paint_round_button(GtkWidget* widget, GdkWindow* window, gint x, gint y, const PillColours& colours) {
-  trace("paint_round_button(" + join(widget, window, x, y, colours) + ")");
+void paint_marked_label(VerniskButtonLook look, const Part& p, const LabelText& t) {
+  trace("paint_marked_label(" + look_name(look) + "," + arg(p.widget) + "," + label(p, t) + ")");
 }
-void paint_round_grey_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  trace("paint_round_grey_button(" + join(state, widget, window, x, y) + ")");
+void paint_entry_frame(const Part& p) {
+  trace("paint_entry_frame(" + join(p.widget, p.window, p.state) + "," + box(p) + ")");
 }
-void paint_round_blue_button(GtkStateType state, GtkWidget* widget, GdkWindow* window, gint x, gint y) {
-  trace("paint_round_blue_button(" + join(state, widget, window, x, y) + ")");
+void paint_entry_background(const Part& p) {
+  trace("paint_entry_background(" + join(p.window, p.state) + "," + box(p) + ")");
 }
-void paint_tsr_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height, Rgb start, Rgb middle, Rgb end, Rgb border) {
-  trace("paint_tsr_button(" + join(state, window, x, y, width, height, start, middle, end, border) + ")");
+void paint_spin_button_frame(const Part& p, bool r) {
+  trace("paint_spin_button_frame(" + join(p.window) + "," + box(p) + rtl(r));
 }
-void paint_tsr_green_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_tsr_green_button(" + join(state, window, x, y, width, height) + ")");
+void paint_spin_button_stepper(const Part& p, SpinStepper stepper, bool r) {
+  trace("paint_spin_button_stepper(" + join(p.state, p.window) + "," + box(p) + "," +
+        (stepper == SpinStepper::kUp ? "up" : "down") + rtl(r));
 }
-void paint_tsr_grey_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_tsr_grey_button(" + join(state, window, x, y, width, height) + ")");
+void paint_spin_arrow(const Part& p, GtkArrowType arrow) {
+  trace("paint_spin_arrow(" + join(p.window, p.state, arrow) + "," + at(p) + ")");
 }
-void paint_tsr_orange_button(GtkStateType state, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_tsr_orange_button(" + join(state, window, x, y, width, height) + ")");
+void paint_scrollbar_slider(const Part& p, BarButton button) {
+  trace("paint_scrollbar_slider(" + join(p.widget, p.window, p.state) + "," +
+        (button == BarButton::kSlider ? "slider" : "stepper") + "," + box(p) + ")");
 }
-void paint_scrollbar_slider(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y, gint width, gint height) {
-  trace("paint_scrollbar_slider(" + join(widget, window, state, detail, x, y, width, height) + ")");
+void paint_scrollbar_trough(const Part& p) {
+  trace("paint_scrollbar_trough(" + join(p.widget, p.window) + "," + box(p) + ")");
 }
-void paint_scrollbar_trough(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_scrollbar_trough(" + join(widget, window, x, y, width, height) + ")");
+void paint_scrollbar_arrow(const Part& p, GtkArrowType arrow) {
+  trace("paint_scrollbar_arrow(" + join(p.state, p.widget, p.window, arrow) + "," + box(p) + ")");
 }
-void paint_menu_item(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_menu_item(" + join(widget, window, x, y, width, height) + ")");
+void paint_menu_item(const Part& p) { trace("paint_menu_item(" + join(p.widget, p.window) + "," + box(p) + ")"); }
+void paint_menu(const Part& p) { trace("paint_menu(" + join(p.widget, p.window) + "," + box(p) + ")"); }
+void paint_toggle_arrow(const Part& p, GtkArrowType arrow) {
+  trace("paint_toggle_arrow(" + join(p.window, p.state, arrow) + "," + box(p) + ")");
 }
-void paint_menu(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_menu(" + join(widget, window, x, y, width, height) + ")");
+void paint_tree_row(const Part& p, RowEnds ends) {
+  std::string where;
+  for (auto [set, name] : {std::pair{ends.start, "start"}, {ends.middle, "middle"}, {ends.end, "end"}})
+    if (set) where += (where.empty() ? "" : "+") + std::string(name);
+  trace("paint_tree_row(" + join(p.widget, p.window, p.state) + "," + (where.empty() ? "whole" : where) + "," + box(p) +
+        ")");
 }
-void paint_toggle_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y, gint width, gint height) {
-  trace("paint_toggle_arrow(" + join(window, state, arrow_type, x, y, width, height) + ")");
+void paint_tooltip(const Part& p) { trace("paint_tooltip(" + join(p.window, p.widget) + "," + box(p) + ")"); }
+void paint_focus_ring(const Part& p) { trace("paint_focus_ring(" + join(p.window) + "," + box(p) + ")"); }
+void paint_check_box(const Part& p) {
+  trace("paint_check_box(" + join(p.widget, p.window, p.state, p.shadow) + "," + box(p) + ")");
 }
-void paint_spin_arrow(GdkWindow* window, GtkStateType state, GtkArrowType arrow_type, gint x, gint y) {
-  trace("paint_spin_arrow(" + join(window, state, arrow_type, x, y) + ")");
+void paint_radio_button(const Part& p) {
+  trace("paint_radio_button(" + join(p.widget, p.window, p.state, p.shadow) + "," + box(p) + ")");
 }
-void paint_scrollbar_arrow(GtkStateType state, GtkWidget* widget, GdkWindow* window, GtkArrowType arrow_type, gint x, gint y, gint width, gint height) {
-  trace("paint_scrollbar_arrow(" + join(state, widget, window, arrow_type, x, y, width, height) + ")");
+void paint_combo_box_frame(const Part& p) {
+  trace("paint_combo_box_frame(" + join(p.widget, p.window, p.state) + "," + box(p) + ")");
 }
-void paint_entry_background(GdkWindow* window, GtkStateType state, gint x, gint y, gint width, gint height) {
-  trace("paint_entry_background(" + join(window, state, x, y, width, height) + ")");
+void paint_viewport_frame(const Part& p) {
+  trace("paint_viewport_frame(" + join(p.widget, p.window) + "," + box(p) + ")");
 }
-void paint_tree_row(GtkWidget* widget, GdkWindow* window, GtkStateType state, const gchar* detail, gint x, gint y, gint width, gint height) {
-  trace("paint_tree_row(" + join(widget, window, state, detail, x, y, width, height) + ")");
+void paint_frame_gap(const Part& p, FrameGap gap) {
+  trace("paint_frame_gap(" + join(gap.side, p.window, gap.x, gap.width) + "," + box(p) + ")");
 }
-void paint_tooltip(GdkWindow* window, GtkWidget* widget, gint x, gint y, gint width, gint height) {
-  trace("paint_tooltip(" + join(window, widget, x, y, width, height) + ")");
-}
-void paint_focus_ring(GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_focus_ring(" + join(window, x, y, width, height) + ")");
-}
-void paint_tsr_green_focus(GtkWidget* widget, GdkWindow* window) {
-  trace("paint_tsr_green_focus(" + join(widget, window) + ")");
-}
-void paint_tsr_grey_focus(GtkWidget* widget, GdkWindow* window) {
-  trace("paint_tsr_grey_focus(" + join(widget, window) + ")");
-}
-void paint_tsr_orange_focus(GtkWidget* widget, GdkWindow* window) {
-  trace("paint_tsr_orange_focus(" + join(widget, window) + ")");
-}
-void paint_check_box(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
-  trace("paint_check_box(" + join(widget, window, state_type, shadow_type, x, y, width, height) + ")");
-}
-void paint_radio_button(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type, gint x, gint y, gint width, gint height) {
-  trace("paint_radio_button(" + join(widget, window, state_type, shadow_type, x, y, width, height) + ")");
-}
-void paint_combo_box_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width, gint height) {
-  trace("paint_combo_box_frame(" + join(widget, window, state_type, x, y, width, height) + ")");
-}
-void paint_entry_frame(GtkWidget* widget, GdkWindow* window, GtkStateType state_type, gint x, gint y, gint width, gint height) {
-  trace("paint_entry_frame(" + join(widget, window, state_type, x, y, width, height) + ")");
-}
-void paint_viewport_frame(GtkWidget* widget, GdkWindow* window, gint x, gint y, gint width, gint height) {
-  trace("paint_viewport_frame(" + join(widget, window, x, y, width, height) + ")");
-}
-void paint_frame_gap(GtkPositionType gap_side, GdkWindow* window, gint gap_x, gint gap_width, gint x, gint y, gint width, gint height) {
-  trace("paint_frame_gap(" + join(gap_side, window, gap_x, gap_width, x, y, width, height) + ")");
-}
-void paint_check_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_check_label(" + join(style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_plain_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_plain_label(" + join(style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_markup_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, gint x, gint y, PangoLayout* layout, const gchar* colour_text) {
-  trace("paint_markup_label(" + join(style, window, state_type, use_text, x, y, layout, colour_text) + ")");
-}
-void paint_ellipsized_label(GtkWidget* label, GdkWindow* window, const gchar* text, Rgb colour) {
-  trace("paint_ellipsized_label(" + join(label, window, text, colour) + ")");
-}
-void paint_tsr_green_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_tsr_green_label(" + join(style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_tsr_grey_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_tsr_grey_label(" + join(style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_tsr_orange_label(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_tsr_orange_label(" + join(style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_round_grey_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_round_grey_label(" + join(label, style, window, state_type, use_text, area, x, y, layout) + ")");
-}
-void paint_round_blue_label(GtkWidget* label, GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text, GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  trace("paint_round_blue_label(" + join(label, style, window, state_type, use_text, area, x, y, layout) + ")");
-}
+void paint_check_label(const Part& p, const LabelText& t) { trace("paint_check_label(" + label(p, t) + ")"); }
+void paint_plain_label(const Part& p, const LabelText& t) { trace("paint_plain_label(" + label(p, t) + ")"); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "paint/painters.h"
+
 using Vars = std::map<std::string, std::string>;
 
 // An expected trace from template lines: every {name} replaced by its value
@@ -21,6 +23,12 @@ std::string expand(const std::vector<std::string>& lines, const Vars& vars);
 
 // The lines traced since the last take, joined as expand joins them.
 std::string traced();
+
+// The part a draw method would hand a painter.
+inline Part part_at(GdkWindow* window, GtkWidget* widget, GtkStateType state, Rect rect,
+                    GtkShadowType shadow = GTK_SHADOW_NONE) {
+  return {window, widget, state, shadow, rect};
+}
 
 // The recording layer never touches the drawable, so a tag stands for the
 // window: traces print it as "win". Widgets made ours with own() are

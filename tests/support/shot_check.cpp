@@ -18,50 +18,18 @@
 //
 // Prints each fault found with its position. Exit status: 0 none found,
 // 1 faults found, 2 usage or an unreadable file.
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "rgb_image.h"
+
 namespace {
 
-struct Image {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;  // 0xRRGGBB
-  unsigned at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-bool load(const char* path, Image* image) {
-  GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path, &error);
-  if (pixbuf == nullptr) {
-    std::fprintf(stderr, "shot_check: %s: %s\n", path, error->message);
-    g_error_free(error);
-    return false;
-  }
-  image->width = gdk_pixbuf_get_width(pixbuf);
-  image->height = gdk_pixbuf_get_height(pixbuf);
-  const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
-  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
-  image->pixels.resize(static_cast<size_t>(image->width) * image->height);
-  for (int y = 0; y < image->height; ++y)
-    for (int x = 0; x < image->width; ++x) {
-      const guchar* p = data + y * stride + x * channels;
-      image->pixels[static_cast<size_t>(y) * image->width + x] = (p[0] << 16) | (p[1] << 8) | p[2];
-    }
-  g_object_unref(pixbuf);
-  return true;
-}
-
-int channel(unsigned c, int shift) { return (c >> shift) & 0xff; }
-int distance(unsigned a, unsigned b) {
-  int most = 0;
-  for (int shift : {0, 8, 16}) most = std::max(most, std::abs(channel(a, shift) - channel(b, shift)));
-  return most;
-}
+using Image = RgbImage;
+int distance(unsigned a, unsigned b) { return colour_distance(a, b); }
 bool dark(unsigned c) { return distance(c, 0) <= 48; }
 
 // An indicator is 13 pixels square; text and thin lines never fill 9 x 9.
@@ -177,7 +145,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Image image;
-  if (!load(argv[1], &image)) return 2;
+  if (!load_rgb_image("shot_check", argv[1], &image)) return 2;
   int faults = 0;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "dark-squares") == 0)

@@ -15,8 +15,8 @@ void record(const char* method, const T&... v) {
   trace(std::string("stock_") + method + "(" + out + ")");
 }
 
-void box(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi,
-         const gchar* d, gint x, gint y, gint wd, gint h) {
+void box(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi, const gchar* d,
+         gint x, gint y, gint wd, gint h) {
   record("draw_box", s, w, st, sh, ar, wi, d, x, y, wd, h);
 }
 void flat_box(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi,
@@ -35,8 +35,8 @@ void shadow(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRec
             const gchar* d, gint x, gint y, gint wd, gint h) {
   record("draw_shadow", s, w, st, sh, ar, wi, d, x, y, wd, h);
 }
-void tab(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi,
-         const gchar* d, gint x, gint y, gint wd, gint h) {
+void tab(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi, const gchar* d,
+         gint x, gint y, gint wd, gint h) {
   record("draw_tab", s, w, st, sh, ar, wi, d, x, y, wd, h);
 }
 void shadow_gap(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi,
@@ -51,8 +51,8 @@ void extension(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, Gdk
                const gchar* d, gint x, gint y, gint wd, gint h, GtkPositionType gs) {
   record("draw_extension", s, w, st, sh, ar, wi, d, x, y, wd, h, gs);
 }
-void focus(GtkStyle* s, GdkWindow* w, GtkStateType st, GdkRectangle* ar, GtkWidget* wi, const gchar* d, gint x,
-           gint y, gint wd, gint h) {
+void focus(GtkStyle* s, GdkWindow* w, GtkStateType st, GdkRectangle* ar, GtkWidget* wi, const gchar* d, gint x, gint y,
+           gint wd, gint h) {
   record("draw_focus", s, w, st, ar, wi, d, x, y, wd, h);
 }
 void arrow(GtkStyle* s, GdkWindow* w, GtkStateType st, GtkShadowType sh, GdkRectangle* ar, GtkWidget* wi,
@@ -79,8 +79,8 @@ void resize_grip(GtkStyle* s, GdkWindow* w, GtkStateType st, GdkRectangle* ar, G
                  GdkWindowEdge e, gint x, gint y, gint wd, gint h) {
   record("draw_resize_grip", s, w, st, ar, wi, d, e, x, y, wd, h);
 }
-void layout(GtkStyle* s, GdkWindow* w, GtkStateType st, gboolean ut, GdkRectangle* ar, GtkWidget* wi,
-            const gchar* d, gint x, gint y, PangoLayout* l) {
+void layout(GtkStyle* s, GdkWindow* w, GtkStateType st, gboolean ut, GdkRectangle* ar, GtkWidget* wi, const gchar* d,
+            gint x, gint y, PangoLayout* l) {
   record("draw_layout", s, w, st, ut, ar, wi, d, x, y, l);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "theme_module.h"
 
-#include "theme_style.h"
+#include "module/module.h"
 
 namespace {
 
@@ -16,9 +16,16 @@ void register_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  static const GTypeInfo info = {sizeof(GTypeModuleClass), nullptr, nullptr,
-                                 test_module_class_init, nullptr, nullptr,
-                                 sizeof(GTypeModule), 0, nullptr, nullptr};
+  static const GTypeInfo info = {sizeof(GTypeModuleClass),
+                                 nullptr,
+                                 nullptr,
+                                 test_module_class_init,
+                                 nullptr,
+                                 nullptr,
+                                 sizeof(GTypeModule),
+                                 0,
+                                 nullptr,
+                                 nullptr};
   GType type = g_type_register_static(G_TYPE_TYPE_MODULE, "VerniskTestModule", &info, GTypeFlags(0));
   GTypeModule* module = G_TYPE_MODULE(g_object_new(type, nullptr));
   g_type_module_use(module);

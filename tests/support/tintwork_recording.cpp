@@ -11,8 +11,12 @@
 //   DrawLine(x0,y0,x1,y1,BUTT)         DrawRectangle(x,y,w,h,mode,MITER)
 //   DrawRoundRectangle(x,y,w,h,tl,tr,bl,br,mode)  DrawUnFullRectangle(x,y,w,h,tl,tr,bl,br,open_sides)
 //   DrawCircle(cx,cy,r,a1,a2,mode)     DrawTriangle(x1,y1,x2,y2,x3,y3,mode)
-//   DrawEllipsizeFontEx(label,"text",x,y,"font",e1,e2,e3)
+//   SetText("text","font")             DrawEllipsizeFontEx(label,x,y,padding_x,padding_y,max_width)
+//   DrawLayout(x,y,clip,r,g,b)         clip "x,y,w,h" or "-"; colour in GDK's 16 bits
+//   DrawLayoutGdk(win,gc,x,y,clip,fg)  which also draws, as GDK draws: it needs no context
 //   ~TwDrawRoundRectangle ...          one line per shape destroyed
+#include <gtk/gtk.h>
+
 #include "drawing/tintwork.h"
 #include "trace.h"
 
@@ -74,10 +78,10 @@ static std::string construction(const char* name, double width, int r, int g, in
   return std::string(name) + "(" + num(width) + fmt(",%d,%d,%d,", r, g, b) + num(alpha) + "," + dash_text(dash) + ")";
 }
 
-#define RECORDING_SHAPE(Name)                                                                              \
+#define RECORDING_SHAPE(Name)                                                                                   \
   Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
-      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {                               \
-    trace(construction(#Name, line_width, red, green, blue, alpha, dash));                               \
+      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {                          \
+    trace(construction(#Name, line_width, red, green, blue, alpha, dash));                                      \
   }
 TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
                            const char* dash)
@@ -103,8 +107,7 @@ void TwCairoPaths::SetPathDash(const char* dash) { trace("SetPathDash(" + dash_t
 void TwCairoPaths::SetLinearShade(double x0, double y0, double x1, double y1, TwStops stops) {
   trace("SetLinearShade(" + nums({x0, y0, x1, y1}) + stops_text(stops) + ")");
 }
-void TwCairoPaths::SetRadialShade(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
-                                  TwStops stops) {
+void TwCairoPaths::SetRadialShade(double cx0, double cy0, double r0, double cx1, double cy1, double r1, TwStops stops) {
   trace("SetRadialShade(" + nums({cx0, cy0, r0, cx1, cy1, r1}) + stops_text(stops) + ")");
 }
 void TwCairoPaths::MoveTo(double x, double y) { trace("MoveTo(" + nums({x, y}) + ")"); }
@@ -125,12 +128,12 @@ void TwDrawRectangle::DrawRectangle(double x, double y, double w, double h, int 
 }
 
 TwDrawRoundRectangle::~TwDrawRoundRectangle() { trace("~TwDrawRoundRectangle"); }
-void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double w, double h, double tl, double tr,
-                                              double bl, double br, int mode) {
+void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
+                                              double br, int mode) {
   trace("DrawRoundRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", mode));
 }
-void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double w, double h, double tl, double tr,
-                                               double bl, double br, int open_sides) {
+void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
+                                               double br, int open_sides) {
   trace("DrawUnFullRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", open_sides));
 }
 
@@ -144,11 +147,65 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
   trace("DrawTriangle(" + nums({x1, y1, x2, y2, x3, y3}) + fmt(",%d)", mode));
 }
 
-TwCairoFont::~TwCairoFont() { trace("~TwCairoFont"); }
-void TwCairoFont::UseLayout(PangoLayout*) {}
-void TwCairoFont::DrawLayout(PangoLayout*, int, int, const GdkRectangle*, const GdkColor&) {}
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, const char* text, int x, int y, const char* font,
-                                      int extra1, int extra2, double extra3) {
-  trace("DrawEllipsizeFontEx(" + ptr_name(widget) + "," + quoted(text) + fmt(",%d,%d,", x, y) + quoted(font) +
-        fmt(",%d,%d,", extra1, extra2) + num(extra3) + ")");
+TwCairoFont::~TwCairoFont() {
+  if (layout_ != nullptr) g_object_unref(layout_);
+  trace("~TwCairoFont");
+}
+
+namespace {
+
+std::string clip_text(const GdkRectangle* clip) {
+  return clip == nullptr ? "-" : fmt("%d,%d,%d,%d", clip->x, clip->y, clip->width, clip->height);
+}
+
+}  // namespace
+
+// With no context to lay the text out on, the recording layer measures it
+// in the toolkit's own font context, the one a fresh GtkLabel lays its text
+// out in, so that the painters place what they draw as they would on a
+// window. The face goes on as an attribute over the whole text, so that no
+// character of the text can act as markup.
+void TwCairoFont::SetText(const char* text, const char* font) {
+  trace("SetText(" + quoted(text) + "," + quoted(font) + ")");
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = nullptr;
+  if (text == nullptr || font == nullptr) return;
+  PangoContext* measuring = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+  pango_context_set_font_description(measuring, gtk_widget_get_default_style()->font_desc);
+  pango_context_set_base_dir(
+      measuring, gtk_widget_get_default_direction() == GTK_TEXT_DIR_LTR ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
+  pango_context_set_language(measuring, gtk_get_default_language());
+  layout_ = pango_layout_new(measuring);
+  g_object_unref(measuring);
+  PangoFontDescription* face = pango_font_description_from_string(font);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_desc_new(face));
+  pango_font_description_free(face);
+  pango_layout_set_attributes(layout_, attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_text(layout_, text, -1);
+}
+void TwCairoFont::SetLayout(PangoLayout* layout) {
+  if (layout != nullptr) g_object_ref(layout);
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = layout;
+}
+void TwCairoFont::GetPixelSize(int* width, int* height) {
+  *width = *height = 0;
+  if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
+}
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+  trace(fmt("DrawLayout(%d,%d,", x, y) + clip_text(clip) + fmt(",%d,%d,%d)", colour.red, colour.green, colour.blue));
+}
+void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
+                                const GdkRectangle* clip, const GdkColor* foreground) {
+  trace("DrawLayoutGdk(" + ptr_name(drawable) + "," + ptr_name(gc) + fmt(",%d,%d,", x, y) + clip_text(clip) + "," +
+        (foreground == nullptr ? std::string("-")
+                               : fmt("%d,%d,%d", foreground->red, foreground->green, foreground->blue)) +
+        ")");
+  GdkText(drawable, gc, layout, x, y, clip, foreground);
+}
+void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& e) {
+  trace("DrawEllipsizeFontEx(" + ptr_name(widget) + fmt(",%d,%d,%d,%d,", x, y, e.padding_x, e.padding_y) +
+        num(e.max_width) + ")");
 }

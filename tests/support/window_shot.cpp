@@ -12,10 +12,10 @@
 // Exit status: 0 done, 1 no mapped window titled TITLE in time, the PNG
 // could not be written or the window did not close in time, 2 usage or an
 // unknown key name.
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,8 +41,7 @@ std::string window_title(Display* display, Window window) {
 Window find_mapped_in(Display* display, Window parent, const char* title) {
   XWindowAttributes attributes;
   if (parent != DefaultRootWindow(display) && window_title(display, parent) == title &&
-      XGetWindowAttributes(display, parent, &attributes) &&
-      attributes.map_state == IsViewable)
+      XGetWindowAttributes(display, parent, &attributes) && attributes.map_state == IsViewable)
     return parent;
   Window root, grandparent, *children = nullptr;
   unsigned count = 0;
@@ -71,8 +70,8 @@ GdkPixbuf* grab(Display* display, Window window) {
   Window child;
   XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
   GdkWindow* root = gdk_get_default_root_window();
-  return gdk_pixbuf_get_from_drawable(nullptr, root, gdk_drawable_get_colormap(root), x, y, 0, 0,
-                                      attributes.width, attributes.height);
+  return gdk_pixbuf_get_from_drawable(nullptr, root, gdk_drawable_get_colormap(root), x, y, 0, 0, attributes.width,
+                                      attributes.height);
 }
 
 // Without a window manager nothing gives a window the focus, and GTK ignores
@@ -161,8 +160,7 @@ int main(int argc, char** argv) {
     }
   }
   if (argc - arg != 1 && argc - arg != 2) {
-    std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--keys \"KEY ...\"] [--close] TITLE [FILE.png]\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--keys \"KEY ...\"] [--close] TITLE [FILE.png]\n", argv[0]);
     return 2;
   }
   const char* title = argv[arg];

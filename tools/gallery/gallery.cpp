@@ -12,12 +12,12 @@
 // GTK2_RC_FILES, unless they are already set, to the build's engine folder
 // and the source's theme (gallery, run from the build tree) or to those of
 // the prefix it is installed in (vernisk-gallery, in <prefix>/bin).
+#include "gallery.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "gallery.h"
 
 // In a sanitizer build: fontconfig keeps its caches to the end of the
 // process, which LeakSanitizer would report at exit as the gallery's.
@@ -79,9 +79,9 @@ void default_to_installed_theme() {
 // one the set-up installs (fonts-liberation), not whatever "Sans" resolves to.
 void fix_rendering_settings() {
   GtkSettings* settings = gtk_settings_get_default();
-  g_object_set(settings, "gtk-xft-dpi", 96 * 1024, "gtk-xft-antialias", 1, "gtk-xft-hinting", 1,
-               "gtk-xft-hintstyle", "hintslight", "gtk-xft-rgba", "none", "gtk-font-name", "Liberation Sans 10",
-               "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, NULL);
+  g_object_set(settings, "gtk-xft-dpi", 96 * 1024, "gtk-xft-antialias", 1, "gtk-xft-hinting", 1, "gtk-xft-hintstyle",
+               "hintslight", "gtk-xft-rgba", "none", "gtk-font-name", "Liberation Sans 10", "gtk-cursor-blink", FALSE,
+               "gtk-enable-animations", FALSE, NULL);
 }
 
 GtkWidget* visible_tooltip_window() {
@@ -143,8 +143,7 @@ int run_shot(const char* path) {
   const int w = std::min(width, screen_w - ox);
   const int h = std::min(height, screen_h - oy);
   // From the root window, so that popups over the gallery are in the shot.
-  GdkPixbuf* pixbuf =
-      gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, w, h);
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, w, h);
   if (pixbuf == nullptr) {
     std::fprintf(stderr, "gallery: cannot read the window's pixels\n");
     return 1;

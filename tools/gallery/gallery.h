@@ -101,8 +101,7 @@ GtkTreeModel* sample_tree_store();
 GtkTreeModel* sample_list_store();
 // A tree view over the model with its first columns (at most three), headers
 // shown, all rows expanded and the given path selected (NULL: nothing).
-GtkWidget* sample_tree_view(GtkTreeModel* model, const char* selected_path, int width, int height,
-                            int columns = 3);
+GtkWidget* sample_tree_view(GtkTreeModel* model, const char* selected_path, int width, int height, int columns = 3);
 
 // The content of the gallery window; stage collects its states.
 GtkWidget* build_gallery(Stage& stage, bool with_real_popups);

@@ -100,8 +100,7 @@ GtkWidget* focus_section(Stage& stage) {
     gtk_widget_set_size_request(button, 120, 28);
     gtk_box_pack_start(GTK_BOX(labels), button, FALSE, FALSE, 0);
   }
-  gtk_box_pack_start(GTK_BOX(box), caption("Long labels in small pills; labels with \"&\" and \"<\""), FALSE, FALSE,
-                     0);
+  gtk_box_pack_start(GTK_BOX(box), caption("Long labels in small pills; labels with \"&\" and \"<\""), FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), labels, FALSE, FALSE, 0);
   return section("Focus and labels", box);
 }
@@ -126,8 +125,8 @@ GtkWidget* checks_section(Stage& stage) {
   for (const Kind& kind : kinds) {
     gtk_table_attach(GTK_TABLE(table), caption(kind.title), 0, 1, row, row + 1, GTK_FILL, GTK_FILL, 0, 0);
     for (int s = 0; s < 5; ++s) {
-      GtkWidget* button = kind.radio ? gtk_radio_button_new_with_label(groups[s], "Option")
-                                     : gtk_check_button_new_with_label("Option");
+      GtkWidget* button =
+          kind.radio ? gtk_radio_button_new_with_label(groups[s], "Option") : gtk_check_button_new_with_label("Option");
       if (kind.radio) groups[s] = gtk_radio_button_get_group(GTK_RADIO_BUTTON(button));
       gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), kind.active);
       gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(button), kind.inconsistent);
@@ -285,8 +284,8 @@ GtkWidget* trees_section(Stage& stage) {
   for (const View& v : views) {
     GtkWidget* column = gtk_vbox_new(FALSE, 4);
     gtk_box_pack_start(GTK_BOX(column), caption(v.title), FALSE, FALSE, 0);
-    GtkWidget* view = sample_tree_view(v.tree ? sample_tree_store() : sample_list_store(), v.tree ? "0:1" : "1",
-                                       -1, -1);
+    GtkWidget* view =
+        sample_tree_view(v.tree ? sample_tree_store() : sample_list_store(), v.tree ? "0:1" : "1", -1, -1);
     if (v.key != nullptr) g_object_set_data(G_OBJECT(view), v.key, GINT_TO_POINTER(1));
     if (v.focused) stage.grab_focus(view);
     gtk_box_pack_start(GTK_BOX(column), view, FALSE, FALSE, 0);
@@ -306,7 +305,8 @@ GtkWidget* menus_section(Stage& stage, bool with_real_popups) {
     if (with_real_popups) {
       GtkWidget* menu = gtk_menu_new();
       const char* entries[] = {"Open", "Save", "Quit"};
-      for (const char* entry : entries) gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label(entry));
+      for (const char* entry : entries)
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label(entry));
       gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), menu);
     }
     if (i == 1) stage.force_state(item, GTK_STATE_PRELIGHT);

@@ -7,10 +7,10 @@
 // same machine gives the same pixels on every run. Widgets that must be their
 // window's focus widget (gtk_widget_is_focus) get an offscreen window of their
 // own whose pixels are copied into a placeholder of the same size.
+#include "sheet.h"
+
 #include <algorithm>
 #include <cstdio>
-
-#include "sheet.h"
 
 namespace gallery {
 
@@ -44,11 +44,11 @@ GtkWidget* Sheet::fixed(GtkWidget* child, int width, int height, float xalign) {
 
 void Sheet::grid_heading(const char* title) {
   gtk_table_resize(GTK_TABLE(grid_), grid_row_ + 1, 6);
-  gtk_table_attach(GTK_TABLE(grid_), fixed(heading(title), kCaptionWidth, 26), 0, 1, grid_row_, grid_row_ + 1,
-                   GTK_FILL, GTK_FILL, 0, 0);
+  gtk_table_attach(GTK_TABLE(grid_), fixed(heading(title), kCaptionWidth, 26), 0, 1, grid_row_, grid_row_ + 1, GTK_FILL,
+                   GTK_FILL, 0, 0);
   for (int s = 0; s < 5; ++s) {
-    gtk_table_attach(GTK_TABLE(grid_), fixed(caption(state_name(kStates[s])), kCellWidth, 26), s + 1, s + 2,
-                     grid_row_, grid_row_ + 1, GTK_FILL, GTK_FILL, 0, 0);
+    gtk_table_attach(GTK_TABLE(grid_), fixed(caption(state_name(kStates[s])), kCellWidth, 26), s + 1, s + 2, grid_row_,
+                     grid_row_ + 1, GTK_FILL, GTK_FILL, 0, 0);
   }
   ++grid_row_;
 }
@@ -150,8 +150,8 @@ GdkPixbuf* Sheet::render() {
     for (const GdkRectangle& t : text) {
       GdkRectangle hit;
       if (!gdk_rectangle_intersect(&t, &src, &hit)) continue;
-      zoom_text_.push_back({dx + (hit.x - src.x) * kZoom, dy + (hit.y - src.y) * kZoom, hit.width * kZoom,
-                            hit.height * kZoom});
+      zoom_text_.push_back(
+          {dx + (hit.x - src.x) * kZoom, dy + (hit.y - src.y) * kZoom, hit.width * kZoom, hit.height * kZoom});
     }
   }
   return sheet;
@@ -246,7 +246,8 @@ bool render_sheet(const char* path, const char* regions_path) {
       std::fprintf(stderr, "gallery: cannot write %s\n", regions_path);
       ok = false;
     } else {
-      for (const GdkRectangle& r : sheet.text_regions()) std::fprintf(out, "%d %d %d %d\n", r.x, r.y, r.width, r.height);
+      for (const GdkRectangle& r : sheet.text_regions())
+        std::fprintf(out, "%d %d %d %d\n", r.x, r.y, r.width, r.height);
       ok = std::fclose(out) == 0;
     }
   }

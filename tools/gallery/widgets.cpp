@@ -137,10 +137,10 @@ gboolean expose_forced_scrollbar(GtkWidget* widget, GdkEventExpose* event, gpoin
     }
     gtk_paint_box(style, window, state, stepper_shadow, area, widget, detail, r.x, r.y, r.width, r.height);
     const int aw = r.width / 2, ah = r.height / 2;
-    const GtkArrowType arrow = horizontal ? (i == 0 ? GTK_ARROW_LEFT : GTK_ARROW_RIGHT)
-                                          : (i == 0 ? GTK_ARROW_UP : GTK_ARROW_DOWN);
-    gtk_paint_arrow(style, window, state, stepper_shadow, area, widget, detail, arrow, TRUE,
-                    r.x + (r.width - aw) / 2, r.y + (r.height - ah) / 2, aw, ah);
+    const GtkArrowType arrow =
+        horizontal ? (i == 0 ? GTK_ARROW_LEFT : GTK_ARROW_RIGHT) : (i == 0 ? GTK_ARROW_UP : GTK_ARROW_DOWN);
+    gtk_paint_arrow(style, window, state, stepper_shadow, area, widget, detail, arrow, TRUE, r.x + (r.width - aw) / 2,
+                    r.y + (r.height - ah) / 2, aw, ah);
   }
   if (horizontal) {
     gtk_paint_slider(style, window, state, GTK_SHADOW_OUT, area, widget, "slider", a.x + slider_start,
@@ -157,7 +157,7 @@ gboolean expose_forced_scrollbar(GtkWidget* widget, GdkEventExpose* event, gpoin
 GtkWidget* forced_scrollbar(GtkOrientation orientation, GtkStateType state, bool thin, int length) {
   GtkObject* adjustment = gtk_adjustment_new(25, 0, 100, 1, 10, 30);
   GtkWidget* bar = orientation == GTK_ORIENTATION_HORIZONTAL ? gtk_hscrollbar_new(GTK_ADJUSTMENT(adjustment))
-                                                            : gtk_vscrollbar_new(GTK_ADJUSTMENT(adjustment));
+                                                             : gtk_vscrollbar_new(GTK_ADJUSTMENT(adjustment));
   if (thin) g_object_set_data(G_OBJECT(bar), "TSR_2_5_SCROLLBAR", GINT_TO_POINTER(1));
   if (orientation == GTK_ORIENTATION_HORIZONTAL) {
     gtk_widget_set_size_request(bar, length, -1);
@@ -167,8 +167,8 @@ GtkWidget* forced_scrollbar(GtkOrientation orientation, GtkStateType state, bool
   // NORMAL and INSENSITIVE are what GtkRange itself draws; the pointer
   // states are drawn here since GtkRange takes them from the pointer only.
   if (state != GTK_STATE_NORMAL && state != GTK_STATE_INSENSITIVE) {
-    g_signal_connect_data(bar, "expose-event", G_CALLBACK(expose_forced_scrollbar), new ScrollbarLook{state},
-                          free_look, GConnectFlags(0));
+    g_signal_connect_data(bar, "expose-event", G_CALLBACK(expose_forced_scrollbar), new ScrollbarLook{state}, free_look,
+                          GConnectFlags(0));
   }
   if (state == GTK_STATE_INSENSITIVE) gtk_widget_set_sensitive(bar, FALSE);
   return bar;
@@ -243,23 +243,23 @@ namespace {
 gboolean expose_menu(GtkWidget* widget, GdkEventExpose* event, gpointer) {
   // The menu frame first, then the highlighted second item, as GtkMenu and
   // GtkMenuItem ask for them on the menu's own window.
-  gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0, 0,
-                -1, -1);
+  gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0, 0, -1,
+                -1);
   GtkWidget* items = gtk_bin_get_child(GTK_BIN(widget));
   GList* children = gtk_container_get_children(GTK_CONTAINER(items));
   GtkWidget* highlighted = static_cast<GtkWidget*>(g_list_nth_data(children, 1));
   g_list_free(children);
   if (highlighted != nullptr) {
     const GtkAllocation& h = highlighted->allocation;
-    gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget,
-                  "menuitem", h.x, h.y, h.width, h.height);
+    gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget, "menuitem",
+                  h.x, h.y, h.width, h.height);
   }
   return FALSE;
 }
 
 gboolean expose_tooltip(GtkWidget* widget, GdkEventExpose* event, gpointer) {
-  gtk_paint_flat_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget,
-                     "tooltip", 0, 0, widget->allocation.width, widget->allocation.height);
+  gtk_paint_flat_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "tooltip",
+                     0, 0, widget->allocation.width, widget->allocation.height);
   return FALSE;
 }
 
@@ -333,8 +333,8 @@ GtkTreeModel* sample_tree_store() {
 
 GtkTreeModel* sample_list_store() {
   GtkListStore* store = gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
-  const char* rows[][3] = {{"Alder", "12", "Tree"}, {"Birch", "7", "Tree"}, {"Clover", "1", "Herb"},
-                           {"Dock", "2", "Herb"}};
+  const char* rows[][3] = {
+      {"Alder", "12", "Tree"}, {"Birch", "7", "Tree"}, {"Clover", "1", "Herb"}, {"Dock", "2", "Herb"}};
   for (const auto& row : rows) {
     GtkTreeIter iter;
     gtk_list_store_append(store, &iter);

@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// ThemeStyle's draw methods. Each one checks its arguments, tries its tests
+// in a fixed order and then calls one painter, draws nothing, or hands the
+// call with every argument unchanged to GtkStyle's stock method.
+#include "draw_methods/draw_methods.h"
+
+#include <cstdio>
+
+#include "draw_methods/details.h"
+#include "module/module.h"
+#include "paint/painters.h"
+
+GtkStyleClass* style_parent_class = nullptr;
+
+namespace {
+
+// The frame of the checking methods: true when the call ends here, either
+// because widget or window is missing (logged with the method's line number)
+// or because there is no detail (silent).
+bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, int line) {
+  if (widget == nullptr || window == nullptr) {
+    theme_log_assertion(kStyleSource, line, "NULL != widget && NULL != window");
+    return true;
+  }
+  return detail == nullptr;
+}
+
+// The part a draw call asks for, as every painter takes it.
+Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width,
+             gint height) {
+  return {window, widget, state, shadow, {x, y, width, height}};
+}
+
+// First exact match of detail in a table of literals, or nullptr.
+template <typename Entry, size_t N>
+const Entry* find_detail(const Entry (&table)[N], const gchar* detail) {
+  for (const Entry& entry : table)
+    if (detail_is(detail, entry.detail)) return &entry;
+  return nullptr;
+}
+
+bool is_scrollbar(GtkWidget* widget) { return bar_orientation(widget) != BarOrientation::kNone; }
+
+// Where a "button" sits. The buttons GTK builds into combo boxes and column
+// headers keep those places' looks whatever markers they carry; every other
+// one is a push button, painted in the look its markers give it.
+enum class ButtonPlace { kComboBox, kColumnHeader, kPushButton };
+
+ButtonPlace button_place(GtkWidget* button) {
+  if (parent_is_a(button, GTK_TYPE_COMBO_BOX)) return ButtonPlace::kComboBox;
+  if (parent_is_a(button, GTK_TYPE_TREE_VIEW) || parent_is_a(button, GTK_TYPE_CLIST)) return ButtonPlace::kColumnHeader;
+  return ButtonPlace::kPushButton;
+}
+
+// ------------------------------------------------------------------ draw_box
+
+void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                    GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                    gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawBox)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+
+  if (detail_is(detail, "spinbutton")) {
+    paint_spin_button_frame(part, is_rtl(widget));
+    return;
+  }
+  if (detail_is(detail, "spinbutton_up")) {
+    paint_spin_button_stepper(part, SpinStepper::kUp, is_rtl(widget));
+    return;
+  }
+  if (detail_is(detail, "spinbutton_down")) {
+    paint_spin_button_stepper(part, SpinStepper::kDown, is_rtl(widget));
+    return;
+  }
+  if (detail_is(detail, "button")) {
+    switch (button_place(widget)) {
+      // The combo box lays its button out, on the left when right to left.
+      case ButtonPlace::kComboBox: paint_combo_box_button(part, is_rtl(widget->parent)); return;
+      case ButtonPlace::kColumnHeader: paint_list_header_button(part); return;
+      case ButtonPlace::kPushButton: break;
+    }
+    const VerniskButtonLook look = button_look(widget);
+    if (look == VERNISK_LOOK_PLAIN)
+      paint_push_button(part);
+    else
+      paint_marked_button(look, part);
+    return;
+  }
+  // A dialog's default button is painted like its neighbours: the stock
+  // bevel GTK asks for round it would show at the button's rounded corners.
+  if (detail_is(detail, "buttondefault")) return;
+  const bool stepper = detail_is_stepper(detail);
+  if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
+    if (stepper && state_type == GTK_STATE_INSENSITIVE) return;
+    paint_scrollbar_slider(part, stepper ? BarButton::kStepper : BarButton::kSlider);
+    return;
+  }
+  if (detail_is(detail, "trough") && is_scrollbar(widget)) {
+    paint_scrollbar_trough(part);
+    return;
+  }
+  // A progress box inside an entry is not painted but reported by one line
+  // on standard output. The line is part of the engine's outward behaviour,
+  // so it stays although nothing is drawn.
+  if (detail_is(detail, "entry-progress")) {
+    g_print("%s\n", detail);
+    return;
+  }
+  if (detail_is(detail, "menuitem")) {
+    paint_menu_item(part);
+    return;
+  }
+  if (detail_is(detail, "menu")) {
+    paint_menu(part);
+    return;
+  }
+  style_parent_class->draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+// ------------------------------------------------------------- draw_flat_box
+
+// A window's "base" is the background of its X window, which GTK sets from
+// the style when it realizes the window and again on each change of style;
+// so the engine leaves "base" unpainted. A dialog is the exception: its
+// style-set handler does not chain up, and after a live theme switch its
+// window keeps the background of the theme it was realized under. True when
+// the widget's own window, drawn in its own style, shows another background
+// than the one GtkStyle would give it: the style's pixmap for the state, or
+// else its colour.
+bool background_is_stale(GtkStyle* style, GdkWindow* window, GtkStateType state, GtkWidget* widget) {
+  if (style == nullptr || style != widget->style || window != widget->window || !gtk_widget_get_realized(widget) ||
+      !gtk_widget_get_has_window(widget) || static_cast<unsigned>(state) > GTK_STATE_INSENSITIVE)
+    return false;
+  const auto* shown = reinterpret_cast<const GdkWindowObject*>(window);
+  if (style->bg_pixmap[state] != nullptr) return shown->bg_pixmap != style->bg_pixmap[state];
+  return shown->bg_pixmap != nullptr || shown->bg_color.pixel != style->bg[state].pixel;
+}
+
+void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                         GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                         gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawFlatBox)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+
+  if (detail_is(detail, "checkbutton")) return;
+  if (detail_is(detail, "base")) {
+    if (!background_is_stale(style, window, state_type, widget)) return;
+    // Brought up to date as GtkStyle does it, for every later expose; this
+    // one is already cleared to the old background, so it gets the stock fill.
+    gtk_style_set_background(style, window, state_type);
+    style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width,
+                                      height);
+    return;
+  }
+  if (detail_is(detail, "entry_bg")) {
+    paint_entry_background(part);
+    return;
+  }
+  // Tree views add words and a row-position suffix to these: where the cell
+  // lies in its row.
+  if (detail_has(detail, "cell_even") || detail_has(detail, "cell_odd")) {
+    paint_tree_row(part, {detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")});
+    return;
+  }
+  if (detail_is(detail, "tooltip")) {
+    if (style != nullptr) paint_tooltip(part);
+    return;
+  }
+  if (detail_is(detail, "viewportbin")) return;
+  style_parent_class->draw_flat_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+// ---------------------------------------------------------------- draw_focus
+
+struct SuppressedDetail {
+  const char* detail;
+};
+// Focus indicators the engine leaves out: notebook tabs and tree-view rows.
+constexpr SuppressedDetail kNoFocusDetails[] = {{"tab"}, {"treeview-middle"}, {"treeview"}, {"treeview-right"}};
+
+void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                      GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawFocus)) return;
+  const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, width, height);
+
+  if (detail_is(detail, "button") && button_place(widget) == ButtonPlace::kPushButton) {
+    const VerniskButtonLook look = button_look(widget);
+    if (look == VERNISK_LOOK_PLAIN)
+      paint_focus_ring(part);
+    else
+      paint_marked_focus(look, part);
+    return;
+  }
+  if (find_detail(kNoFocusDetails, detail) != nullptr) return;
+  if ((detail_is(detail, "checkbutton") || detail_is(detail, "radiobutton")) &&
+      marker_value(widget, VERNISK_NO_FOCUS_CHECK_RADIO) == 1)
+    return;
+  style_parent_class->draw_focus(style, window, state_type, area, widget, detail, x, y, width, height);
+}
+
+// ------------------------------------------------------ draw_check, draw_option
+
+void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                      GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                      gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawCheck)) return;
+  // Check buttons, check menu items and toggle cells all say "check".
+  if (detail_has(detail, "check")) {
+    paint_check_box(part_of(window, widget, state_type, shadow_type, x, y, width, height));
+    return;
+  }
+  style_parent_class->draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawOption)) return;
+  if (detail_is(detail, "radiobutton")) {
+    paint_radio_button(part_of(window, widget, state_type, shadow_type, x, y, width, height));
+    return;
+  }
+  style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+// --------------------------------------------------- draw_shadow, draw_shadow_gap
+
+enum class ShadowAction { kComboBoxFrame, kEntryFrame, kViewportFrame, kNothing };
+struct ShadowEntry {
+  const char* detail;
+  ShadowAction action;
+};
+// The bevels the engine replaces with its own thin outlines or leaves out.
+// The two scrollbar entries are spelled without the r, as the engine's list
+// has them: they match no detail GTK sends, and a shadow asked for as
+// "vscrollbar" or "hscrollbar" goes to the stock drawing.
+constexpr ShadowEntry kShadowTable[] = {
+    {"frame", ShadowAction::kComboBoxFrame},     {"spinbutton", ShadowAction::kNothing},
+    {"scrolled_window", ShadowAction::kNothing}, {"button", ShadowAction::kNothing},
+    {"combobox", ShadowAction::kNothing},        {"entry", ShadowAction::kEntryFrame},
+    {"vscollbar", ShadowAction::kNothing},       {"hscollbar", ShadowAction::kNothing},
+    {"viewport", ShadowAction::kViewportFrame},
+};
+
+void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawShadow)) return;
+  const ShadowEntry* entry = find_detail(kShadowTable, detail);
+  if (entry == nullptr) {
+    style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+    return;
+  }
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  switch (entry->action) {
+    case ShadowAction::kComboBoxFrame: paint_combo_box_frame(part); break;
+    case ShadowAction::kEntryFrame: paint_entry_frame(part); break;
+    case ShadowAction::kViewportFrame: paint_viewport_frame(part); break;
+    case ShadowAction::kNothing: break;
+  }
+}
+
+void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                           GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                           gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawShadowGap)) return;
+  if (detail_is(detail, "frame")) {
+    paint_frame_gap(part_of(window, widget, state_type, shadow_type, x, y, width, height),
+                    {gap_side, gap_x, gap_width});
+    return;
+  }
+  style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                      gap_side, gap_x, gap_width);
+}
+
+// --------------------------------------------------- draw_box_gap, draw_extension
+
+// A notebook's page frame and tabs are left unpainted.
+void theme_draw_box_gap(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                        gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawBoxGap)) return;
+  if (detail_is(detail, "notebook")) return;
+  style_parent_class->draw_box_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                   gap_side, gap_x, gap_width);
+}
+
+void theme_draw_extension(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                          gint height, GtkPositionType gap_side) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawExtension)) return;
+  if (detail_is(detail, "tab")) return;
+  style_parent_class->draw_extension(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                     gap_side);
+}
+
+// ---------------------------------------------------------------- draw_arrow
+
+void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                      GdkRectangle* area, GtkWidget* widget, const gchar* detail, GtkArrowType arrow_type,
+                      gboolean fill, gint x, gint y, gint width, gint height) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawArrow)) return;
+  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  if (detail_is(detail, "arrow") && parent_is_a(widget, GTK_TYPE_TOGGLE_BUTTON)) {
+    paint_toggle_arrow(part, arrow_type);
+    return;
+  }
+  if (detail_is(detail, "spinbutton")) {
+    paint_spin_arrow(part, arrow_type);
+    return;
+  }
+  if (detail_is_stepper(detail)) {
+    paint_scrollbar_arrow(part, arrow_type);
+    return;
+  }
+  style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x, y,
+                                 width, height);
+}
+
+// ------------------------------------------------------- the small methods
+
+void theme_draw_hline(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                      GtkWidget* widget, const gchar* detail, gint x1, gint x2, gint y) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_hline(style, window, state_type, area, widget, detail, x1, x2, y);
+}
+
+void theme_draw_expander(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                         GtkWidget* widget, const gchar* detail, gint x, gint y, GtkExpanderStyle expander_style) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawExpander)) return;
+  style_parent_class->draw_expander(style, window, state_type, area, widget, detail, x, y, expander_style);
+}
+
+void theme_draw_tab(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                    GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                    gint height) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_tab(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
+}
+
+void theme_draw_slider(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height, GtkOrientation orientation) {
+  if (detail == nullptr) return;
+  // The stock slider paints through draw_box with the same detail, which is
+  // where a scrollbar's slider gets its look.
+  style_parent_class->draw_slider(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                  orientation);
+}
+
+void theme_draw_handle(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
+                       gint height, GtkOrientation orientation) {
+  if (frame_ends_call(widget, window, detail, log_line::kDrawHandle)) return;
+  if (detail_is(detail, "paned")) return;
+  style_parent_class->draw_handle(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
+                                  orientation);
+}
+
+void theme_draw_resize_grip(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
+                            GtkWidget* widget, const gchar* detail, GdkWindowEdge edge, gint x, gint y, gint width,
+                            gint height) {
+  if (detail == nullptr) return;
+  style_parent_class->draw_resize_grip(style, window, state_type, area, widget, detail, edge, x, y, width, height);
+}
+
+// --------------------------------------------------------------- draw_layout
+
+void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
+                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y,
+                       PangoLayout* layout) {
+  if (detail == nullptr) return;
+  if (detail_is(detail, "label")) {
+    const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
+    const LabelText text{style, use_text, area, layout};
+    // Check and radio buttons are buttons too, so they are tested first:
+    // their labels keep the plain look whatever markers they carry.
+    if (parent_is_a(widget, GTK_TYPE_RADIO_BUTTON) || parent_is_a(widget, GTK_TYPE_CHECK_BUTTON)) {
+      paint_check_label(part, text);
+      return;
+    }
+    if (parent_is_a(widget, GTK_TYPE_BUTTON)) {
+      const VerniskButtonLook look = button_look(widget->parent);
+      if (look == VERNISK_LOOK_PLAIN)
+        paint_plain_label(part, text);
+      else
+        paint_marked_label(look, part, text);
+      return;
+    }
+  }
+  style_parent_class->draw_layout(style, window, state_type, use_text, area, widget, detail, x, y, layout);
+}
+
+// ------------------------------------------------------------- copy, init_from_rc
+
+// The checked casts give GLib's usual warning when GTK hands over a style of
+// another type; their result is not needed, as ThemeStyle and ThemeRcStyle
+// add no fields to copy or initialise.
+void theme_style_copy(GtkStyle* style, GtkStyle* src) {
+  (void)THEME_STYLE(style);
+  (void)THEME_STYLE(src);
+  style_parent_class->copy(style, src);
+}
+
+void theme_style_init_from_rc(GtkStyle* style, GtkRcStyle* rc_style) {
+  (void)THEME_STYLE(style);
+  (void)THEME_RC_STYLE(rc_style);
+  style_parent_class->init_from_rc(style, rc_style);
+}
+
+// The wall between GTK's C frames and the engine's C++. No exception that a
+// painter or the drawing layer could throw (a failed allocation, say) may
+// unwind through GTK, which cannot clean up behind it, so that the host
+// would abort: a draw call that fails ends there and draws nothing more.
+template <auto method>
+struct Walled;
+template <typename... Args, void (*method)(Args...)>
+struct Walled<method> {
+  static void call(Args... args) noexcept {
+    try {
+      method(args...);
+    } catch (...) {
+    }
+  }
+};
+template <auto method>
+constexpr auto walled = &Walled<method>::call;
+
+}  // namespace
+
+void theme_style_class_init(GtkStyleClass* klass) {
+  style_parent_class = GTK_STYLE_CLASS(g_type_class_peek_parent(klass));
+
+  klass->copy = theme_style_copy;
+  klass->init_from_rc = theme_style_init_from_rc;
+
+  klass->draw_hline = walled<theme_draw_hline>;
+  klass->draw_shadow = walled<theme_draw_shadow>;
+  klass->draw_arrow = walled<theme_draw_arrow>;
+  klass->draw_box = walled<theme_draw_box>;
+  klass->draw_flat_box = walled<theme_draw_flat_box>;
+  klass->draw_check = walled<theme_draw_check>;
+  klass->draw_option = walled<theme_draw_option>;
+  klass->draw_tab = walled<theme_draw_tab>;
+  klass->draw_shadow_gap = walled<theme_draw_shadow_gap>;
+  klass->draw_box_gap = walled<theme_draw_box_gap>;
+  klass->draw_extension = walled<theme_draw_extension>;
+  klass->draw_focus = walled<theme_draw_focus>;
+  klass->draw_slider = walled<theme_draw_slider>;
+  klass->draw_handle = walled<theme_draw_handle>;
+  klass->draw_expander = walled<theme_draw_expander>;
+  klass->draw_layout = walled<theme_draw_layout>;
+  klass->draw_resize_grip = walled<theme_draw_resize_grip>;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The engine's assertion messages: their source names and line numbers are
+// fixed log texts, not names or lines of this tree.
+#ifndef VERNISK_PAINT_ASSERTION_LOG_H
+#define VERNISK_PAINT_ASSERTION_LOG_H
+
+#include <glib.h>
+
+// The sources the messages name: the draw methods, the painters and the
+// painters' support.
+inline constexpr const char kStyleSource[] = "theme_style";
+inline constexpr const char kPaintSource[] = "theme_paint";
+inline constexpr const char kSupportSource[] = "theme_surpport";
+
+// The line each function's messages carry, one number per function.
+namespace log_line {
+// theme_style
+inline constexpr int kDrawBox = 27;
+inline constexpr int kDrawBoxGap = 130;
+inline constexpr int kDrawArrow = 184;
+inline constexpr int kDrawFlatBox = 226;
+inline constexpr int kDrawFocus = 268;
+inline constexpr int kDrawCheck = 333;
+inline constexpr int kDrawOption = 363;
+inline constexpr int kDrawShadow = 396;
+inline constexpr int kDrawExtension = 453;
+inline constexpr int kDrawExpander = 483;
+inline constexpr int kDrawShadowGap = 510;
+inline constexpr int kDrawHandle = 583;
+// theme_paint
+inline constexpr int kCheckLabelStyle = 2267;
+inline constexpr int kCheckLabelWindow = 2268;
+inline constexpr int kPlainLabelStyle = 2298;
+inline constexpr int kPlainLabelWindow = 2299;
+inline constexpr int kMarkupLabelStyle = 2331;
+// theme_surpport
+inline constexpr int kTreeModelIsTree = 33;
+}  // namespace log_line
+
+// Logs "file %s: line %d: assertion `%s' failed" at CRITICAL, domain NULL.
+inline void theme_log_assertion(const char* source, int line, const char* expression) {
+  g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d: assertion `%s' failed", source, line, expression);
+}
+
+#endif  // VERNISK_PAINT_ASSERTION_LOG_H

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Menus: the highlighted menu item and the menu's frame with its icon
+// column.
+#include "paint/kit.h"
+
+namespace {
+
+constexpr Rgb kMenuItemBorder{124, 161, 205};
+constexpr Rgb kMenuItemTop{255, 255, 255};
+constexpr Rgb kMenuItemMiddle{215, 235, 242};
+constexpr Rgb kMenuItemBottom{197, 227, 235};
+
+constexpr Rgb kMenuStrip{233, 237, 249};
+constexpr Rgb kMenuSeparator{207, 215, 239};
+constexpr Rgb kMenuBorder{151, 151, 151};
+// The icon column of a menu, and the separator beside it at window x 27.
+constexpr int kMenuStripWidth = 27;
+
+// The part's rectangle, where a size of -1 (GTK's "all of it") is the
+// widget's allocation's.
+Rect sized(const Part& part) {
+  const Rect& r = part.rect;
+  const GtkAllocation& a = part.widget->allocation;
+  return {r.x, r.y, r.width == -1 ? a.width : r.width, r.height == -1 ? a.height : r.height};
+}
+
+}  // namespace
+
+void paint_menu_item(const Part& part) {
+  const auto [x, y, w, h] = sized(part);
+
+  TwCairo cairo(part.window);
+  auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
+  item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  item.SetLinearShade(x + 2, y + 2, x + 2, y + h - 4,
+                      {{0, kMenuItemTop}, {0.7, kMenuItemMiddle}, {1, kMenuItemBottom}});
+  item.DrawRoundRectangle(x + 3, y + 3, w - 6, h - 5, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+}
+
+void paint_menu(const Part& part) {
+  const auto [x, y, w, h] = sized(part);
+
+  TwCairo cairo(part.window);
+  auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);
+  strip.DrawRectangle(x, y, kMenuStripWidth, h, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  // The separator is placed in window coordinates: a menu's window starts
+  // at its own origin, where the icon column ends at x 27.
+  auto separator = make_shape<TwDrawLine>(cairo, kMenuSeparator);
+  separator.DrawLine(kMenuStripWidth, 1, kMenuStripWidth, h - 1, CAIRO_LINE_CAP_BUTT);
+  auto border = make_shape<TwDrawRectangle>(cairo, kMenuBorder);
+  border.DrawRectangle(x, y, w, h, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+}

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Scrollbars: sliders, stepper boxes, their arrows and troughs, in the
+// glossy look or, on a scrollbar the host marks thin, as a flat pill over a
+// one-line trough without steppers.
+#include "paint/kit.h"
+
+namespace {
+
+// The one test of the thin look.
+bool is_thin(GtkWidget* widget) { return has_marker(widget, VERNISK_THIN_SCROLLBAR); }
+
+// clang-format off
+struct SliderColours {
+  Rgb first_start, first_end, second_start, second_end, grip_dark, grip_light, border;
+};
+// Rows by GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE. An
+// insensitive slider keeps the NORMAL colours (it only loses its grip); so
+// does a selected one, having no colours of its own.
+//   first half start, first half end, second half start, second half end,
+//   grip dark, grip light, border
+constexpr SliderColours kSliderNormal{{245, 245, 245}, {233, 233, 233}, {217, 218, 220}, {192, 192, 196},
+                                      {177, 177, 177}, {199, 199, 199}, {151, 151, 151}};
+constexpr StateTable<SliderColours> kSlider{{
+    kSliderNormal,                                                         // NORMAL
+    {{206, 237, 250}, {181, 228, 247}, {111, 202, 240}, {102, 186, 221},
+     {26, 64, 85},    {91, 151, 183},  {24, 89, 138}},                     // ACTIVE
+    {{227, 244, 252}, {214, 238, 251}, {169, 219, 246}, {156, 202, 227},
+     {63, 132, 164},  {98, 168, 202},  {60, 127, 177}},                    // PRELIGHT
+    kSliderNormal,                                                         // SELECTED
+    kSliderNormal,                                                         // INSENSITIVE
+}};
+// clang-format on
+constexpr double kSecondHalfAlpha = 0.9;
+constexpr Rgb kGlowStart{245, 245, 245};
+constexpr Rgb kGlowEnd{207, 207, 209};
+
+// The thin slider: dark while pressed or hovered, light in every other state.
+constexpr Rgb kThinNormal{182, 182, 182};
+constexpr Rgb kThinActive{106, 106, 106};
+
+constexpr Rgb kTroughLine{202, 204, 206};
+constexpr Rgb kTroughFillStart{231, 231, 231};
+constexpr Rgb kTroughFillEnd{242, 242, 242};
+constexpr Rgb kTroughEdgeStart{227, 227, 227};
+constexpr Rgb kTroughEdgeEnd{234, 234, 234};
+constexpr int kTroughInset = 16;  // the thin trough's line stops short of the steppers' place
+
+constexpr int kGripMinLength = 15;  // a slider this long or shorter has no grip
+constexpr int kGripInset = 5;
+constexpr int kGripDark[] = {-3, 0, 3};
+constexpr int kGripLight[] = {-2, 1, 4};
+
+// The stepper arrow's gradient. It has no selected colours of its own and
+// keeps its normal look there.
+struct ArrowColours {
+  Rgb dark, light;
+};
+constexpr ArrowColours kArrowNormal{{45, 45, 45}, {191, 191, 191}};
+constexpr StateTable<ArrowColours> kArrowColours{{
+    kArrowNormal,
+    {{13, 31, 41}, {143, 184, 206}},
+    {{12, 38, 52}, {141, 198, 229}},
+    kArrowNormal,
+    kArrowNormal,
+}};
+
+// The pill's ends are half circles of the scrollbar's own thickness, not of
+// the slider's size. A state outside GTK's five sets no colour and keeps
+// the shape's black, like a missing row.
+void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation, GtkStateType state,
+                       const Rect& part) {
+  Coord thickness = 0;
+  if (orientation != BarOrientation::kNone) {
+    const Rect a = allocation_of(widget);
+    thickness = BarAxes::of(orientation == BarOrientation::kVertical, a.x, a.y, a.width, a.height).thickness;
+  }
+  const Coord r = thickness / 2;
+  switch (state) {
+    case GTK_STATE_ACTIVE:
+    case GTK_STATE_PRELIGHT: set_rgb(slider, kThinActive); break;
+    case GTK_STATE_NORMAL:
+    case GTK_STATE_SELECTED:
+    case GTK_STATE_INSENSITIVE: set_rgb(slider, kThinNormal); break;
+  }
+  slider.DrawRoundRectangle(part.x, part.y, part.width, part.height, r, r, r, r, TW_FILL);
+}
+
+void shade_across(TwCairoPaths& shape, const BarAxes& bar, Coord from, Coord to, TwStops stops) {
+  const Point start = bar.at(0, from), end = bar.at(0, to);
+  shape.SetLinearShade(start.x, start.y, end.x, end.y, stops);
+}
+
+void draw_rect(TwDrawRoundRectangle& shape, const Rect& r, double radius, int mode) {
+  shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, radius, radius, radius, radius, mode);
+}
+
+void line(TwDrawLine& shape, Point from, Point to) { shape.DrawLine(from.x, from.y, to.x, to.y, CAIRO_LINE_CAP_BUTT); }
+
+// The glossy slider without its border: two halves shaded across the bar,
+// the glow round them, and the grip's six lines across the middle.
+void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const BarAxes& bar, const SliderColours& c,
+                         bool gripped) {
+  const Coord half = bar.thickness / 2;
+  shade_across(slider, bar, 2, half, {{0, c.first_start}, {1, c.first_end}});
+  draw_rect(slider, bar.band(2, half), 0, TW_FILL);
+  shade_across(slider, bar, half, bar.thickness - 2, {{0, c.second_start, kSecondHalfAlpha}, {1, c.second_end}});
+  draw_rect(slider, bar.band(half, half), 0, TW_FILL);
+  slider.SetPathWidth(kWideLine);
+  shade_across(slider, bar, 0, bar.thickness, {{0, kGlowStart}, {0.9, kGlowEnd}});
+  draw_rect(slider, bar.band(0, bar.thickness), kRadius, TW_STROKE);
+
+  if (!gripped || bar.length <= kGripMinLength) return;
+  const Coord centre = bar.length / 2;
+  const Coord far_side = bar.thickness - kGripInset;
+  grip.SetPathWidth(kLine);
+  set_rgb(grip, c.grip_dark);
+  for (int offset : kGripDark) line(grip, bar.at(centre + offset, kGripInset), bar.at(centre + offset, far_side));
+  set_rgb(grip, c.grip_light);
+  for (int offset : kGripLight) line(grip, bar.at(centre + offset, kGripInset), bar.at(centre + offset, far_side));
+}
+
+}  // namespace
+
+void paint_scrollbar_slider(const Part& part, BarButton button) {
+  const auto [x, y, width, height] = part.rect;
+  const GtkStateType state = part.state;
+  TwCairo cairo(part.window);
+  auto slider = make_shape<TwDrawRoundRectangle>(cairo);
+  auto grip = make_shape<TwDrawLine>(cairo);
+  const BarOrientation orientation = bar_orientation(part.widget);
+  const bool stepper = button == BarButton::kStepper;
+
+  if (is_thin(part.widget)) {
+    // The thin look has no stepper boxes.
+    if (!stepper) paint_thin_slider(slider, part.widget, orientation, state, part.rect);
+    return;
+  }
+
+  const SliderColours& c = row_for_state(kSlider, state);
+  if (orientation != BarOrientation::kNone) {
+    const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
+    paint_glossy_slider(slider, grip, bar, c, state != GTK_STATE_INSENSITIVE && !stepper);
+  }
+  slider.SetPathWidth(kLine);
+  set_rgb(slider, c.border);
+  draw_rect(slider, part.rect, kRadius, TW_STROKE);
+}
+
+void paint_scrollbar_trough(const Part& part) {
+  const auto [x, y, width, height] = part.rect;
+  TwCairo cairo(part.window);
+  auto trough = make_shape<TwDrawRoundRectangle>(cairo);
+  auto thin_line = make_shape<TwDrawLine>(cairo, kTroughLine);
+  const BarOrientation orientation = bar_orientation(part.widget);
+  const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
+
+  if (is_thin(part.widget)) {
+    // One line along the middle; an odd thickness puts it below the centre.
+    if (orientation == BarOrientation::kNone) return;
+    const Coord middle = bar.thickness / 2 + bar.thickness % 2;
+    line(thin_line, bar.at(kTroughInset, middle), bar.at(bar.length - kTroughInset, middle));
+    return;
+  }
+
+  if (orientation != BarOrientation::kNone) {
+    shade_across(trough, bar, 1, bar.thickness - 2, {{0, kTroughFillStart}, {1, kTroughFillEnd}});
+    draw_rect(trough, bar.band(1, bar.thickness - 2), 0, TW_FILL);
+    shade_across(trough, bar, 0, bar.thickness, {{0, kTroughEdgeStart}, {1, kTroughEdgeEnd}});
+  }
+  draw_rect(trough, part.rect, 0, TW_STROKE);
+}
+
+void paint_scrollbar_arrow(const Part& part, GtkArrowType arrow_type) {
+  const auto [x, y, width, height] = part.rect;
+  TwCairo cr(part.window);
+  auto shape = make_shape<TwDrawTriangle>(cr);
+  // Thin scrollbars have no steppers to point from.
+  if (is_thin(part.widget)) return;
+
+  const ArrowColours& c = row_for_state(kArrowColours, part.state);
+  // The arrow starts 3 pixels into the stepper along the bar, 1 across it.
+  const BarOrientation orientation = bar_orientation(part.widget);
+  Point origin{x, y};
+  if (orientation != BarOrientation::kNone)
+    origin = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height).at(3, 1);
+  const Coord a = origin.x, b = origin.y;
+  const Coord w = width, h = height;
+  const Coord cx = a + w / 2, cy = b + h / 2;
+  shape.SetLinearShade(a, b, cx, cy, {{0.0, c.dark}, {1.0, c.light}});
+  switch (arrow_type) {
+    case GTK_ARROW_UP: fill_triangle(shape, {{cx, b}, {a + w, cy}, {a, cy}}); break;
+    case GTK_ARROW_DOWN: fill_triangle(shape, {{a, b}, {a + w, b}, {cx, cy}}); break;
+    case GTK_ARROW_LEFT: fill_triangle(shape, {{a, cy}, {cx, b}, {cx, b + h}}); break;
+    case GTK_ARROW_RIGHT: fill_triangle(shape, {{a, b}, {cx, cy}, {a, b + h}}); break;
+    default: break;
+  }
+}

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The cells of tree-view rows.
+//
+// Only selected rows get a background. In a tree (not a flat list) the
+// highlight is a two-tone rounded box whose rounding sits at the two ends of
+// the row: each cell learns where it lies in its row from its draw call
+// (RowEnds), and the middle and end cells reach 2 pixels to the left so that
+// neighbouring highlights overlap and join without a seam.
+#include "paint/kit.h"
+
+namespace {
+
+// Colours of a selected row, by whether the tree view has the focus.
+struct RowColours {
+  Rgb gradient_top;
+  Rgb gradient_bottom;
+  Rgb inner_line;
+  Rgb border;
+  Rgb flat_fill;
+};
+constexpr RowColours kFocusedRow{{220, 235, 252}, {193, 219, 252}, {255, 255, 255}, {125, 162, 206}, {212, 235, 251}};
+constexpr RowColours kUnfocusedRow{{250, 250, 250}, {229, 229, 229}, {255, 255, 255}, {217, 217, 217}, {229, 229, 229}};
+
+constexpr Rgb kCellSeparator{193, 193, 193};
+constexpr Rgb kTreeLine{0, 0, 0};
+
+constexpr double kRowRadius = 3.0;
+
+// Tree lines: the vertical dash 33 pixels into the cell, the tick from 34 to
+// 38 at half height; 1 on, 2 off.
+constexpr int kTreeLineOffset = 33;
+constexpr int kTickStart = 34;
+constexpr int kTickEnd = 38;
+constexpr char kTreeLineDash[] = {1, 2, 0};
+
+// Where the cell lies in its row, and the outline that follows from it.
+struct RowPosition {
+  Coord x;
+  Coord width;
+  double left_radius = kRowRadius;
+  double right_radius = kRowRadius;
+  int open_sides = TW_OPEN_NONE;
+};
+
+// The ends are applied in this order, each on the result of the one before;
+// a cell at both the start and the end gets both changes.
+RowPosition row_position(RowEnds ends, Coord x, Coord width) {
+  RowPosition p{x, width};
+  if (ends.start) {
+    p.right_radius = 0.0;
+    p.open_sides = TW_OPEN_RIGHT;
+  }
+  if (ends.middle) {
+    p.left_radius = 0.0;
+    p.right_radius = 0.0;
+    p.x -= 2;
+    p.width += 2;
+    p.open_sides = TW_OPEN_LEFT | TW_OPEN_RIGHT;
+  }
+  if (ends.end) {
+    p.left_radius = 0.0;
+    p.x -= 2;
+    p.width += 2;
+    p.open_sides = TW_OPEN_LEFT;
+  }
+  return p;
+}
+
+void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, Coord x, Coord y, Coord width, Coord height) {
+  set_rgb(shape, colour);
+  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
+}
+
+void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, const RowPosition& p, Coord y,
+                     Coord height) {
+  const double l = p.left_radius, r = p.right_radius;
+  shape.SetLinearShade(p.x + 1, y + 1, p.x + 1, y + height - 2,
+                       {{0.0, colours.gradient_top}, {1.0, colours.gradient_bottom}});
+  shape.DrawRoundRectangle(p.x + 1, y + 1, p.width - 2, height - 2, l, r, l, r, TW_FILL);
+  set_rgb(shape, colours.inner_line);
+  shape.SetPathWidth(kWideLine);
+  shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
+  set_rgb(shape, colours.border);
+  shape.SetPathWidth(kLine);
+  shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
+}
+
+// Whether the row of the cell at (x, y, height) in the tree view's bin window
+// has a parent row. The row is looked up at the cell's half height: GTK's
+// lookup is off by one pixel at some row boundaries (the first pixel of a
+// row that follows an expanded subtree answers with the subtree's last row),
+// and a top-level row must not get tree lines from the child above it. The
+// path GTK returns is freed on every way out.
+bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
+  const Coord middle = y + height / 2;
+  // A point beyond GTK's int range lies outside every row.
+  if (x < G_MININT || middle < G_MININT || middle > G_MAXINT) return false;
+  GtkTreeModel* model = gtk_tree_view_get_model(tree_view);
+  Held<GtkTreePath, gtk_tree_path_free> path;
+  if (!gtk_tree_view_get_path_at_pos(tree_view, static_cast<gint>(x), static_cast<gint>(middle), path.out(), nullptr,
+                                     nullptr, nullptr) ||
+      path.get() == nullptr)
+    return false;
+  GtkTreeIter iter, parent;
+  return model != nullptr && gtk_tree_model_get_iter(model, &iter, path.get()) &&
+         gtk_tree_model_iter_parent(model, &parent, &iter);
+}
+
+}  // namespace
+
+void paint_tree_row(const Part& part, RowEnds ends) {
+  const auto [x, y, width, height] = part.rect;
+  GtkWidget* widget = part.widget;
+  const bool selected = part.state == GTK_STATE_SELECTED;
+  const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
+  // Flat lists (and anything that is not a tree view over a tree) get no
+  // row shaping and no tree lines.
+  const bool tree = theme_tree_model_is_tree(widget);
+  const RowPosition p = tree ? row_position(ends, x, width) : RowPosition{x, width};
+  // The row lookup is only worth its cost when the lines are wanted.
+  const bool tree_lines =
+      tree && has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height);
+  // Most cells GTK asks for draw nothing: they make no drawing context.
+  if (!selected && !cell_lines && !tree_lines) return;
+
+  TwCairo cr(part.window);
+  auto shape = make_shape<TwDrawRoundRectangle>(cr);
+  if (selected) {
+    const bool focused = widget != nullptr && gtk_widget_is_focus(widget);
+    const RowColours& colours = focused ? kFocusedRow : kUnfocusedRow;
+    if (tree && !cell_lines)
+      paint_highlight(shape, colours, p, y, height);
+    else
+      fill_flat(shape, colours.flat_fill, p.x, y, p.width, height);
+  }
+
+  if (tree_lines) {
+    auto lines = make_shape<TwDrawLine>(cr, kTreeLine);
+    const Coord half = height / 2;
+    lines.SetPathDash(kTreeLineDash);
+    lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
+    lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
+  }
+
+  if (cell_lines) {
+    auto separator = make_shape<TwDrawLine>(cr);
+    set_rgb(separator, kCellSeparator);
+    separator.DrawLine(p.x, y + height, p.x + p.width, y + height, CAIRO_LINE_CAP_BUTT);
+  }
+}

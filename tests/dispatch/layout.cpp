@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// draw_layout: which labels take the engine's text looks, and which layouts
+// reach the stock drawing untouched.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dispatch_test.h"
+#include "gtk_test.h"
+#include "stock_spy.h"
+#include "theme_module.h"
+#include "trace.h"
+#include "vernisk/markers.h"
+
+namespace {
+
+void mark(GtkWidget* widget, const char* key) { g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(1)); }
+
+// Puts a label in container and returns the label.
+GtkWidget* label_in(GtkWidget* container) {
+  GtkWidget* label = gtk_label_new("Text");
+  gtk_container_add(GTK_CONTAINER(container), label);
+  return label;
+}
+
+GtkWidget* label_in_button(std::initializer_list<const char*> markers) {
+  GtkWidget* button = gtk_button_new();
+  for (const char* key : markers) mark(button, key);
+  return label_in(button);
+}
+
+struct Case {
+  const char* name;
+  // Builds the widget handed to draw_layout; its toplevel ancestor (or the
+  // widget itself) is kept alive by the fixture.
+  std::function<GtkWidget*()> widget;
+  const char* detail;
+  // The one line traced: a painter or the stock method ("%P" is the
+  // label painters' part and text, "%S" the stock call).
+  const char* expected;
+};
+
+const char kPlain[] = "style,win,2,0,area,5,6,layout";
+
+const Case kCases[] = {
+    {"check button", [] { return label_in(gtk_check_button_new()); }, "label", "paint_check_label(%P)"},
+    {"radio button", [] { return label_in(gtk_radio_button_new(nullptr)); }, "label", "paint_check_label(%P)"},
+    {"check button marked as a pill",
+     [] {
+       GtkWidget* check = gtk_check_button_new();
+       mark(check, VERNISK_ROUND_BLUE_BUTTON);
+       mark(check, VERNISK_TSR_GREEN_BUTTON);
+       return label_in(check);
+     },
+     "label", "paint_check_label(%P)"},
+    {"toggle button", [] { return label_in(gtk_toggle_button_new()); }, "label", "paint_plain_label(%P)"},
+    {"plain button", [] { return label_in_button({}); }, "label", "paint_plain_label(%P)"},
+    {"round grey", [] { return label_in_button({VERNISK_ROUND_GREY_BUTTON}); }, "label",
+     "paint_marked_label(round_grey,label,%P)"},
+    {"round blue", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "label",
+     "paint_marked_label(round_blue,label,%P)"},
+    {"tsr green", [] { return label_in_button({VERNISK_TSR_GREEN_BUTTON}); }, "label",
+     "paint_marked_label(green,label,%P)"},
+    {"tsr grey", [] { return label_in_button({VERNISK_TSR_GREY_BUTTON}); }, "label",
+     "paint_marked_label(grey,label,%P)"},
+    {"tsr orange", [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON}); }, "label",
+     "paint_marked_label(orange,label,%P)"},
+    {"round grey wins over tsr green",
+     [] {
+       return label_in_button({VERNISK_TSR_GREEN_BUTTON, VERNISK_ROUND_GREY_BUTTON});
+     },
+     "label", "paint_marked_label(round_grey,label,%P)"},
+    {"round blue wins over the tsr looks",
+     [] {
+       return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON});
+     },
+     "label", "paint_marked_label(round_blue,label,%P)"},
+    {"tsr grey wins over tsr orange",
+     [] {
+       return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON});
+     },
+     "label", "paint_marked_label(grey,label,%P)"},
+    {"marker on the label, not the button",
+     [] {
+       GtkWidget* label = label_in_button({});
+       mark(label, VERNISK_ROUND_GREY_BUTTON);
+       return label;
+     },
+     "label", "paint_plain_label(%P)"},
+    {"label in a box in a marked button",
+     [] {
+       GtkWidget* button = gtk_button_new();
+       mark(button, VERNISK_ROUND_GREY_BUTTON);
+       GtkWidget* box = gtk_hbox_new(FALSE, 0);
+       gtk_container_add(GTK_CONTAINER(button), box);
+       return label_in(box);
+     },
+     "label", "%S"},
+    {"label in a frame", [] { return label_in(gtk_frame_new(nullptr)); }, "label", "%S"},
+    {"label in a menu item", [] { return gtk_bin_get_child(GTK_BIN(gtk_menu_item_new_with_label("Item"))); }, "label",
+     "%S"},
+    {"parent-less label", [] { return gtk_label_new("Text"); }, "label", "%S"},
+    {"NULL widget", [] { return static_cast<GtkWidget*>(nullptr); }, "label", "%S"},
+    {"button label, another detail", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "cellrenderertext",
+     "%S"},
+    {"check label, detail in capitals", [] { return label_in(gtk_check_button_new()); }, "Label", "%S"},
+    {"button label, empty detail", [] { return label_in_button({}); }, "", "%S"},
+};
+
+std::string expected_line(const Case& c, bool has_widget) {
+  std::string out = c.expected;
+  const auto replace = [&out](const std::string& key, const std::string& value) {
+    const auto at = out.find(key);
+    if (at != std::string::npos) out.replace(at, key.size(), value);
+  };
+  replace("%P", kPlain);
+  replace("%S", "stock_draw_layout(style,win,2,0,area," + std::string(has_widget ? "label" : "NULL") + "," +
+                    quoted(c.detail) + ",5,6,layout)");
+  return out;
+}
+
+struct LayoutDispatch : DispatchTest {
+  void SetUp() override {
+    DispatchTest::SetUp();
+    area = {0, 0, 50, 20};
+    layout = gtk_widget_create_pango_layout(toplevel, "Text");
+    name_pointer(layout, "layout");
+  }
+  void TearDown() override {
+    g_object_unref(layout);
+    DispatchTest::TearDown();
+  }
+  void draw(GtkWidget* widget, const char* detail) {
+    theme_style_class()->draw_layout(style, window, GTK_STATE_PRELIGHT, FALSE, &area, widget, detail, 5, 6, layout);
+  }
+  PangoLayout* layout = nullptr;
+};
+
+TEST_F(LayoutDispatch, LabelsOfButtonsTakeTheirLooksEverythingElseGoesToStock) {
+  StockSpy spy;
+  LogCapture log;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GtkWidget* widget = c.widget();
+    GtkWidget* keep = widget != nullptr ? gtk_widget_get_toplevel(widget) : nullptr;
+    if (keep != nullptr) g_object_ref_sink(keep);
+    name_pointer(widget, "label");
+    take_trace();
+    draw(widget, c.detail);
+    EXPECT_EQ(take_trace(), std::vector<std::string>{expected_line(c, widget != nullptr)});
+    if (keep != nullptr) {
+      gtk_widget_destroy(keep);
+      g_object_unref(keep);
+    }
+  }
+  EXPECT_TRUE(log.messages().empty());
+}
+
+TEST_F(LayoutDispatch, NullDetailDrawsNothingAndPassesNothingOn) {
+  StockSpy spy;
+  LogCapture log;
+  GtkWidget* label = label_in_button({VERNISK_ROUND_GREY_BUTTON});
+  GtkWidget* button = gtk_widget_get_toplevel(label);
+  g_object_ref_sink(button);
+  take_trace();
+  draw(label, nullptr);
+  draw(nullptr, nullptr);
+  theme_style_class()->draw_layout(style, nullptr, GTK_STATE_NORMAL, FALSE, nullptr, nullptr, nullptr, 0, 0, nullptr);
+  EXPECT_TRUE(take_trace().empty());
+  EXPECT_TRUE(log.messages().empty());
+  gtk_widget_destroy(button);
+  g_object_unref(button);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The cairo drawing layer on real pixmaps: fills land exactly on their
+// rectangle, outlines lie inside it, lines sit on pixel centres.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawing/tintwork.h"
+#include "gtk_test.h"
+
+namespace {
+
+constexpr unsigned kBackground = 0xff00ff;
+
+struct Canvas : ::testing::Test {
+  void SetUp() override {
+    window = new_window();
+    pixmap = new_pixmap(window, 64, 64, kBackground);
+  }
+  void TearDown() override {
+    if (HasFailure())
+      save_png(pixmap, 64, 64, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    g_object_unref(pixmap);
+    gtk_widget_destroy(window);
+  }
+  unsigned at(int x, int y) { return pixel_at(pixmap, x, y); }
+  GtkWidget* window = nullptr;
+  GdkPixmap* pixmap = nullptr;
+};
+
+TEST_F(Canvas, FillCoversExactlyTheRectangle) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawRectangle rect(&cr, 1.0, 10, 20, 30, 1.0, nullptr);
+    rect.DrawRectangle(5, 6, 10, 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  }
+  EXPECT_EQ(at(5, 6), 0x0a141eu);
+  EXPECT_EQ(at(14, 9), 0x0a141eu);
+  EXPECT_EQ(at(4, 6), kBackground);
+  EXPECT_EQ(at(15, 6), kBackground);
+  EXPECT_EQ(at(5, 10), kBackground);
+}
+
+TEST_F(Canvas, OutlinesLieInsideAndAHaloShowsJustInsideTheBorder) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.SetPathRgb(255, 255, 255);
+    shape.SetPathWidth(2);
+    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TW_STROKE);
+    shape.SetPathRgb(0, 0, 255);
+    shape.SetPathWidth(1);
+    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TW_STROKE);
+  }
+  EXPECT_EQ(at(15, 10), 0x0000ffu);  // border row
+  EXPECT_EQ(at(15, 11), 0xffffffu);  // halo just inside
+  EXPECT_EQ(at(15, 12), kBackground);
+  EXPECT_EQ(at(10, 15), 0x0000ffu);
+  EXPECT_EQ(at(29, 15), 0x0000ffu);
+  EXPECT_EQ(at(28, 15), 0xffffffu);
+  EXPECT_EQ(at(15, 21), 0x0000ffu);
+  EXPECT_EQ(at(15, 9), kBackground);
+  EXPECT_EQ(at(30, 15), kBackground);
+}
+
+TEST_F(Canvas, RoundedCornersLeaveTheCornerPixelOpen) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.DrawRoundRectangle(10, 10, 20, 20, 4, 4, 0, 0, TW_FILL);
+  }
+  EXPECT_EQ(at(10, 10), kBackground);  // rounded top-left
+  EXPECT_EQ(at(29, 10), kBackground);  // rounded top-right
+  EXPECT_EQ(at(10, 29), 0x000000u);    // square bottom-left
+  EXPECT_EQ(at(20, 20), 0x000000u);
+}
+
+TEST_F(Canvas, UnFullRectangleLeavesOutItsOpenSides) {
+  struct Case {
+    int open_sides;
+    bool top, right, bottom, left;
+  };
+  for (const Case& c :
+       {Case{2, false, true, true, true}, Case{4, true, false, true, true}, Case{16, true, true, true, false},
+        Case{20, true, false, true, false}, Case{32, true, true, true, true}}) {
+    SCOPED_TRACE(c.open_sides);
+    fill_drawable(pixmap, kBackground);
+    {
+      TwCairo cr(pixmap);
+      TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+      shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, c.open_sides);
+    }
+    EXPECT_EQ(at(20, 10) == 0, c.top);
+    EXPECT_EQ(at(29, 20) == 0, c.right);
+    EXPECT_EQ(at(20, 29) == 0, c.bottom);
+    EXPECT_EQ(at(10, 20) == 0, c.left);
+    EXPECT_EQ(at(20, 20), kBackground);
+  }
+  // Next to an open side the drawn sides run to the rectangle's edge.
+  fill_drawable(pixmap, kBackground);
+  {
+    TwCairo cr(pixmap);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, TW_OPEN_RIGHT);
+  }
+  EXPECT_EQ(at(29, 10), 0x000000u);
+  EXPECT_EQ(at(29, 29), 0x000000u);
+  EXPECT_GT(at(10, 10) & 0xff, 0xe0u);  // the closed corner is rounded: at most a trace of ink
+}
+
+TEST_F(Canvas, LinesOfOddWidthCoverOnePixelRow) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawLine line(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    line.DrawLine(5, 20, 25, 20, CAIRO_LINE_CAP_BUTT);
+    line.DrawLine(40, 5, 40, 25, CAIRO_LINE_CAP_BUTT);
+  }
+  EXPECT_EQ(at(5, 20), 0u);
+  EXPECT_EQ(at(24, 20), 0u);
+  EXPECT_EQ(at(25, 20), kBackground);
+  EXPECT_EQ(at(15, 19), kBackground);
+  EXPECT_EQ(at(15, 21), kBackground);
+  EXPECT_EQ(at(40, 5), 0u);
+  EXPECT_EQ(at(39, 15), kBackground);
+  EXPECT_EQ(at(41, 15), kBackground);
+}
+
+TEST_F(Canvas, DashedLinesHaveGaps) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawLine line(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    line.SetPathDash("\1\2");
+    line.DrawLine(10, 5, 10, 35, CAIRO_LINE_CAP_BUTT);
+  }
+  int dark = 0, light = 0;
+  for (int y = 5; y < 35; ++y) (at(10, y) == 0 ? dark : light)++;
+  EXPECT_EQ(dark, 10);
+  EXPECT_EQ(light, 20);
+}
+
+TEST_F(Canvas, LinearAndRadialShadesRunBetweenTheirStops) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawRectangle rect(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    rect.SetLinearShade(0, 0, 0, 64, {{0.0, {0, 0, 0}}, {1.0, {0, 0, 255}}});
+    rect.DrawRectangle(0, 0, 32, 64, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    circle.SetRadialShade(48, 32, 0, 48, 32, 12, {{0.0, {255, 255, 255}}, {1.0, {0, 0, 0}}});
+    circle.DrawCircle(48, 32, 12, 0, 2 * M_PI, TW_FILL);
+  }
+  const unsigned top = at(10, 1) & 0xff, middle = at(10, 32) & 0xff, bottom = at(10, 62) & 0xff;
+  EXPECT_LT(top, 10u);
+  EXPECT_NEAR(middle, 128, 8);
+  EXPECT_GT(bottom, 245u);
+  EXPECT_EQ(at(10, 1) >> 8, 0u);  // no red or green
+  const unsigned centre = at(48, 32) & 0xff, rim = at(48, 43) & 0xff;
+  EXPECT_GT(centre, 230u);
+  EXPECT_LT(rim, 40u);
+  EXPECT_EQ(at(48, 46), kBackground);
+}
+
+TEST_F(Canvas, CirclesAndTrianglesFillTheirShape) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TW_FILL);
+    circle.SetPathRgb(255, 255, 255);
+    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TW_STROKE);
+    TwDrawTriangle triangle(&cr, 1.0, 0, 0, 255, 1.0, nullptr);
+    triangle.DrawTriangle(40, 10, 60, 10, 50, 20, TW_FILL);
+  }
+  EXPECT_EQ(at(16, 16), 0u);
+  EXPECT_EQ(at(16, 10), 0xffffffu);  // the outline's top pixel, inside the disc
+  EXPECT_EQ(at(16, 8), kBackground);
+  EXPECT_EQ(at(10, 10), kBackground);
+  EXPECT_EQ(at(50, 12), 0x0000ffu);
+  EXPECT_EQ(at(41, 18), kBackground);
+}
+
+TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsWidget) {
+  GtkWidget* button = gtk_button_new();
+  GtkWidget* label = gtk_label_new("");
+  gtk_container_add(GTK_CONTAINER(button), label);
+  button->allocation = GtkAllocation{4, 4, 40, 20};
+  {
+    TwCairo cr(pixmap);
+    TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    font.SetText("A very long label indeed that spills", "Sans 10px");
+    font.DrawEllipsizeFontEx(label, 10, 6);
+  }
+  int inked = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool ink = at(x, y) != kBackground;
+      inked += ink;
+      if (ink) {
+        EXPECT_GE(x, 4);
+        EXPECT_LT(x, 44);
+        EXPECT_GE(y, 4);
+        EXPECT_LT(y, 24);
+      }
+    }
+  EXPECT_GT(inked, 20);
+  gtk_widget_destroy(button);
+}
+
+TEST_F(Canvas, NothingIsDrawnWithoutAreaOrWithoutADrawable) {
+  {
+    TwCairo cr(pixmap);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.DrawRoundRectangle(5, 5, 0, 10, 2, 2, 2, 2, TW_FILL);
+    shape.DrawRoundRectangle(5, 5, -4, 10, 2, 2, 2, 2, TW_STROKE);
+    shape.DrawUnFullRectangle(5, 5, 10, -1, 2, 2, 2, 2, TW_OPEN_LEFT);
+    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    circle.DrawCircle(20, 20, -2, 0, 2 * M_PI, TW_FILL);
+  }
+  {
+    TwCairo none(nullptr);
+    TwDrawRectangle rect(&none, 1.0, 0, 0, 0, 1.0, nullptr);
+    rect.SetLinearShade(0, 0, 1, 1, {{0, {1, 2, 3}}, {1, {4, 5, 6}}});
+    rect.DrawRectangle(0, 0, 10, 10, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  }
+  for (int y = 0; y < 64; y += 3)
+    for (int x = 0; x < 64; x += 3) ASSERT_EQ(at(x, y), kBackground) << x << "," << y;
+}
+
+// A host may paint into a window it has already destroyed (from a destroy
+// or unrealize handler): like GDK's own drawing, the layer draws nothing
+// there and says nothing.
+TEST_F(Canvas, ADestroyedWindowGetsNoContextAndNoMessage) {
+  GtkWidget* doomed = new_window();
+  GdkWindow* gone = GDK_WINDOW(g_object_ref(doomed->window));
+  gtk_widget_destroy(doomed);
+  LogCapture log;
+  {
+    TwCairo cr(gone);
+    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    shape.SetLinearShade(0, 0, 0, 10, {{0, {1, 2, 3}}, {1, {4, 5, 6}}});
+    shape.DrawRoundRectangle(0, 0, 10, 10, 2, 2, 2, 2, TW_FILL);
+  }
+  EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
+  g_object_unref(gone);
+}
+
+}  // namespace

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The text painters: plain labels in pixels (they draw with GDK), the
+// coloured buttons' markup read back from the layout, and the pill labels'
+// font and position through the recording drawing layer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gtk_test.h"
+#include "paint/painters.h"
+#include "painter_test.h"
+#include "trace.h"
+
+namespace {
+
+constexpr unsigned kWhite = 0xffffff;
+constexpr int kPixmapWidth = 160, kPixmapHeight = 60;
+
+unsigned colour_of(const GdkColor& c) {
+  return (unsigned(c.red >> 8) << 16) | (unsigned(c.green >> 8) << 8) | unsigned(c.blue >> 8);
+}
+
+int distance(unsigned a, unsigned b) {
+  int total = 0;
+  for (int shift : {16, 8, 0}) total += std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+  return total;
+}
+
+// What was drawn over a background: the number of changed pixels in the
+// columns [from, to), and the changed pixel farthest from the background,
+// which for large text is a fully covered one, the text's own colour.
+struct Ink {
+  int count = 0;
+  unsigned strongest = 0;
+};
+Ink ink(GdkDrawable* drawable, unsigned background, int from = 0, int to = kPixmapWidth) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, nullptr, 0, 0, 0, 0, kPixmapWidth, kPixmapHeight);
+  Ink out;
+  int best = 0;
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < kPixmapHeight; ++y)
+    for (int x = from; x < to; ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      const unsigned value = (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
+      const int d = distance(value, background);
+      if (d == 0) continue;
+      ++out.count;
+      if (d > best) best = d, out.strongest = value;
+    }
+  g_object_unref(pixbuf);
+  return out;
+}
+
+// The layout's text and its attributes, sorted, as
+// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
+// whole text carries its byte range ("|underline@0-1").
+std::string layout_summary(PangoLayout* layout) {
+  std::string text = pango_layout_get_text(layout);
+  PangoAttrList* attrs = pango_layout_get_attributes(layout);
+  if (attrs == nullptr) return text;
+  std::vector<std::string> parts;
+  GSList* list = pango_attr_list_get_attributes(attrs);
+  for (GSList* l = list; l != nullptr; l = l->next) {
+    auto* attr = static_cast<PangoAttribute*>(l->data);
+    std::string part;
+    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
+      const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
+      part = fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8);
+    } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
+      gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
+      part = std::string("|font=") + font;
+      g_free(font);
+    } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
+      part = "|underline";
+    } else {
+      part = fmt("|attr%d", int(attr->klass->type));
+    }
+    if (attr->start_index != 0 || attr->end_index < text.size())
+      part += fmt("@%u-%u", attr->start_index, attr->end_index);
+    parts.push_back(part);
+    pango_attribute_destroy(attr);
+  }
+  g_slist_free(list);
+  std::sort(parts.begin(), parts.end());
+  for (const std::string& part : parts) text += part;
+  return text;
+}
+
+struct LabelPainters : ::testing::Test {
+  void SetUp() override {
+    toplevel = new_window(kPixmapWidth, kPixmapHeight);
+    pixmap = new_pixmap(toplevel, kPixmapWidth, kPixmapHeight, kWhite);
+    // The style's own text colours, which the plain painters must ignore
+    // except for the insensitive one.
+    style = gtk_style_copy(gtk_widget_get_style(toplevel));
+    for (int s = 0; s < 5; ++s) gdk_color_parse("#ff0000", &style->text[s]);
+    gdk_color_parse("#0a64c8", &style->text[GTK_STATE_INSENSITIVE]);
+    style = gtk_style_attach(style, toplevel->window);
+    layout = big_layout("WWW");
+    name_pointer(pixmap, "win");
+    take_trace();
+  }
+  void TearDown() override {
+    g_object_unref(layout);
+    gtk_style_detach(style);
+    g_object_unref(style);
+    g_object_unref(pixmap);
+    gtk_widget_destroy(toplevel);
+    forget_pointer_names();
+  }
+  // Bold text large enough to have fully covered pixels.
+  PangoLayout* big_layout(const char* text) {
+    PangoLayout* out = gtk_widget_create_pango_layout(toplevel, text);
+    PangoFontDescription* font = pango_font_description_from_string("Sans Bold 36px");
+    pango_layout_set_font_description(out, font);
+    pango_font_description_free(font);
+    return out;
+  }
+  GtkWidget* toplevel = nullptr;
+  GdkPixmap* pixmap = nullptr;
+  GtkStyle* style = nullptr;
+  PangoLayout* layout = nullptr;
+};
+
+// The label painters as the cases below call them: a draw_layout's
+// arguments, the label aside.
+using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
+template <void (*paint)(const Part&, const LabelText&)>
+void with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, GdkRectangle* area,
+                      gint x, gint y, PangoLayout* layout) {
+  paint(part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+}
+template <VerniskButtonLook look>
+void marked_with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
+                             GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
+  paint_marked_label(look, part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+}
+struct NamedPainter {
+  const char* name;
+  PlainPainter paint;
+};
+const NamedPainter kPlainPainters[] = {{"check", with_layout_args<paint_check_label>},
+                                       {"plain", with_layout_args<paint_plain_label>}};
+
+TEST_F(LabelPainters, PlainLabelsAreDarkGreyOrTheStylesInsensitiveTextColour) {
+  const unsigned insensitive = colour_of(style->text[GTK_STATE_INSENSITIVE]);
+  for (const NamedPainter& p : kPlainPainters)
+    for (int state = 0; state < 5; ++state)
+      for (gboolean use_text : {0, 1}) {
+        SCOPED_TRACE(fmt("%s state %d use_text %d", p.name, state, use_text));
+        fill_drawable(pixmap, kWhite);
+        p.paint(style, pixmap, GtkStateType(state), use_text, nullptr, 4, 4, layout);
+        const Ink drawn = ink(pixmap, kWhite);
+        EXPECT_GT(drawn.count, 200);
+        EXPECT_EQ(drawn.strongest, state == GTK_STATE_INSENSITIVE ? insensitive : 0x222222u);
+      }
+}
+
+TEST_F(LabelPainters, PlainLabelsAreClippedToTheAreaAndTheSharedGcIsLeftUnclipped) {
+  GdkRectangle left_half{0, 0, kPixmapWidth / 2, kPixmapHeight};
+  for (const NamedPainter& p : kPlainPainters)
+    for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_INSENSITIVE})
+      for (gboolean use_text : {0, 1}) {
+        SCOPED_TRACE(fmt("%s state %d use_text %d", p.name, state, use_text));
+        fill_drawable(pixmap, kWhite);
+        p.paint(style, pixmap, state, use_text, &left_half, 4, 4, layout);
+        EXPECT_GT(ink(pixmap, kWhite, 0, kPixmapWidth / 2).count, 100);
+        EXPECT_EQ(ink(pixmap, kWhite, kPixmapWidth / 2).count, 0);
+        // The style's GCs are shared with every widget: no clip may stay on
+        // them, neither for the next label nor for anything else drawn with
+        // the same GC.
+        fill_drawable(pixmap, kWhite);
+        p.paint(style, pixmap, state, use_text, nullptr, 4, 4, layout);
+        EXPECT_GT(ink(pixmap, kWhite, kPixmapWidth / 2).count, 100);
+        for (GdkGC* gc : {style->fg_gc[state], style->text_gc[state]}) {
+          fill_drawable(pixmap, kWhite);
+          gdk_draw_rectangle(pixmap, gc, TRUE, 150, 50, 4, 4);
+          EXPECT_NE(pixel_at(pixmap, 151, 51), kWhite);
+        }
+      }
+}
+
+TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThroughGdkElsewhere) {
+  name_pointer(toplevel->window, "window");
+  name_pointer(style->text_gc[GTK_STATE_NORMAL], "text_gc");
+  name_pointer(style->text_gc[GTK_STATE_INSENSITIVE], "insensitive_gc");
+  GdkRectangle area{1, 2, 30, 40};
+  paint_plain_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  EXPECT_EQ(take_trace(),
+            (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                                      "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont", "~TwCairo"}));
+  // A pixmap has no context of the window's clip to spare: GDK draws it,
+  // in the dark grey, or in the GC's own colour when insensitive.
+  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{"DrawLayoutGdk(win,text_gc,4,5,1,2,30,40,8704,8704,8704)",
+                                                    "DrawLayoutGdk(win,insensitive_gc,4,5,-,-)"}));
+}
+
+TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
+  GtkStyle* not_a_style = reinterpret_cast<GtkStyle*>(layout);
+  const struct {
+    const char* name;
+    std::function<void()> call;
+    int line;
+    const char* expression;
+  } cases[] = {
+      {"check, NULL style",
+       [&] {
+         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{nullptr, FALSE, nullptr, layout});
+       },
+       2267, "GTK_IS_STYLE (style)"},
+      {"check, not a style",
+       [&] {
+         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{not_a_style, FALSE, nullptr, layout});
+       },
+       2267, "GTK_IS_STYLE (style)"},
+      {"check, NULL window",
+       [&] {
+         paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                           LabelText{style, FALSE, nullptr, layout});
+       },
+       2268, "window != NULL"},
+      {"plain, NULL style",
+       [&] {
+         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{nullptr, TRUE, nullptr, layout});
+       },
+       2298, "GTK_IS_STYLE (style)"},
+      {"plain, not a style",
+       [&] {
+         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{not_a_style, TRUE, nullptr, layout});
+       },
+       2298, "GTK_IS_STYLE (style)"},
+      {"plain, NULL window",
+       [&] {
+         paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                           LabelText{style, TRUE, nullptr, layout});
+       },
+       2299, "window != NULL"},
+      {"markup, NULL style",
+       [&] {
+         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{nullptr, FALSE, nullptr, layout}, "724301");
+       },
+       2331, "GTK_IS_STYLE (style)"},
+      {"markup, not a style",
+       [&] {
+         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
+       },
+       2331, "GTK_IS_STYLE (style)"},
+      {"tsr label, NULL style: its markup painter logs",
+       [&] {
+         paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                            LabelText{nullptr, FALSE, nullptr, layout});
+       },
+       2331, "GTK_IS_STYLE (style)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    fill_drawable(pixmap, kWhite);
+    c.call();
+    EXPECT_EQ(log.take(), std::vector<std::string>{assertion_line("theme_paint", c.line, c.expression)});
+    EXPECT_EQ(ink(pixmap, kWhite).count, 0);
+    EXPECT_EQ(layout_summary(layout), "WWW");
+  }
+}
+
+TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup) {
+  using TsrPainter = PlainPainter;
+  const struct {
+    const char* name;
+    TsrPainter paint;
+    const char* colours[5];  // by state; NULL: the layout stays as it was
+  } painters[] = {
+      {"green", marked_with_layout_args<VERNISK_LOOK_GREEN>, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
+      {"grey", marked_with_layout_args<VERNISK_LOOK_GREY>, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
+      {"orange", marked_with_layout_args<VERNISK_LOOK_ORANGE>, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
+  };
+  const char* text = "Save & <Quit> \"now\"";
+  // Grey, so that the selected state's white GC shows too.
+  constexpr unsigned kGrey = 0x808080;
+  for (const auto& p : painters)
+    for (int state = 0; state < 5; ++state) {
+      SCOPED_TRACE(fmt("%s state %d", p.name, state));
+      LogCapture log;
+      PangoLayout* label_layout = big_layout(text);
+      const std::string before = layout_summary(label_layout);
+      const std::string expected = p.colours[state] == nullptr
+                                       ? before
+                                       : std::string(text) + "|fg=#" + p.colours[state] + "|font=Arial Bold 12px";
+      fill_drawable(pixmap, kGrey);
+      // Twice, as on two exposes: the markup stays on the label's layout and
+      // the second call builds the same from its plain text.
+      for (int expose = 0; expose < 2; ++expose) {
+        p.paint(style, pixmap, GtkStateType(state), FALSE, nullptr, 2, 2, label_layout);
+        EXPECT_EQ(layout_summary(label_layout), expected);
+      }
+      EXPECT_GT(ink(pixmap, kGrey).count, 50);
+      EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
+      g_object_unref(label_layout);
+    }
+}
+
+TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
+  // The label's own layout, already holding the orange colour and face but
+  // also an underline of its own: the markup replaces all of it.
+  PangoLayout* label_layout = big_layout("Quit");
+  gchar* markup = g_strdup("<span foreground=\"#724301\" font_desc=\"Arial bold 12px\"><u>Q</u>uit</span>");
+  pango_layout_set_markup(label_layout, markup, -1);
+  g_free(markup);
+  ASSERT_EQ(layout_summary(label_layout), "Quit|fg=#724301|font=Arial Bold 12px|underline@0-1");
+
+  const struct {
+    GtkStateType state;
+    const char* colour;
+  } sequence[] = {
+      {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_ACTIVE, "5b3501"},
+      {GTK_STATE_SELECTED, "5b3501"}, {GTK_STATE_PRELIGHT, "4c2d01"}, {GTK_STATE_INSENSITIVE, "b7b7b7"},
+      {GTK_STATE_NORMAL, "724301"},
+  };
+  LogCapture log;
+  for (const auto& step : sequence) {
+    SCOPED_TRACE(fmt("state %d", step.state));
+    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout});
+    EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
+  }
+  EXPECT_TRUE(log.messages().empty());
+  g_object_unref(label_layout);
+}
+
+TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
+  GtkStyle* detached = gtk_style_new();
+  ASSERT_EQ(detached->fg_gc[GTK_STATE_NORMAL], nullptr);
+  LogCapture log;
+  for (gboolean use_text : {0, 1}) {
+    fill_drawable(pixmap, kWhite);
+    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}),
+                       LabelText{detached, use_text, nullptr, layout});
+    EXPECT_GT(ink(pixmap, kWhite).count, 20);
+  }
+  EXPECT_TRUE(log.messages().empty());
+  g_object_unref(detached);
+}
+
+// ---- Pill labels, through the recording drawing layer.
+
+struct PillLabel {
+  PillLabel(int label_height) {
+    button = gtk_button_new();
+    g_object_ref_sink(button);
+    label = gtk_label_new("");
+    gtk_container_add(GTK_CONTAINER(button), label);
+    button->allocation = GtkAllocation{10, 20, 120, 30};
+    label->allocation = GtkAllocation{14, 24, 112, label_height};
+    name_pointer(label, "label");
+  }
+  ~PillLabel() {
+    gtk_widget_destroy(button);
+    g_object_unref(button);
+  }
+  GtkWidget* button;
+  GtkWidget* label;
+};
+
+// The size the toolkit gives text in a font description, measured as plain
+// text (no markup involved).
+void measure(const char* text, const char* font, int* width, int* height) {
+  GtkWidget* scratch = gtk_label_new(nullptr);
+  g_object_ref_sink(scratch);
+  PangoLayout* layout = gtk_widget_create_pango_layout(scratch, text);
+  PangoFontDescription* desc = pango_font_description_from_string(font);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_get_pixel_size(layout, width, height);
+  g_object_unref(layout);
+  g_object_unref(scratch);
+}
+
+std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y, const char* font) {
+  return {"TwCairo(win)",
+          fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
+          fmt("SetText(\"%s\",\"%s\")", text, font),
+          fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
+          "~TwCairoFont",
+          "~TwCairo"};
+}
+
+TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHeight) {
+  const struct {
+    int height;
+    const char* font;
+    const char* text;
+  } cases[] = {
+      {16, "Arial 11px", "OK"},
+      {20, "Arial 14px", "Cancel"},
+      {21, "Arial 14px", "Save & Quit"},  // an ampersand is measured and centred like any text
+      {30, "Arial 21px", "a<b>c</b>"},    // no markup from the label's text
+      {30, "Arial 21px", "A very long label that is far wider than its button"},
+  };
+  LogCapture log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PillLabel pill(c.height);
+    PangoLayout* label_layout = big_layout(c.text);
+    int width = 0, height = 0;
+    measure(c.text, c.font, &width, &height);
+    ASSERT_GT(width, 0);
+    // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
+    const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
+    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout});
+    EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
+    g_object_unref(label_layout);
+  }
+  EXPECT_TRUE(log.messages().empty());
+}
+
+TEST_F(LabelPainters, PillLabelColoursByState) {
+  const struct {
+    const char* name;
+    VerniskButtonLook look;
+    Rgb colours[5];
+  } painters[] = {
+      {"grey", VERNISK_LOOK_ROUND_GREY, {{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
+      {"blue",
+       VERNISK_LOOK_ROUND_BLUE,
+       {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
+  };
+  PillLabel pill(16);
+  int width = 0, height = 0;
+  measure("Go", "Arial 11px", &width, &height);
+  PangoLayout* label_layout = big_layout("Go");
+  for (const auto& p : painters)
+    for (int state = 0; state < 5; ++state) {
+      SCOPED_TRACE(fmt("%s state %d", p.name, state));
+      paint_marked_label(p.look, part_at(pixmap, pill.label, GtkStateType(state), {0, 0, 0, 0}),
+                         {style, TRUE, nullptr, label_layout});
+      EXPECT_EQ(take_trace(), pill_trace(p.colours[state], "Go", 70 - width / 2, 35 - height / 2, "Arial 11px"));
+    }
+  g_object_unref(label_layout);
+}
+
+TEST_F(LabelPainters, AnEllipsizedLabelWithoutAButtonDrawsNothing) {
+  GtkWidget* orphan = gtk_label_new("x");
+  g_object_ref_sink(orphan);
+  paint_ellipsized_label(part_at(pixmap, orphan, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
+  paint_ellipsized_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
+  EXPECT_TRUE(take_trace().empty());
+  g_object_unref(orphan);
+}
+
+}  // namespace

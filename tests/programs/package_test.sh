@@ -1,0 +1,169 @@
+#!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# Builds the Debian packages from a copy of the source as the README says,
+# runs lintian on them and checks that what they install works:
+#   1. as root, the README's package steps run as they stand in a mount
+#      namespace whose /usr, /etc and /var are throw-away overlays, so that
+#      the machine's own stay untouched (package_system.sh). Not as root,
+#      only the build line runs;
+#   2. lintian -I -E --pedantic says nothing about the three packages, and
+#      each carries the project's version and holds its files: the module
+#      in GTK's own engine folder and the theme; vernisk-gallery and its
+#      manual; the header, vernisk.pc and the example host;
+#   3. the module exports the four entry points and nothing else;
+#   4. from a root the packages are extracted into (dpkg -x), the example
+#      host builds with the root's vernisk.pc, and with GTK_PATH and
+#      GTK2_RC_FILES pointed into the root GTK loads the root's engine and
+#      styles the host's widgets with it;
+#   5. vernisk-gallery says its version and writes a screenshot, both with
+#      GTK_PATH and GTK2_RC_FILES pointed into the root and with nothing set
+#      (it finds the engine and the theme of the prefix it is in).
+# Needs an X display (ctest runs under xvfb-run), dpkg-dev, debhelper and
+# lintian. usage: package_test.sh SOURCE_DIR VERSION
+set -eu
+source=$(cd "$1" && pwd)
+version=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+. "$source/tests/programs/script_helpers.sh"
+need_display
+
+readme_block package-install "$tmp/install.sh"
+grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
+  fail "the README's package steps do not install build-essential"
+copy_source "$source" "$tmp/vernisk"
+
+gtk_libdir=$(pkg-config --variable=libdir gtk+-2.0)
+gtk_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+module=".$gtk_libdir/gtk-2.0/$gtk_version/engines/libvernisk.so"
+
+# 1. The README's steps: as root in a throw-away view of the system, where
+# apt may install (a mount namespace of the test's own, with overlays).
+throwaway=no
+if [ "$(id -u)" -eq 0 ] &&
+  unshare -m sh -c 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/up,workdir=$1/work" /etc' probe \
+    "$(mkdir -p "$tmp/probe/up" "$tmp/probe/work" && echo "$tmp/probe")" 2>/dev/null; then
+  throwaway=yes
+fi
+if [ "$throwaway" = yes ]; then
+  unshare -m sh "$source/tests/programs/package_system.sh" "$source" "$tmp" "$module" ||
+    fail "the README's package steps, run as root in a throw-away system"
+else
+  echo "Not root (or no mount namespace): of the README's package steps only the build runs here."
+  # The build keeps to the machine's share.
+  echo "nproc() { echo ${JOBS:-4}; }" >"$tmp/build.sh"
+  grep '^DEB_BUILD_OPTIONS=.* dpkg-buildpackage ' "$tmp/install.sh" >>"$tmp/build.sh" ||
+    fail "the README's package steps have no dpkg-buildpackage line"
+  (cd "$tmp/vernisk" && sh -eux "$tmp/build.sh") >"$tmp/build.log" 2>&1 || {
+    tail -n 60 "$tmp/build.log" >&2
+    fail "the README's package build failed"
+  }
+fi
+
+# 2. Lintian and the files of each package.
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+engine_deb="$tmp/gtk2-engines-vernisk_${version}_$arch.deb"
+gallery_deb="$tmp/vernisk-gallery_${version}_$arch.deb"
+dev_deb="$tmp/vernisk-dev_${version}_$arch.deb"
+for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
+  [ -f "$deb" ] || {
+    ls "$tmp" >&2
+    fail "no $(basename "$deb"): the package's version is not $version"
+  }
+  echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
+done
+
+lintian -I -E --pedantic "$tmp/vernisk_${version}_$arch.changes" >"$tmp/lintian.log" 2>&1 || true
+if grep -v '^running with root privileges is not recommended!$' "$tmp/lintian.log" >&2; then
+  fail "lintian -I -E --pedantic has something to say about the packages"
+fi
+
+has_files() {
+  deb=$1
+  shift
+  dpkg-deb -c "$deb" | awk '{ print $6 }' >"$tmp/contents"
+  for file in "$@"; do
+    grep -qx "$file" "$tmp/contents" || {
+      cat "$tmp/contents" >&2
+      fail "$(basename "$deb") lacks $file"
+    }
+  done
+}
+has_files "$engine_deb" "$module" ./usr/share/themes/Vernisk/gtk-2.0/gtkrc \
+  ./usr/share/themes/Vernisk/gtk-3.0/gtk.css ./usr/share/themes/Vernisk/gtk-3.0/assets/radio-checked.png \
+  ./usr/share/doc/gtk2-engines-vernisk/copyright ./usr/share/doc/gtk2-engines-vernisk/NEWS.gz
+has_files "$gallery_deb" ./usr/bin/vernisk-gallery ./usr/share/man/man1/vernisk-gallery.1.gz \
+  ./usr/share/doc/vernisk-gallery/copyright
+has_files "$dev_deb" ./usr/include/vernisk/markers.h "./usr/lib/$multiarch/pkgconfig/vernisk.pc" \
+  ./usr/share/doc/vernisk-dev/copyright ./usr/share/doc/vernisk-dev/examples/marker-host.c
+if dpkg-deb -c "$dev_deb" | grep 'usr/bin/' >&2; then
+  fail "vernisk-dev holds programs: the gallery belongs to vernisk-gallery"
+fi
+for deb in "$gallery_deb" "$dev_deb"; do
+  dpkg-deb -f "$deb" Depends | grep -q "gtk2-engines-vernisk (= $version)" ||
+    fail "$(basename "$deb") does not depend on the engine of its own version"
+done
+
+root="$tmp/root"
+for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
+  dpkg -x "$deb" "$root"
+done
+
+# 3. The entry points GTK's loader looks up, and no other symbol.
+nm -D --defined-only "$root/$module" | awk '{ print $NF }' | sort >"$tmp/exports"
+printf '%s\n' g_module_check_init theme_create_rc_style theme_exit theme_init >"$tmp/expected"
+diff "$tmp/expected" "$tmp/exports" >&2 || fail "the module's exports differ from the four entry points"
+
+# 4. The example host against the root's kit, themed by the root's engine.
+# vernisk.pc names the prefix /usr; a copy names the root's instead, with
+# nothing else changed.
+grep -qx 'prefix=/usr' "$root/usr/lib/$multiarch/pkgconfig/vernisk.pc" || fail "vernisk.pc's prefix is not /usr"
+mkdir "$tmp/pc"
+sed "s|^prefix=/usr\$|prefix=$root/usr|" "$root/usr/lib/$multiarch/pkgconfig/vernisk.pc" >"$tmp/pc/vernisk.pc"
+export PKG_CONFIG_PATH="$tmp/pc"
+[ "$(pkg-config --modversion vernisk)" = "$version" ] || fail "vernisk.pc's version"
+gtk_path=$(pkg-config --variable=gtkpath vernisk)
+[ "$gtk_path" = "$root$gtk_libdir/gtk-2.0" ] || fail "vernisk.pc's gtkpath is $gtk_path"
+theme_rc="$root/usr/share/themes/Vernisk/gtk-2.0/gtkrc"
+[ "$(pkg-config --variable=themesdir vernisk)/Vernisk/gtk-2.0/gtkrc" = "$theme_rc" ] || fail "vernisk.pc's themesdir"
+cp -r "$root/usr/share/doc/vernisk-dev/examples" "$tmp/host"
+make -s -C "$tmp/host" CFLAGS="-O2 -Wall -Wextra -Werror -Wno-deprecated-declarations" >"$tmp/make.log" 2>&1 || {
+  cat "$tmp/make.log" >&2
+  fail "the example host does not build with the packaged vernisk.pc"
+}
+
+mkdir "$tmp/home"
+# Runs a program of the root in a fresh HOME, with its messages and the
+# loader's record of the files it opened in $tmp/run.err.
+run() {
+  env HOME="$tmp/home" LC_ALL=C LD_DEBUG=files "$@" >"$tmp/run.out" 2>"$tmp/run.err" || {
+    status=$?
+    grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
+    fail "$* exited with $status"
+  }
+  loaded=$(sed -n 's/.*file=\([^ ]*libvernisk\.so\) .*dynamically loaded.*/\1/p' "$tmp/run.err" | head -n 1)
+  [ "$loaded" = "$gtk_path/$gtk_version/engines/libvernisk.so" ] ||
+    fail "$*: GTK loaded the engine from '$loaded', not from the packaged module"
+  if grep -E '(WARNING|CRITICAL) \*\*' "$tmp/run.err" >&2; then
+    fail "$* logged warnings"
+  fi
+}
+# The host exits 3 when its widgets' style is not the engine's ThemeStyle.
+run GTK_PATH="$gtk_path" GTK2_RC_FILES="$theme_rc" "$tmp/host/marker-host" --shot "$tmp/host.png"
+[ -s "$tmp/host.png" ] || fail "no screenshot from the example host"
+
+# 5. The gallery.
+gallery="$root/usr/bin/vernisk-gallery"
+[ "$("$gallery" --version)" = "vernisk-gallery (Vernisk) $version" ] || fail "vernisk-gallery --version"
+run GTK_PATH="$gtk_path" GTK2_RC_FILES="$theme_rc" "$gallery" --shot "$tmp/gallery.png"
+[ "$(head -c 8 "$tmp/gallery.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "vernisk-gallery --shot wrote no PNG"
+rm "$tmp/gallery.png"
+run env -u GTK_PATH -u GTK2_RC_FILES "$gallery" --shot "$tmp/gallery.png"
+[ -s "$tmp/gallery.png" ] || fail "vernisk-gallery --shot without GTK_PATH wrote nothing"
+if [ -n "${VERNISK_SHOT_DIR:-}" ]; then
+  mkdir -p "$VERNISK_SHOT_DIR"
+  cp "$tmp/gallery.png" "$VERNISK_SHOT_DIR/package-gallery.png"
+fi
+echo "package test passed: $(basename "$engine_deb") $(basename "$gallery_deb") $(basename "$dev_deb")"

@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# The helpers every script test sources: fail says what went wrong (naming
+# $fail_context when the script sets it) and stops the test; need_display
+# stops it where there is no X display; copy_source SOURCE DEST copies the
+# source as a clone would have it (tracked and new files, not the ignored
+# build folders), so that a test that builds from it leaves the work tree
+# untouched; readme_block NAME OUT writes the commands of the sh block
+# between "<!-- NAME -->" and "<!-- /NAME -->" in $source/README.md to OUT.
+fail() {
+  echo "FAIL${fail_context:+ ($fail_context)}: $*" >&2
+  exit 1
+}
+
+need_display() {
+  [ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+}
+
+copy_source() {
+  mkdir -p "$2"
+  if git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$1" && git ls-files -z --cached --others --exclude-standard |
+      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\n" "$f"; done' copy) |
+      (cd "$1" && tar -cf - -T -) | tar -xf - -C "$2"
+  else
+    (cd "$1" && tar -cf - --exclude='./build*' --exclude=./.git .) | tar -xf - -C "$2"
+  fi
+}
+
+readme_block() {
+  readme="$source/README.md"
+  sed -n "/^<!-- $1 -->\$/,/^<!-- \/$1 -->\$/p" "$readme" >"$2.block"
+  [ "$(sed -n '2p' "$2.block")" = '```sh' ] && [ "$(tail -n 2 "$2.block" | head -n 1)" = '```' ] &&
+    [ "$(grep -c '^```' "$2.block")" -eq 2 ] ||
+    fail "the README's $1 markers do not enclose one sh block"
+  sed '1,2d; $d' "$2.block" | sed '$d' >"$2"
+  rm "$2.block"
+  [ -s "$2" ] || fail "the README's $1 block is empty"
+  echo "The README's $1 steps:"
+  cat "$2"
+}

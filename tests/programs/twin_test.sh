@@ -1,0 +1,35 @@
+#!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# The twin page in GTK+ 2 under the engine and in GTK 3 under the theme's
+# gtk-3.0 twin, each written with the places of its parts; then the two
+# compared point by point (twin_compare). The GTK 3 page must print nothing
+# (GTK prints its theme's parsing errors and its warnings). The screenshots
+# and the comparison's table stay in OUT_DIR.
+# usage: twin_test.sh TWIN_PAGE_GTK2 GALLERY_GTK3 TWIN_COMPARE OUT_DIR
+set -u
+page2=$1
+page3=$2
+compare=$3
+out=$4
+. "$(dirname "$0")/script_helpers.sh"
+need_display
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+"$page2" --shot "$out/twin-gtk2.png" --points "$tmp/gtk2.txt" 2>"$tmp/gtk2.err" || {
+  cat "$tmp/gtk2.err" >&2
+  fail "the GTK+ 2 page did not draw"
+}
+"$page3" --shot "$out/twin-gtk3.png" --points "$tmp/gtk3.txt" 2>"$tmp/gtk3.err" || {
+  cat "$tmp/gtk3.err" >&2
+  fail "the GTK 3 page did not draw"
+}
+if [ -s "$tmp/gtk3.err" ]; then
+  cat "$tmp/gtk3.err" >&2
+  fail "the GTK 3 page under the theme printed messages"
+fi
+"$compare" "$out/twin-gtk2.png" "$tmp/gtk2.txt" "$out/twin-gtk3.png" "$tmp/gtk3.txt" >"$out/twin-compare.txt"
+status=$?
+cat "$out/twin-compare.txt"
+[ "$status" -eq 0 ] || fail "the GTK 3 page differs from the GTK+ 2 one (see the lines marked DIFFERS above)"
+echo "twin_side_by_side: $out/twin-gtk2.png and $out/twin-gtk3.png match"

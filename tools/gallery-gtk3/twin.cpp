@@ -1,0 +1,976 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The twin page: the parts both toolkits have, in their states, laid out the
+// same way in GTK 3 (gallery-gtk3, themed by themes/Vernisk/gtk-3.0) and in
+// GTK+ 2 (twin-page-gtk2, themed by the engine), so that the two can be put
+// side by side.
+//
+//   gallery-gtk3                      a window to look at
+//   gallery-gtk3 --shot FILE.png [--points FILE.txt]
+//                                     the page written to a PNG; with
+//                                     --points, the places where each part's
+//                                     body, border and mark are, one
+//                                     "NAME X Y" (a pixel) or "NAME X Y W H"
+//                                     (the ink of a label) a line
+//
+// The same source builds both programs: where the toolkits differ, a part is
+// put in its state through each toolkit's own means (forced widget states in
+// GTK+ 2, state flags in GTK 3), and parts no real widget can show in a
+// state (scrollbars under the pointer, menus and tooltips in place) are
+// painted through the toolkit's style: gtk_paint_* in GTK+ 2, a style
+// context of the part's CSS nodes in GTK 3.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vernisk/markers.h"
+
+#if GTK_CHECK_VERSION(3, 0, 0)
+#define VERNISK_TWIN_GTK3 1
+#else
+#define VERNISK_TWIN_GTK3 0
+#endif
+
+namespace {
+
+// ---- The page's states, in the GTK+ 2 gallery's order.
+enum class State { kNormal, kPrelight, kActive, kSelected, kInsensitive };
+constexpr State kStates[] = {State::kNormal, State::kPrelight, State::kActive, State::kSelected, State::kInsensitive};
+const char* state_name(State s) {
+  switch (s) {
+    case State::kNormal: return "NORMAL";
+    case State::kPrelight: return "PRELIGHT";
+    case State::kActive: return "ACTIVE";
+    case State::kSelected: return "SELECTED";
+    case State::kInsensitive: return "INSENSITIVE";
+  }
+  return "?";
+}
+
+// ---- Where the page samples its parts.
+struct Point {
+  std::string name;
+  GtkWidget* widget;
+  int x, y, width, height;  // in the widget's allocation; width 0: one pixel
+};
+std::vector<Point> points;
+
+void sample(GtkWidget* widget, const std::string& name, int x, int y) { points.push_back({name, widget, x, y, 0, 0}); }
+void sample_ink(GtkWidget* widget, const std::string& name, int x, int y, int w, int h) {
+  points.push_back({name, widget, x, y, w, h});
+}
+
+GtkAllocation allocation(GtkWidget* widget) {
+  GtkAllocation a;
+  gtk_widget_get_allocation(widget, &a);
+  return a;
+}
+
+// Window coordinates of a widget's allocation origin (both toolkits
+// translate from the allocation, windowless widgets included).
+void origin_in_window(GtkWidget* widget, GtkWidget* window, int* x, int* y) {
+  gtk_widget_translate_coordinates(widget, window, 0, 0, x, y);
+}
+
+// The name a real widget's sample points are given.
+void name_part(GtkWidget* widget, const char* part, State state) {
+  g_object_set_data_full(G_OBJECT(widget), "twin-name", g_strdup_printf("%s.%s", part, state_name(state)), g_free);
+}
+
+// ---- Forced states.
+struct Forced {
+  GtkWidget* widget;
+  State state;
+};
+std::vector<Forced> forced;
+
+void force(GtkWidget* widget, State state) {
+  if (state != State::kNormal) forced.push_back({widget, state});
+}
+
+void apply_states() {
+  for (const Forced& f : forced) {
+    if (f.state == State::kInsensitive) {
+      gtk_widget_set_sensitive(f.widget, FALSE);
+      continue;
+    }
+#if VERNISK_TWIN_GTK3
+    const GtkStateFlags flag = f.state == State::kPrelight ? GTK_STATE_FLAG_PRELIGHT
+                               : f.state == State::kActive ? GTK_STATE_FLAG_ACTIVE
+                                                           : GTK_STATE_FLAG_SELECTED;
+    gtk_widget_set_state_flags(f.widget, flag, FALSE);
+#else
+    const GtkStateType state = f.state == State::kPrelight ? GTK_STATE_PRELIGHT
+                               : f.state == State::kActive ? GTK_STATE_ACTIVE
+                                                           : GTK_STATE_SELECTED;
+    gtk_widget_set_state(f.widget, state);
+#endif
+  }
+}
+
+// ---- Parts painted through the style.
+enum class Painted {
+  kCheck,
+  kRadio,
+  kPage,
+  kCheckSquare,
+  kCheckTick,
+  kCheckNone,
+  kScrollbar,
+  kThinScrollbar,
+  kMenu,
+  kTooltip
+};
+struct PaintedPart {
+  Painted kind;
+  State state;
+  bool on;
+};
+
+constexpr int kIndicator = 13;
+// GtkRange's sizes in GTK+ 2, which the GTK 3 theme gives its scrollbars.
+constexpr int kSliderWidth = 14, kTroughBorder = 1, kStepper = 14;
+constexpr int kBarLength = 104, kBarThickness = kSliderWidth + 2 * kTroughBorder;
+
+// Where the slider of a painted scrollbar lies along it: a third of the free
+// length long, a quarter of the way along.
+struct BarLayout {
+  int free_start, slider_start, slider_length;
+};
+BarLayout bar_layout(int length) {
+  const int free_start = kTroughBorder + kStepper;
+  const int free_length = length - 2 * free_start;
+  return {free_start, free_start + free_length / 4, std::max(free_length / 3, 21)};
+}
+
+#if VERNISK_TWIN_GTK3
+// A style context for a chain of CSS nodes, each "name.class.class"; the
+// last gets the state.
+GtkStyleContext* node_context(GtkStyleContext* parent, const char* node, GtkStateFlags state) {
+  GtkWidgetPath* path =
+      parent != nullptr ? gtk_widget_path_copy(gtk_style_context_get_path(parent)) : gtk_widget_path_new();
+  gchar** parts = g_strsplit(node, ".", -1);
+  gtk_widget_path_append_type(path, G_TYPE_NONE);
+  gtk_widget_path_iter_set_object_name(path, -1, parts[0]);
+  for (int i = 1; parts[i] != nullptr; ++i) gtk_widget_path_iter_add_class(path, -1, parts[i]);
+  g_strfreev(parts);
+  gtk_widget_path_iter_set_state(path, -1, state);
+  GtkStyleContext* context = gtk_style_context_new();
+  gtk_style_context_set_path(context, path);
+  gtk_style_context_set_parent(context, parent);
+  gtk_style_context_set_state(context, state);
+  gtk_widget_path_unref(path);
+  return context;
+}
+
+GtkStateFlags flags_of(State s, bool on) {
+  int flags = on ? GTK_STATE_FLAG_CHECKED : 0;
+  switch (s) {
+    case State::kPrelight: flags |= GTK_STATE_FLAG_PRELIGHT; break;
+    case State::kActive: flags |= GTK_STATE_FLAG_ACTIVE; break;
+    case State::kSelected: flags |= GTK_STATE_FLAG_SELECTED; break;
+    case State::kInsensitive: flags |= GTK_STATE_FLAG_INSENSITIVE; break;
+    default: break;
+  }
+  return static_cast<GtkStateFlags>(flags);
+}
+
+void render_box(GtkStyleContext* context, cairo_t* cr, double x, double y, double w, double h) {
+  gtk_render_background(context, cr, x, y, w, h);
+  gtk_render_frame(context, cr, x, y, w, h);
+}
+
+void paint_scrollbar(cairo_t* cr, const PaintedPart& part, int width) {
+  const bool thin = part.kind == Painted::kThinScrollbar;
+  const GtkStateFlags state = flags_of(part.state, false);
+  const GtkStateFlags bar_state =
+      part.state == State::kInsensitive ? GTK_STATE_FLAG_INSENSITIVE : GTK_STATE_FLAG_NORMAL;
+  GtkStyleContext* bar = node_context(
+      nullptr, thin ? "scrollbar.horizontal.bottom.vernisk-thin" : "scrollbar.horizontal.bottom", bar_state);
+  GtkStyleContext* contents = node_context(bar, "contents", bar_state);
+  GtkStyleContext* trough = node_context(contents, "trough", bar_state);
+  render_box(bar, cr, 0, 0, width, kBarThickness);
+  const BarLayout l = bar_layout(width);
+  if (!thin) {
+    const int ends[2] = {kTroughBorder, width - kTroughBorder - kStepper};
+    const char* names[2] = {"button.up", "button.down"};
+    for (int i = 0; i < 2; ++i) {
+      GtkStyleContext* button = node_context(contents, names[i], state);
+      render_box(button, cr, ends[i], kTroughBorder, kStepper, kSliderWidth);
+      const double arrow = 8;
+      gtk_render_arrow(button, cr, i == 0 ? 1.5 * G_PI : 0.5 * G_PI, ends[i] + (kStepper - arrow) / 2,
+                       kTroughBorder + (kSliderWidth - arrow) / 2, arrow);
+      g_object_unref(button);
+    }
+  }
+  GtkStyleContext* slider = node_context(trough, "slider", state);
+  render_box(slider, cr, l.slider_start, kTroughBorder, l.slider_length, kSliderWidth);
+  g_object_unref(slider);
+  g_object_unref(trough);
+  g_object_unref(contents);
+  g_object_unref(bar);
+}
+
+gboolean draw_painted(GtkWidget* widget, cairo_t* cr, gpointer data) {
+  const PaintedPart& part = *static_cast<PaintedPart*>(data);
+  const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
+  switch (part.kind) {
+    case Painted::kCheck:
+    case Painted::kRadio:
+    case Painted::kPage:
+    case Painted::kCheckSquare:
+    case Painted::kCheckTick:
+    case Painted::kCheckNone: {
+      const bool radio = part.kind == Painted::kRadio || part.kind == Painted::kPage;
+      std::string button = radio ? "radiobutton" : "checkbutton";
+      if (part.kind == Painted::kPage) button += "." VERNISK_CLASS_PAGE_INDICATOR;
+      if (part.kind == Painted::kCheckSquare) button += "." VERNISK_CLASS_THREE_STATE "." VERNISK_CLASS_MARK_SQUARE;
+      if (part.kind == Painted::kCheckTick) button += "." VERNISK_CLASS_THREE_STATE "." VERNISK_CLASS_MARK_TICK;
+      if (part.kind == Painted::kCheckNone) button += "." VERNISK_CLASS_THREE_STATE;
+      const GtkStateFlags state = flags_of(part.state, part.on);
+      GtkStyleContext* outer = node_context(nullptr, button.c_str(), state);
+      GtkStyleContext* indicator = node_context(outer, radio ? "radio" : "check", state);
+      render_box(indicator, cr, 0, 0, kIndicator, kIndicator);
+      g_object_unref(indicator);
+      g_object_unref(outer);
+      break;
+    }
+    case Painted::kScrollbar:
+    case Painted::kThinScrollbar: paint_scrollbar(cr, part, width); break;
+    case Painted::kMenu: {
+      GtkStyleContext* menu = node_context(nullptr, "menu", GTK_STATE_FLAG_NORMAL);
+      render_box(menu, cr, 0, 0, width, height);
+      GtkStyleContext* item = node_context(menu, "menuitem", GTK_STATE_FLAG_PRELIGHT);
+      // The second of four items, as GtkMenu places them: its margins inside
+      // the row.
+      GtkBorder margin;
+      gtk_style_context_get_margin(item, GTK_STATE_FLAG_PRELIGHT, &margin);
+      const int row = (height - 6) / 4;
+      render_box(item, cr, margin.left, 3 + row + margin.top, width - margin.left - margin.right,
+                 row - margin.top - margin.bottom);
+      g_object_unref(item);
+      g_object_unref(menu);
+      break;
+    }
+    case Painted::kTooltip: {
+      GtkStyleContext* tip = node_context(nullptr, "tooltip.background", GTK_STATE_FLAG_NORMAL);
+      render_box(tip, cr, 0, 0, width, height);
+      g_object_unref(tip);
+      break;
+    }
+  }
+  return FALSE;
+}
+#else
+// GTK+ 2: the same parts through gtk_paint_* with the area as the widget,
+// which carries the part's markers.
+void paint_scrollbar(GtkWidget* widget, GdkRectangle* area, const PaintedPart& part, int width) {
+  GtkStyle* style = widget->style;
+  GdkWindow* window = widget->window;
+  const GtkAllocation& a = widget->allocation;
+  const GtkStateType state = part.state == State::kPrelight ? GTK_STATE_PRELIGHT
+                             : part.state == State::kActive ? GTK_STATE_ACTIVE
+                             : part.state == State::kSelected ? GTK_STATE_SELECTED
+                             : part.state == State::kInsensitive ? GTK_STATE_INSENSITIVE
+                                                                 : GTK_STATE_NORMAL;
+  const GtkStateType trough_state = state == GTK_STATE_INSENSITIVE ? GTK_STATE_INSENSITIVE : GTK_STATE_ACTIVE;
+  gtk_paint_box(style, window, trough_state, GTK_SHADOW_IN, area, widget, "trough", a.x, a.y, width, kBarThickness);
+  const GtkShadowType shadow = state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
+  const int ends[2] = {kTroughBorder, width - kTroughBorder - kStepper};
+  for (int i = 0; i < 2; ++i) {
+    const int x = a.x + ends[i], y = a.y + kTroughBorder;
+    gtk_paint_box(style, window, state, shadow, area, widget, "hscrollbar", x, y, kStepper, kSliderWidth);
+    const int aw = kStepper / 2, ah = kSliderWidth / 2;
+    gtk_paint_arrow(style, window, state, shadow, area, widget, "hscrollbar", i == 0 ? GTK_ARROW_LEFT : GTK_ARROW_RIGHT,
+                    TRUE, x + (kStepper - aw) / 2, y + (kSliderWidth - ah) / 2, aw, ah);
+  }
+  const BarLayout l = bar_layout(width);
+  gtk_paint_slider(style, window, state, GTK_SHADOW_OUT, area, widget, "slider", a.x + l.slider_start,
+                   a.y + kTroughBorder, l.slider_length, kSliderWidth, GTK_ORIENTATION_HORIZONTAL);
+}
+
+GtkStateType gtk2_state(State s) {
+  switch (s) {
+    case State::kPrelight: return GTK_STATE_PRELIGHT;
+    case State::kActive: return GTK_STATE_ACTIVE;
+    case State::kSelected: return GTK_STATE_SELECTED;
+    case State::kInsensitive: return GTK_STATE_INSENSITIVE;
+    default: return GTK_STATE_NORMAL;
+  }
+}
+
+gboolean expose_painted(GtkWidget* widget, GdkEventExpose* event, gpointer data) {
+  const PaintedPart& part = *static_cast<PaintedPart*>(data);
+  const GtkAllocation& a = widget->allocation;
+  const GtkStateType state = gtk2_state(part.state);
+  const GtkShadowType shadow = part.on ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
+  switch (part.kind) {
+    case Painted::kCheck:
+    case Painted::kCheckSquare:
+    case Painted::kCheckTick:
+    case Painted::kCheckNone:
+      // A drawing area has a window of its own: it starts at the area's
+      // origin.
+      gtk_paint_check(widget->style, widget->window, state, shadow, &event->area, widget, "checkbutton", 0, 0,
+                      kIndicator, kIndicator);
+      break;
+    case Painted::kRadio:
+    case Painted::kPage:
+      gtk_paint_option(widget->style, widget->window, state, shadow, &event->area, widget, "radiobutton", 0, 0,
+                       kIndicator, kIndicator);
+      break;
+    case Painted::kScrollbar:
+    case Painted::kThinScrollbar:
+      paint_scrollbar(widget, &event->area, part, a.width);
+      // Nothing of GtkRange's own drawing.
+      return TRUE;
+    case Painted::kMenu: {
+      gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0, 0,
+                    a.width, a.height);
+      const int row = (a.height - 6) / 4;
+      gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget, "menuitem",
+                    0, 3 + row, a.width, row);
+      break;
+    }
+    case Painted::kTooltip:
+      gtk_paint_flat_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget,
+                         "tooltip", 0, 0, a.width, a.height);
+      break;
+  }
+  return FALSE;
+}
+#endif
+
+void free_part(gpointer data, GClosure*) { delete static_cast<PaintedPart*>(data); }
+
+// A part painted through the style, in an area of its own size.
+// The menu and the tooltip are containers with a window of their own (the
+// GTK+ 2 painters draw at window coordinates), painted under their child.
+GtkWidget* painted(const PaintedPart& part, int width, int height, GtkWidget* child = nullptr) {
+  const bool container = part.kind == Painted::kMenu || part.kind == Painted::kTooltip;
+#if VERNISK_TWIN_GTK3
+  GtkWidget* area = container ? gtk_event_box_new() : gtk_drawing_area_new();
+#else
+  // A GtkFixed's window covers its whole allocation, border included, as a
+  // tooltip window does (the engine gives the tooltip a border).
+  GtkWidget* area = container ? gtk_fixed_new() : gtk_drawing_area_new();
+  if (container) gtk_fixed_set_has_window(GTK_FIXED(area), TRUE);
+#endif
+#if !VERNISK_TWIN_GTK3
+  // The engine paints a scrollbar's parts only for a scrollbar: a real one,
+  // whose own drawing the page's replaces.
+  if (part.kind == Painted::kScrollbar || part.kind == Painted::kThinScrollbar) {
+    g_object_ref_sink(area);
+    g_object_unref(area);
+    area = gtk_hscrollbar_new(nullptr);
+  }
+#endif
+  if (container) {
+    gtk_widget_set_app_paintable(area, TRUE);
+#if VERNISK_TWIN_GTK3
+    if (child != nullptr) gtk_container_add(GTK_CONTAINER(area), child);
+#else
+    if (child != nullptr) gtk_fixed_put(GTK_FIXED(area), child, 0, 0);
+#endif
+  }
+#if VERNISK_TWIN_GTK3
+  g_signal_connect_data(area, "draw", G_CALLBACK(draw_painted), new PaintedPart(part), free_part, GConnectFlags(0));
+#else
+  if (part.kind == Painted::kPage) g_object_set_data(G_OBJECT(area), VERNISK_CHANGE_PAGE_RADIO, GINT_TO_POINTER(1));
+  const bool three_state =
+      part.kind == Painted::kCheckSquare || part.kind == Painted::kCheckTick || part.kind == Painted::kCheckNone;
+  if (three_state) {
+    g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1));
+    const int mark = part.kind == Painted::kCheckSquare ? VERNISK_CHECK_MARK_SQUARE
+                     : part.kind == Painted::kCheckTick ? VERNISK_CHECK_MARK_TICK
+                                                        : VERNISK_CHECK_MARK_NONE;
+    g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark));
+  }
+  if (part.kind == Painted::kThinScrollbar)
+    g_object_set_data(G_OBJECT(area), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
+  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_painted), new PaintedPart(part), free_part,
+                        GConnectFlags(0));
+#endif
+  gtk_widget_set_size_request(area, width, height);
+  return area;
+}
+
+// ---- Marked looks, by toolkit: a marker in GTK+ 2, a style class in GTK 3.
+void mark(GtkWidget* widget, const char* marker, const char* style_class) {
+#if VERNISK_TWIN_GTK3
+  (void)marker;
+  gtk_style_context_add_class(gtk_widget_get_style_context(widget), style_class);
+#else
+  (void)style_class;
+  g_object_set_data(G_OBJECT(widget), marker, GINT_TO_POINTER(1));
+#endif
+}
+
+// ---- The page.
+GtkWidget* page;  // a GtkFixed
+constexpr int kLeft = 130, kColumn = 116, kTop = 34;
+
+void put(GtkWidget* widget, int x, int y) { gtk_fixed_put(GTK_FIXED(page), widget, x, y); }
+
+void caption(const char* text, int x, int y) {
+  GtkWidget* label = gtk_label_new(text);
+  put(label, x, y);
+}
+
+struct Look {
+  const char* name;
+  const char* marker;
+  const char* style_class;
+};
+const Look kLooks[] = {
+    {"push", nullptr, nullptr},
+    {"round_grey", VERNISK_ROUND_GREY_BUTTON, VERNISK_CLASS_ROUND_GREY_BUTTON},
+    {"round_blue", VERNISK_ROUND_BLUE_BUTTON, VERNISK_CLASS_ROUND_BLUE_BUTTON},
+    {"tsr_green", VERNISK_TSR_GREEN_BUTTON, VERNISK_CLASS_TSR_GREEN_BUTTON},
+    {"tsr_grey", VERNISK_TSR_GREY_BUTTON, VERNISK_CLASS_TSR_GREY_BUTTON},
+    {"tsr_orange", VERNISK_TSR_ORANGE_BUTTON, VERNISK_CLASS_TSR_ORANGE_BUTTON},
+};
+
+// A button's body (upper and lower half, away from the label), its border
+// and halo, and its label's ink.
+void sample_button(GtkWidget* button, const std::string& name, bool rounded) {
+  const GtkAllocation a = allocation(button);
+  const int inset = rounded ? a.height / 2 + 2 : 6;
+  sample(button, name + ".body_upper", inset, a.height / 4);
+  sample(button, name + ".body_lower", inset, a.height * 3 / 4);
+  sample(button, name + ".border_top", a.width / 2, 0);
+  sample(button, name + ".border_bottom", a.width / 2, a.height - 1);
+  if (!rounded) sample(button, name + ".border_left", 0, a.height / 2);
+  sample(button, name + ".halo", a.width / 2, 1);
+  sample_ink(button, name + ".label", a.width / 2 - 20, 5, 40, a.height - 10);
+}
+
+int build_buttons(int y) {
+  for (int s = 0; s < 5; ++s) caption(state_name(kStates[s]), kLeft + s * kColumn, y);
+  y += 22;
+  for (const Look& look : kLooks) {
+    caption(look.name, 8, y + 5);
+    for (int s = 0; s < 5; ++s) {
+      GtkWidget* button = gtk_button_new_with_label("Button");
+      if (look.marker != nullptr) mark(button, look.marker, look.style_class);
+      gtk_widget_set_size_request(button, 104, 28);
+      put(button, kLeft + s * kColumn, y);
+      force(button, kStates[s]);
+      name_part(button, look.name, kStates[s]);
+    }
+    y += 36;
+  }
+  caption("toggle, on", 8, y + 5);
+  for (int s = 0; s < 5; ++s) {
+    GtkWidget* toggle = gtk_toggle_button_new_with_label("Toggle");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(toggle), TRUE);
+    gtk_widget_set_size_request(toggle, 104, 28);
+    put(toggle, kLeft + s * kColumn, y);
+    force(toggle, kStates[s]);
+    name_part(toggle, "toggle_on", kStates[s]);
+  }
+  return y + 40;
+}
+
+struct PaintedAt {
+  GtkWidget* widget;
+  std::string name;
+  PaintedPart part;
+};
+std::vector<PaintedAt> painted_parts;
+
+// A part painted through the style, put on the page and remembered for its
+// sample points.
+GtkWidget* put_painted(const std::string& name, const PaintedPart& part, int width, int height, int x, int y,
+                       GtkWidget* child = nullptr) {
+  GtkWidget* area = painted(part, width, height, child);
+  put(area, x, y);
+  painted_parts.push_back({area, name, part});
+  return area;
+}
+
+// A row of indicators, each state's group in its column.
+void put_indicators(const char* const* names, const Painted* kinds, const bool* on, int count, const State* states,
+                    int state_count, int column_width, int y) {
+  for (int s = 0; s < state_count; ++s) {
+    int x = kLeft + s * column_width;
+    for (int i = 0; i < count; ++i) {
+      // A page dot looks the same insensitive as normal.
+      if (kinds[i] == Painted::kPage && states[s] == State::kInsensitive) continue;
+      put_painted(std::string(names[i]) + "." + state_name(states[s]), {kinds[i], states[s], on[i]}, kIndicator,
+                  kIndicator, x, y + 2);
+      x += 22;
+    }
+  }
+}
+
+int build_indicators(int y) {
+  const char* names[] = {"check_off", "check_on", "radio_off", "radio_on"};
+  const Painted kinds[] = {Painted::kCheck, Painted::kCheck, Painted::kRadio, Painted::kRadio};
+  const bool on[] = {false, true, false, true};
+  caption("check, radio", 8, y);
+  put_indicators(names, kinds, on, 4, kStates, 5, kColumn, y);
+  y += 24;
+  // The host's marks and page dots, in the states that have colours of their
+  // own.
+  const char* marked_names[] = {"mark_none", "mark_square", "mark_tick", "page_off", "page_on"};
+  const Painted marked_kinds[] = {Painted::kCheckNone, Painted::kCheckSquare, Painted::kCheckTick, Painted::kPage,
+                                  Painted::kPage};
+  const bool marked_on[] = {true, false, false, false, true};
+  const State marked_states[] = {State::kNormal, State::kPrelight, State::kInsensitive};
+  caption("3-state, page", 8, y);
+  put_indicators(marked_names, marked_kinds, marked_on, 5, marked_states, 3, kColumn * 5 / 3, y);
+  y += 24;
+  // Real check and radio buttons, to look at.
+  caption("real ones", 8, y);
+  int x = kLeft;
+  for (int i = 0; i < 4; ++i) {
+    GtkWidget* button =
+        i < 2 ? gtk_check_button_new_with_label("Check") : gtk_radio_button_new_with_label(nullptr, "Radio");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button), i % 2 == 1);
+    put(button, x, y);
+    x += 90;
+  }
+  return y + 34;
+}
+
+int build_entries(int y) {
+  const State states[] = {State::kNormal, State::kInsensitive};
+  const char* kinds[] = {"entry", "spin", "combo"};
+  for (int k = 0; k < 3; ++k) {
+    caption(kinds[k], 8, y + 4);
+    for (int s = 0; s < 2; ++s) {
+      GtkWidget* widget;
+      if (k == 0) {
+        widget = gtk_entry_new();
+        gtk_entry_set_text(GTK_ENTRY(widget), "Text");
+      } else if (k == 1) {
+        widget = gtk_spin_button_new_with_range(0, 100, 1);
+      } else {
+#if VERNISK_TWIN_GTK3
+        widget = gtk_combo_box_text_new();
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), "Choice");
+#else
+        widget = gtk_combo_box_new_text();
+        gtk_combo_box_append_text(GTK_COMBO_BOX(widget), "Choice");
+#endif
+        gtk_combo_box_set_active(GTK_COMBO_BOX(widget), 0);
+      }
+      // GTK 3 entries are at least 150 pixels wide unless told a width.
+      if (k < 2) gtk_entry_set_width_chars(GTK_ENTRY(widget), 4);
+      gtk_widget_set_size_request(widget, k == 1 ? 140 : 104, -1);
+      put(widget, kLeft + s * 4 * kColumn / 2, y);
+      force(widget, states[s]);
+      name_part(widget, kinds[k], states[s]);
+    }
+    y += 34;
+  }
+  return y + 6;
+}
+
+int build_scrollbars(int y) {
+  const Painted kinds[] = {Painted::kScrollbar, Painted::kThinScrollbar};
+  const char* names[] = {"scrollbar", "thin_scrollbar"};
+  for (int k = 0; k < 2; ++k) {
+    caption(names[k], 8, y);
+    for (int s = 0; s < 5; ++s)
+      put_painted(std::string(names[k]) + "." + state_name(kStates[s]), {kinds[k], kStates[s], false}, kBarLength,
+                  kBarThickness, kLeft + s * kColumn, y + 2);
+    y += 28;
+  }
+  return y + 6;
+}
+
+int build_menus_tooltip_frame(int y, GtkWidget** frame_out) {
+  caption("menu", 8, y);
+  GtkWidget* items = gtk_fixed_new();
+  const char* texts[] = {"Open", "Save as", "Print", "Quit"};
+  for (int i = 0; i < 4; ++i) gtk_fixed_put(GTK_FIXED(items), gtk_label_new(texts[i]), 34, 3 + i * 22 + 3);
+  put_painted("menu", {Painted::kMenu, State::kNormal, false}, 150, 94, kLeft, y, items);
+
+  GtkWidget* tip_label = gtk_fixed_new();
+  gtk_fixed_put(GTK_FIXED(tip_label), gtk_label_new("A tooltip"), 5, 5);
+  put_painted("tooltip", {Painted::kTooltip, State::kNormal, false}, 150, 28, kLeft + 180, y, tip_label);
+
+  GtkWidget* frame = gtk_frame_new("Labelled frame");
+  GtkWidget* inside = gtk_label_new("Frame content");
+  gtk_container_add(GTK_CONTAINER(frame), inside);
+  gtk_widget_set_size_request(frame, 150, 80);
+  put(frame, kLeft + 360, y);
+  *frame_out = frame;
+
+  GtkWidget* notebook = gtk_notebook_new();
+  const char* pages[] = {"First", "Second", "Third"};
+  for (const char* p : pages) gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_label_new(p), gtk_label_new(p));
+  gtk_widget_set_size_request(notebook, 170, 80);
+  put(notebook, kLeft + 530, y);
+  return y + 104;
+}
+
+GtkTreeModel* tree_store() {
+  GtkTreeStore* store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
+  const char* parents[] = {"Documents", "Pictures"};
+  const char* children[][2] = {{"report.odt", "notes.txt"}, {"beach.png", "cat.jpg"}};
+  for (int p = 0; p < 2; ++p) {
+    GtkTreeIter parent;
+    gtk_tree_store_append(store, &parent, nullptr);
+    gtk_tree_store_set(store, &parent, 0, parents[p], 1, "Folder", -1);
+    for (int c = 0; c < 2; ++c) {
+      GtkTreeIter child;
+      gtk_tree_store_append(store, &child, &parent);
+      gtk_tree_store_set(store, &child, 0, children[p][c], 1, "File", -1);
+    }
+  }
+  return GTK_TREE_MODEL(store);
+}
+
+GtkWidget* focused_view;
+GtkWidget* views[3];
+
+int build_trees(int y) {
+  const char* titles[] = {"tree, focused", "tree, unfocused", "cell lines"};
+  for (int v = 0; v < 3; ++v) {
+    caption(titles[v], kLeft + v * 200, y);
+    GtkTreeModel* model = tree_store();
+    GtkWidget* view = gtk_tree_view_new_with_model(model);
+    g_object_unref(model);
+    const char* columns[] = {"Name", "Kind"};
+    for (int c = 0; c < 2; ++c) {
+      GtkTreeViewColumn* column =
+          gtk_tree_view_column_new_with_attributes(columns[c], gtk_cell_renderer_text_new(), "text", c, NULL);
+      gtk_tree_view_append_column(GTK_TREE_VIEW(view), column);
+    }
+    gtk_tree_view_expand_all(GTK_TREE_VIEW(view));
+    GtkTreePath* path = gtk_tree_path_new_from_string("0:1");
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), path);
+    gtk_tree_path_free(path);
+    if (v == 2) mark(view, VERNISK_LIST_VIEW_CELL_LINE, VERNISK_CLASS_CELL_LINES);
+    gtk_widget_set_size_request(view, 180, -1);
+    put(view, kLeft + v * 200, y + 20);
+    views[v] = view;
+    if (v == 0) focused_view = view;
+  }
+  return y + 160;
+}
+
+// The sample points of the real widgets and the painted parts, once they
+// are laid out.
+void sample_all(GtkWidget* frame) {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(page));
+  for (GList* l = children; l != nullptr; l = l->next) {
+    GtkWidget* w = GTK_WIDGET(l->data);
+    const char* name = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "twin-name"));
+    if (name == nullptr) continue;
+    const std::string n(name);
+    const GtkAllocation a = allocation(w);
+    if (GTK_IS_BUTTON(w)) {
+      sample_button(w, n, n.rfind("round_", 0) == 0);
+    } else if (GTK_IS_COMBO_BOX(w)) {
+      sample(w, n + ".body", a.width * 6 / 10, a.height / 2);
+      sample(w, n + ".button", a.width - 4, a.height / 4);
+      sample(w, n + ".border_top", a.width / 2, 0);
+      sample(w, n + ".border_left", 0, a.height / 2);
+    } else if (GTK_IS_SPIN_BUTTON(w)) {
+      sample(w, n + ".body", a.width / 3, a.height / 2);
+      sample(w, n + ".panel", a.width - 4, 3);
+      sample(w, n + ".border_top", a.width / 3, 0);
+      sample(w, n + ".border_left", 0, a.height / 2);
+    } else {
+      sample(w, n + ".body", a.width * 3 / 4, a.height / 2);
+      sample(w, n + ".border_top", a.width * 3 / 4, 0);
+      sample(w, n + ".top_line", a.width * 3 / 4, 1);
+      sample(w, n + ".border_left", 0, a.height / 2);
+    }
+  }
+  g_list_free(children);
+
+  for (const PaintedAt& p : painted_parts) {
+    switch (p.part.kind) {
+      case Painted::kScrollbar:
+      case Painted::kThinScrollbar: {
+        const BarLayout l = bar_layout(kBarLength);
+        const int mid = kBarThickness / 2;
+        sample(p.widget, p.name + ".trough", l.free_start + 2, mid);
+        sample(p.widget, p.name + ".slider_upper", l.slider_start + 3, kTroughBorder + 3);
+        sample(p.widget, p.name + ".slider_lower", l.slider_start + 3, kBarThickness - 4);
+        sample(p.widget, p.name + ".slider_border", l.slider_start + 3, kTroughBorder);
+        if (p.part.kind == Painted::kScrollbar) {
+          sample(p.widget, p.name + ".grip", l.slider_start + l.slider_length / 2, mid);
+          sample(p.widget, p.name + ".arrow", kTroughBorder + kStepper / 2, mid);
+          sample(p.widget, p.name + ".stepper_body", kTroughBorder + 2, kTroughBorder + 3);
+          sample(p.widget, p.name + ".stepper_border", kTroughBorder + kStepper / 2, kTroughBorder);
+        }
+        break;
+      }
+      case Painted::kMenu: {
+        const int row = (94 - 6) / 4;
+        sample(p.widget, p.name + ".strip", 10, 6);
+        sample(p.widget, p.name + ".separator", 27, 6);
+        sample(p.widget, p.name + ".body", 140, 6);
+        sample(p.widget, p.name + ".border", 80, 0);
+        sample(p.widget, p.name + ".item_border", 100, 3 + row + 2);
+        sample(p.widget, p.name + ".item_body", 100, 3 + row + row / 2);
+        break;
+      }
+      case Painted::kTooltip:
+        sample(p.widget, p.name + ".top", 100, 4);
+        sample(p.widget, p.name + ".bottom", 100, 24);
+        sample(p.widget, p.name + ".border", 100, 0);
+        break;
+      default:
+        sample(p.widget, p.name + ".mark", kIndicator / 2, kIndicator / 2);
+        sample(p.widget, p.name + ".inner", 3, 3);
+        sample(p.widget, p.name + ".body", 1, 1);
+        sample(p.widget, p.name + ".border", 0, kIndicator / 2);
+        break;
+    }
+  }
+
+  // The labelled frame's outline, on its left side and its bottom.
+  const GtkAllocation f = allocation(frame);
+  sample(frame, "frame.border_left", 0, f.height / 2);
+  sample(frame, "frame.border_bottom", f.width / 2, f.height - 1);
+
+  // The selected row (0:1, the second row) of each tree view.
+  const char* view_names[] = {"row_focused", "row_unfocused", "row_cell_lines"};
+  for (int v = 0; v < 3; ++v) {
+    GdkRectangle cell;
+    GtkTreePath* path = gtk_tree_path_new_from_string("0:1");
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path,
+                                      gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 1), &cell);
+    gtk_tree_path_free(path);
+    int wx = 0, wy = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(views[v]), cell.x, cell.y, &wx, &wy);
+    const std::string n = view_names[v];
+    sample(views[v], n + ".body_upper", wx + cell.width - 6, wy + cell.height / 4);
+    sample(views[v], n + ".body_lower", wx + cell.width - 6, wy + cell.height * 3 / 4);
+    sample(views[v], n + ".border_top", wx + cell.width - 6, wy);
+    sample(views[v], n + ".border_bottom", wx + cell.width - 6, wy + cell.height - 1);
+    // The row's first pixel, where the engine rounds the highlight's end.
+    GdkRectangle first;
+    path = gtk_tree_path_new_from_string("0:1");
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(views[v]), path,
+                                      gtk_tree_view_get_column(GTK_TREE_VIEW(views[v]), 0), &first);
+    gtk_tree_path_free(path);
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(views[v]), first.x, first.y, &wx, &wy);
+    sample(views[v], n + ".end", wx, wy);
+  }
+}
+
+void flush() { gdk_display_flush(gdk_display_get_default()); }
+
+void settle(int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    flush();
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+#if !VERNISK_TWIN_GTK3
+    gdk_window_process_all_updates();
+#endif
+    flush();
+    g_usleep(20000);
+  }
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+// Moves the pointer to (x, y) on the screen.
+void warp_pointer(int x, int y) {
+  GdkScreen* screen = gdk_screen_get_default();
+#if VERNISK_TWIN_GTK3
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+  gdk_device_warp(gdk_seat_get_pointer(seat), screen, x, y);
+#else
+  gdk_display_warp_pointer(gdk_display_get_default(), screen, x, y);
+#endif
+}
+
+// Where the pointer is on the screen.
+void pointer_position(int* x, int* y) {
+#if VERNISK_TWIN_GTK3
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+  gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, x, y);
+#else
+  gdk_display_get_pointer(gdk_display_get_default(), nullptr, x, y, nullptr);
+#endif
+}
+
+bool write_points(GtkWidget* window, const char* path) {
+  FILE* out = std::fopen(path, "w");
+  if (out == nullptr) {
+    std::fprintf(stderr, "twin page: cannot write %s\n", path);
+    return false;
+  }
+  for (const Point& p : points) {
+    int x = 0, y = 0;
+    origin_in_window(p.widget, window, &x, &y);
+    if (p.width == 0)
+      std::fprintf(out, "%s %d %d\n", p.name.c_str(), x + p.x, y + p.y);
+    else
+      std::fprintf(out, "%s %d %d %d %d\n", p.name.c_str(), x + p.x, y + p.y, p.width, p.height);
+  }
+  std::fclose(out);
+  return true;
+}
+
+// From the root window, so that the child windows are in the shot as the
+// screen shows them.
+bool write_shot(GtkWidget* window, const char* path) {
+  const GtkAllocation a = allocation(window);
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(gtk_widget_get_window(window), &ox, &oy);
+#if VERNISK_TWIN_GTK3
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), ox, oy, a.width, a.height);
+#else
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, a.width, a.height);
+#endif
+  if (pixbuf == nullptr) {
+    std::fprintf(stderr, "twin page: cannot read the window's pixels\n");
+    return false;
+  }
+  GError* error = nullptr;
+  const bool ok = gdk_pixbuf_save(pixbuf, path, "png", &error, NULL);
+  if (!ok) {
+    std::fprintf(stderr, "twin page: cannot write %s: %s\n", path, error->message);
+    g_error_free(error);
+  }
+  g_object_unref(pixbuf);
+  return ok;
+}
+
+#if VERNISK_TWIN_GTK3
+// Whether the widgets wear the twin: a push button's border is the engine's
+// grey.
+bool theme_in_use(GtkWidget* window) {
+  GtkWidget* button = gtk_button_new();
+  gtk_container_add(GTK_CONTAINER(page), button);
+  GdkRGBA* colour = nullptr;
+  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "border-top-color", &colour, NULL);
+  const bool ours = colour != nullptr && colour->red * 255 > 138.5 && colour->red * 255 < 139.5;
+  if (colour != nullptr) gdk_rgba_free(colour);
+  gtk_widget_destroy(button);
+  if (!ours) {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name, NULL);
+    std::fprintf(stderr,
+                 "gallery-gtk3: the widgets do not wear the Vernisk theme (GTK_THEME=%s, XDG_DATA_HOME=%s, theme %s);\n"
+                 "  GTK 3 looks for themes/Vernisk/gtk-3.0/gtk.css in $XDG_DATA_HOME, ~/.themes and "
+                 "/usr/share/themes\n",
+                 g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "(unset)",
+                 g_getenv("XDG_DATA_HOME") ? g_getenv("XDG_DATA_HOME") : "(unset)", name != nullptr ? name : "?");
+    g_free(name);
+  }
+  (void)window;
+  return ours;
+}
+
+int parse_errors = 0;
+void on_parsing_error(GtkCssProvider*, GtkCssSection* section, GError* error, gpointer) {
+  GFile* file = gtk_css_section_get_file(section);
+  gchar* path = file != nullptr ? g_file_get_path(file) : nullptr;
+  std::fprintf(stderr, "%s:%u:%u: %s\n", path != nullptr ? path : "?", gtk_css_section_get_start_line(section) + 1,
+               gtk_css_section_get_start_position(section) + 1, error->message);
+  g_free(path);
+  ++parse_errors;
+}
+
+// Parses a style sheet as GTK 3 does a theme's, imports included; every
+// rule GTK cannot take is printed with its place.
+int check_style_sheet(const char* path) {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  g_signal_connect(provider, "parsing-error", G_CALLBACK(on_parsing_error), nullptr);
+  gtk_css_provider_load_from_path(provider, path, nullptr);
+  g_object_unref(provider);
+  if (parse_errors == 0) std::printf("%s: every rule parses\n", path);
+  return parse_errors == 0 ? 0 : 1;
+}
+#endif
+
+// The same font settings in both toolkits, whatever the desktop says.
+void fix_settings() {
+  g_object_set(gtk_settings_get_default(), "gtk-font-name", "Liberation Sans 10", "gtk-xft-dpi", 96 * 1024,
+               "gtk-xft-antialias", 1, "gtk-xft-hinting", 1, "gtk-xft-hintstyle", "hintslight", "gtk-xft-rgba", "none",
+               "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, NULL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if VERNISK_TWIN_GTK3
+  // The theme of the source tree, unless the caller chose one.
+  g_setenv("XDG_DATA_HOME", VERNISK_THEMES_PARENT, FALSE);
+  g_setenv("GTK_THEME", "Vernisk", FALSE);
+#else
+  g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
+  g_setenv("GTK2_RC_FILES", VERNISK_THEME_RC, FALSE);
+#endif
+  gtk_init(&argc, &argv);
+#if VERNISK_TWIN_GTK3
+  if (argc == 3 && std::strcmp(argv[1], "--check-style-sheet") == 0) return check_style_sheet(argv[2]);
+#endif
+  const char* shot = nullptr;
+  const char* points_path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc)
+      shot = argv[++i];
+    else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc)
+      points_path = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: %s [--shot FILE.png [--points FILE.txt]]%s\n", argv[0],
+                   VERNISK_TWIN_GTK3 ? "\n       gallery-gtk3 --check-style-sheet FILE.css" : "");
+      return 2;
+    }
+  }
+  fix_settings();
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window),
+                       VERNISK_TWIN_GTK3 ? "Vernisk gallery (GTK 3)" : "Vernisk twin page (GTK+ 2)");
+  page = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(window), page);
+  int y = 8;
+  y = build_buttons(y);
+  y = build_indicators(y);
+  y = build_entries(y);
+  y = build_scrollbars(y);
+  GtkWidget* frame = nullptr;
+  y = build_menus_tooltip_frame(y, &frame);
+  y = build_trees(y);
+  gtk_widget_set_size_request(page, kLeft + 5 * kColumn + 120, y);
+  if (shot == nullptr) g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  gtk_widget_show_all(window);
+  gtk_window_move(GTK_WINDOW(window), 0, 0);
+#if VERNISK_TWIN_GTK3
+  if (!theme_in_use(window)) return 1;
+#endif
+  // For the shot, the pointer rests on the page's empty top-left corner,
+  // where it lights up nothing: on a display without a window manager the
+  // keyboard focus follows the pointer, and GTK 3 shows a focused tree
+  // view's selection only while its window has the focus. It goes back
+  // where it was afterwards, for whatever runs next on the display.
+  int pointer_x = 0, pointer_y = 0;
+  if (shot != nullptr) {
+    pointer_position(&pointer_x, &pointer_y);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
+    warp_pointer(x + 2, y + 2);
+  }
+  settle(4);
+  gtk_widget_grab_focus(focused_view);
+  apply_states();
+  settle(8);
+
+  if (shot == nullptr) {
+    gtk_main();
+    return 0;
+  }
+  sample_all(frame);
+  bool ok = write_shot(window, shot);
+  if (ok && points_path != nullptr) ok = write_points(window, points_path);
+  gtk_widget_destroy(window);
+  warp_pointer(pointer_x, pointer_y);
+  flush();
+  return ok ? 0 : 1;
+}
