@@ -305,8 +305,8 @@ int run_driver(const char* self, const BenchWindow& kind, const char* out_path, 
     failed = 1;
   }
   if (out != nullptr) {
-    std::fprintf(out, "{\n  \"window\": \"%s\",\n  \"unit\": \"%s\",\n  \"amount\": %d,\n  \"steps\": %s,\n",
-                 kind.name, kind.unit, kind.amount, kind.scroll_rows > 0 ? "true" : "false");
+    std::fprintf(out, "{\n  \"window\": \"%s\",\n  \"unit\": \"%s\",\n  \"amount\": %d,\n  \"steps\": %s,\n", kind.name,
+                 kind.unit, kind.amount, kind.scroll_rows > 0 ? "true" : "false");
     std::fprintf(out, "  \"redraws_per_batch\": %d,\n  \"kinds\": [", redraws);
     for (int k = 0; k < X_KIND_COUNT; ++k) std::fprintf(out, "%s\"%s\"", k ? ", " : "", x_kind_name(XKind(k)));
     std::fprintf(out, "],\n  \"windows\": {");

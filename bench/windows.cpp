@@ -7,18 +7,12 @@
 #include "vernisk/markers.h"
 
 const BenchWindow kBenchWindows[] = {
-    {"gallery", "window", 1, 0},
-    {"form1", "area unit", 1, 0},
-    {"form2", "area unit", 2, 0},
-    {"form4", "area unit", 4, 0},
-    {"buttons10", "button", 10, 0},
-    {"buttons100", "button", 100, 0},
-    {"buttons1000", "button", 1000, 0},
-    {"checks10", "check box", 10, 0},
-    {"checks100", "check box", 100, 0},
-    {"checks1000", "check box", 1000, 0},
-    {"tree1", "row a step", 1, 1},
-    {"tree20", "row a step", 20, 20},
+    {"gallery", "window", 1, 0},        {"form1", "area unit", 1, 0},
+    {"form2", "area unit", 2, 0},       {"form4", "area unit", 4, 0},
+    {"buttons10", "button", 10, 0},     {"buttons100", "button", 100, 0},
+    {"buttons1000", "button", 1000, 0}, {"checks10", "check box", 10, 0},
+    {"checks100", "check box", 100, 0}, {"checks1000", "check box", 1000, 0},
+    {"tree1", "row a step", 1, 1},      {"tree20", "row a step", 20, 20},
     {nullptr, nullptr, 0, 0},
 };
 
@@ -157,8 +151,7 @@ GtkWidget* build_bench_window(const BenchWindow& window, gallery::Stage& stage, 
     GtkWidget* table = gtk_table_new(rows, columns, TRUE);
     gtk_table_set_row_spacings(GTK_TABLE(table), 8);
     gtk_table_set_col_spacings(GTK_TABLE(table), 8);
-    for (int i = 0; i < window.amount; ++i)
-      attach(table, form(stage, i), i % columns, i / columns);
+    for (int i = 0; i < window.amount; ++i) attach(table, form(stage, i), i % columns, i / columns);
     gtk_widget_set_size_request(table, 380 * columns, 420 * rows);
     return table;
   }

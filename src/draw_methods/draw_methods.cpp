@@ -372,8 +372,7 @@ void theme_draw_resize_grip(GtkStyle* style, GdkWindow* window, GtkStateType sta
 // pixels clipped to where the text lies. Insensitive labels (GtkStyle
 // embosses them), layouts with attributes of their own and pixmaps keep the
 // stock drawing.
-bool one_colour_label(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
-                      PangoLayout* layout) {
+bool one_colour_label(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, PangoLayout* layout) {
   if (style == nullptr || window == nullptr || !GDK_IS_WINDOW(window) || state < GTK_STATE_NORMAL ||
       state >= GTK_STATE_INSENSITIVE || layout == nullptr || !PANGO_IS_LAYOUT(layout))
     return false;

@@ -3,13 +3,13 @@
 // tintwork.h.
 #include "drawing/tintwork.h"
 
-#include "drawing/known_coverage.h"
-
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "drawing/known_coverage.h"
 
 namespace {
 
@@ -123,8 +123,7 @@ void stroke_outline(cairo_t* cr, double width, double radius) {
 // amounts), its corners' antialiased pixels are within a level of the
 // stroke's. The outline of width lw inside (x, y, w, h) in the colour rgba;
 // false, drawing nothing, where its geometry is not such an outline's.
-bool radius2_outline_in_boxes(cairo_t* cr, const double rgba[4], double x, double y, double w, double h,
-                              double lw) {
+bool radius2_outline_in_boxes(cairo_t* cr, const double rgba[4], double x, double y, double w, double h, double lw) {
   if ((lw != 1.0 && lw != 2.0) || w < 6.0 || h < 6.0) return false;
   for (double v : {x, y, w, h})
     if (!whole(v)) return false;
@@ -414,8 +413,8 @@ bool dotted_in_boxes(cairo_t* cr, const double rgba[4], double x0, double y0, do
 
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
   if (!ApplyWithin(Around(x0, y0, x1, y1, width_ + 1.0))) return;
-  if (cap == CAIRO_LINE_CAP_ROUND && width_ == 1.0 && pattern_ == nullptr && dash_count_ == 2 &&
-      dash_[0] == 1.0 && dash_[1] == 2.0) {
+  if (cap == CAIRO_LINE_CAP_ROUND && width_ == 1.0 && pattern_ == nullptr && dash_count_ == 2 && dash_[0] == 1.0 &&
+      dash_[1] == 2.0) {
     cairo_new_path(cr_);
     cairo_set_line_cap(cr_, cap);
     if (dotted_in_boxes(cr_, rgba_, x0, y0, x1, y1)) return;
@@ -558,8 +557,8 @@ void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1
   if (angle1 == 0.0 && angle2 == 2.0 * M_PI && (mode == TW_FILL || width_ == 1.0) && whole(cx) && whole(cy) &&
       whole(radius) && radius <= known_coverage::kCircleRadii) {
     const int radius_px = static_cast<int>(radius), side = 2 * radius_px + 1;
-    const unsigned char* coverage = (mode == TW_FILL ? known_coverage::kCircleFill
-                                                     : known_coverage::kCircleOutline)[radius_px - 1];
+    const unsigned char* coverage =
+        (mode == TW_FILL ? known_coverage::kCircleFill : known_coverage::kCircleOutline)[radius_px - 1];
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, side);
     unsigned char mask[16 * (2 * known_coverage::kCircleRadii + 1)] = {};
     for (int row = 0; row < side; ++row) std::copy_n(coverage + row * side, side, mask + row * stride);

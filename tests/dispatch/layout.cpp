@@ -210,14 +210,12 @@ TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
        "stock_draw_layout(style,win,4,0,area,label,\"label\",5,6,layout)"},
       {window, GTK_STATE_NORMAL, FALSE, attributed,
        "stock_draw_layout(style,win,0,0,area,label,\"label\",5,6,attributed)"},
-      {pixmap, GTK_STATE_NORMAL, FALSE, layout,
-       "stock_draw_layout(style,pixmap,0,0,area,label,\"label\",5,6,layout)"},
+      {pixmap, GTK_STATE_NORMAL, FALSE, layout, "stock_draw_layout(style,pixmap,0,0,area,label,\"label\",5,6,layout)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     take_trace();
-    theme_style_class()->draw_layout(attached, c.drawable, c.state, c.use_text, &area, label, "label", 5, 6,
-                                     c.layout);
+    theme_style_class()->draw_layout(attached, c.drawable, c.state, c.use_text, &area, label, "label", 5, 6, c.layout);
     EXPECT_EQ(take_trace(), std::vector<std::string>{c.expected});
   }
   // A style not attached to a window has no GCs to take a colour from.
@@ -225,8 +223,7 @@ TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
   name_pointer(loose, "loose");
   take_trace();
   theme_style_class()->draw_layout(loose, window, GTK_STATE_NORMAL, FALSE, &area, label, "label", 5, 6, layout);
-  EXPECT_EQ(take_trace(),
-            std::vector<std::string>{"stock_draw_layout(loose,win,0,0,area,label,\"label\",5,6,layout)"});
+  EXPECT_EQ(take_trace(), std::vector<std::string>{"stock_draw_layout(loose,win,0,0,area,label,\"label\",5,6,layout)"});
   g_object_unref(loose);
   EXPECT_TRUE(log.messages().empty());
   g_object_unref(pixmap);

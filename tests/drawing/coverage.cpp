@@ -26,9 +26,9 @@ constexpr unsigned kBackground = 0x336699;
 
 struct Case {
   std::string name;
-  std::function<void(TwCairo&)> layer;     // through the drawing layer
-  std::function<void(cairo_t*)> cairo;     // the same geometry in plain cairo
-  int tolerance = 0;                       // levels a channel may differ by
+  std::function<void(TwCairo&)> layer;  // through the drawing layer
+  std::function<void(cairo_t*)> cairo;  // the same geometry in plain cairo
+  int tolerance = 0;                    // levels a channel may differ by
 };
 
 void set_colour(cairo_t* cr, const Rgb& c, double alpha) {
@@ -93,8 +93,7 @@ Case circle(int radius, int mode, Rgb c, bool shaded) {
               std::to_string(radius),
           [=](TwCairo& cr) {
             TwDrawCircle shape(&cr, 1.0, c.red, c.green, c.blue, 1.0, nullptr);
-            if (shaded)
-              shape.SetRadialShade(cx - 2, cy - 2, 0, cx - 2, cy - 2, radius, {{0, {255, 255, 255}}, {1, c}});
+            if (shaded) shape.SetRadialShade(cx - 2, cy - 2, 0, cx - 2, cy - 2, radius, {{0, {255, 255, 255}}, {1, c}});
             shape.DrawCircle(cx, cy, radius, 0.0, 2.0 * M_PI, mode);
           },
           [=](cairo_t* cr) {
@@ -150,7 +149,8 @@ TEST(KnownCoverage, PaintsThePixelsCairosAntialiasingGives) {
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
         const auto colour = [x, y](GdkPixbuf* p) {
-          const guchar* at = gdk_pixbuf_get_pixels(p) + y * gdk_pixbuf_get_rowstride(p) + x * gdk_pixbuf_get_n_channels(p);
+          const guchar* at =
+              gdk_pixbuf_get_pixels(p) + y * gdk_pixbuf_get_rowstride(p) + x * gdk_pixbuf_get_n_channels(p);
           return rgb(at[0], at[1], at[2]);
         };
         if (channel_distance(colour(got), colour(want)) > c.tolerance && differ++ == 0)

@@ -212,12 +212,11 @@ TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour
   // A channel as the window's visual keeps it: 8 bits, queried back as 16.
   const auto channel = [](guint16 c) { return (c >> 8) * 257; };
   const GdkColor& fg = style->fg[GTK_STATE_PRELIGHT];
-  EXPECT_EQ(take_trace(),
-            (std::vector<std::string>{
-                "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)", "DrawLayout(4,5,1,2,30,40,65535,0,0)", "~TwCairoFont",
-                "~TwCairo", "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
-                fmt("DrawLayout(6,7,-,%d,%d,%d)", channel(fg.red), channel(fg.green), channel(fg.blue)),
-                "~TwCairoFont", "~TwCairo"}));
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{
+                              "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)", "DrawLayout(4,5,1,2,30,40,65535,0,0)",
+                              "~TwCairoFont", "~TwCairo", "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                              fmt("DrawLayout(6,7,-,%d,%d,%d)", channel(fg.red), channel(fg.green), channel(fg.blue)),
+                              "~TwCairoFont", "~TwCairo"}));
 }
 
 TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
