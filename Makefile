@@ -9,7 +9,8 @@
 # and the GTK 3 twin's:
 #   make run-gtk3
 #               the same, for the gallery page in GTK 3 themed by the theme's
-#               gtk-3.0 twin, to compare with make run's GTK+ 2 look
+#               gtk-3.0 twin; it also builds the page's GTK+ 2 twin
+#               (build/tools/gallery-gtk3/twin-page-gtk2) to put beside it
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
@@ -65,7 +66,7 @@ run:
 run-gtk3:
 	@sh scripts/deps.sh run-gtk3
 	cmake --preset default $(RUN_CONFIGURE)
-	cmake --build --preset default -j $(JOBS) --target gallery-gtk3
+	cmake --build --preset default -j $(JOBS) --target gallery-gtk3 twin-page-gtk2
 	@sh scripts/run-gallery.sh $(BUILD) gtk3
 
 gtk3-assets: build
