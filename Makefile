@@ -14,8 +14,9 @@
 # and, for the maintainers:
 #   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
 #               change of the look that is meant
-#   make bench  time every painted part against stock drawing, Clearlooks
-#               and Murrine, and print the README's table
+#   make bench  redraw the gallery and windows that grow, and time every
+#               painted part, against stock drawing, Clearlooks and Murrine,
+#               and print the tables of README and bench/PERFORMANCE.md
 #   make gtk3-assets
 #               repaint the GTK 3 twin's indicator images with the engine
 #               after a change of its check boxes or radio buttons
@@ -94,8 +95,9 @@ test-memcheck: build
 sheet: build
 	@sh tools/gallery/update-sheet.sh $(BUILD)
 
-# The README's table: 15 repetitions and the 5000-call growth check, unless
-# the environment says otherwise.
+# The tables of README and bench/PERFORMANCE.md: 15 repetitions of the
+# parts and the 5000-call resident-size check, unless the environment says
+# otherwise.
 bench: deps
 	@BENCH_REPETITIONS=$${BENCH_REPETITIONS:-15} BENCH_GROWTH=$${BENCH_GROWTH:-5000} sh bench/run.sh build-bench
 

@@ -1,26 +1,33 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// bench_redraw: whole-window redraws of the widget gallery, as a user feels
-// them, for the engine, GtkStyle's stock drawing, Clearlooks and Murrine.
+// bench_redraw: whole-window redraws, as a user feels them, for the engine,
+// GtkStyle's stock drawing, Clearlooks and Murrine: of the widget gallery,
+// and of windows that grow (windows.cpp: a form at 1, 2 and 4 times the
+// area, 10 to 1,000 push buttons or check boxes, a tree view of 100,000
+// rows scrolled by 1 or 20 rows a step).
 //
-//   bench_redraw --run=OUT.json [--rounds=R] [--redraws=K]
-//       starts one gallery process per engine on the current display, side
-//       by side, and has them redraw in turn: R rounds, each engine K
-//       redraws a round, in an order that changes every round. Writes every
-//       batch to OUT.json (see redraw_report in report.py).
-//   bench_redraw --engine=NAME --at=X,Y
-//       one gallery window at (X, Y), driven through stdin: a line with a
-//       count N redraws the whole window N times and answers one line of
-//       totals; an empty line or end of input ends it.
-//   bench_redraw --engine=NAME --callgrind=N
+//   bench_redraw --run=OUT.json [--window=W] [--rounds=R] [--redraws=K]
+//       starts one process per engine showing window W (default: the
+//       gallery) on the current display, side by side, and has them redraw
+//       in turn: R rounds, each engine K redraws (or scroll steps) a round,
+//       in an order that changes every round. Writes every batch to
+//       OUT.json, with the X server's CPU time during it (see redraw_table
+//       in report.py).
+//   bench_redraw --engine=NAME [--window=W] --at=X,Y
+//       one window at (X, Y), driven through stdin: a line with a count N
+//       redraws the whole window (or scrolls it a step) N times and answers
+//       one line of totals; an empty line or end of input ends it.
+//   bench_redraw --engine=NAME [--window=W] --callgrind=N
 //       under valgrind --tool=callgrind --collect-atstart=no: two redraws to
-//       warm up, then N redraws collected and dumped as "redraw/NAME".
+//       warm up, then N redraws collected and dumped as "W/NAME/N".
 //
 // One redraw is what an expose of the whole window costs: the window is
 // invalidated with its children, GTK repaints it (double-buffered, as it
-// always does) and an XSync waits for the X server to have rendered it. The
-// wall time, the process's CPU time and the bytes the process writes to its
-// X connection are summed over the redraws; the bytes are split by request
-// kind by following the request stream (x_traffic.cpp).
+// always does) and an XSync waits for the X server to have rendered it. A
+// scroll step moves the tree view's adjustment, and GTK copies what stays in
+// view and paints the rows that come in. The wall time, the process's CPU
+// time and the bytes the process writes to its X connection are summed over
+// the redraws; the bytes are split by request kind by following the request
+// stream (x_traffic.cpp).
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <sys/wait.h>
@@ -36,8 +43,8 @@
 #include <string>
 #include <vector>
 
-#include "../tools/gallery/gallery.h"
 #include "callgrind_marks.h"
+#include "windows.h"
 #include "x_traffic.h"
 
 namespace {
@@ -97,11 +104,25 @@ void redraw(GtkWidget* window, GdkDisplay* display) {
   gdk_display_sync(display);
 }
 
-int run_window(const EngineSetup& engine, int x, int y, int callgrind_redraws) {
+// count redraws of the window, or scroll steps of its tree view.
+void steps(const BenchWindow& kind, GtkWidget* window, GtkWidget* tree, GdkDisplay* display, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (tree == nullptr) {
+      redraw(window, display);
+      continue;
+    }
+    scroll_tree(tree, kind.scroll_rows, 1, false);
+    gdk_window_process_updates(window->window, TRUE);
+    gdk_display_sync(display);
+  }
+}
+
+int run_window(const EngineSetup& engine, const BenchWindow& kind, int x, int y, int callgrind_redraws) {
   gallery::Stage stage;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), engine.name);
-  gtk_container_add(GTK_CONTAINER(window), gallery::build_gallery(stage, false));
+  GtkWidget* tree = nullptr;
+  gtk_container_add(GTK_CONTAINER(window), build_bench_window(kind, stage, &tree));
   gtk_window_move(GTK_WINDOW(window), x, y);
   gtk_widget_show_all(window);
   stage.apply();
@@ -120,13 +141,14 @@ int run_window(const EngineSetup& engine, int x, int y, int callgrind_redraws) {
     return 1;
   }
   if (callgrind_redraws > 0) {
-    for (int i = 0; i < 2; ++i) redraw(window, display);
+    if (tree != nullptr) scroll_tree(tree, kind.scroll_rows, callgrind_redraws + 2, true);
+    steps(kind, window, tree, display, 2);
     for (int i = 0; i < callgrind_redraws; ++i) {
       CALLGRIND_TOGGLE_COLLECT;
-      redraw(window, display);
+      steps(kind, window, tree, display, 1);
       CALLGRIND_TOGGLE_COLLECT;
     }
-    const std::string name = std::string("redraw/") + engine.name;
+    const std::string name = std::string(kind.name) + "/" + engine.name + "/" + std::to_string(callgrind_redraws);
     CALLGRIND_DUMP_STATS_AT(name.c_str());
     gtk_widget_destroy(window);
     return 0;
@@ -138,10 +160,13 @@ int run_window(const EngineSetup& engine, int x, int y, int callgrind_redraws) {
   while (std::fgets(line, sizeof line, stdin) != nullptr) {
     const int count = std::atoi(line);
     if (count <= 0) break;
+    if (tree != nullptr) scroll_tree(tree, kind.scroll_rows, count, true);
+    gdk_window_process_updates(window->window, TRUE);
+    gdk_display_sync(display);
     XTraffic before = x_traffic();
     const unsigned long requests_before = NextRequest(xdisplay);
     const long long wall0 = now_ns(CLOCK_MONOTONIC), cpu0 = now_ns(CLOCK_PROCESS_CPUTIME_ID);
-    for (int i = 0; i < count; ++i) redraw(window, display);
+    steps(kind, window, tree, display, count);
     const long long wall = now_ns(CLOCK_MONOTONIC) - wall0, cpu = now_ns(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const XTraffic after = x_traffic();
     std::printf("%d %lld %lld %llu %lu", count, wall, cpu, after.bytes - before.bytes,
@@ -163,7 +188,8 @@ struct Child {
   FILE* from = nullptr;
 };
 
-bool start_child(const char* self, const EngineSetup& engine, const std::string& rc, int x, int y, Child* child) {
+bool start_child(const char* self, const EngineSetup& engine, const BenchWindow& kind, const std::string& rc, int x,
+                 int y, Child* child) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return false;
   const pid_t pid = fork();
@@ -177,8 +203,9 @@ bool start_child(const char* self, const EngineSetup& engine, const std::string&
     close(out[1]);
     setenv("GTK2_RC_FILES", rc.c_str(), 1);
     const std::string engine_flag = std::string("--engine=") + engine.name;
+    const std::string window_flag = std::string("--window=") + kind.name;
     const std::string at_flag = "--at=" + std::to_string(x) + "," + std::to_string(y);
-    execl(self, self, engine_flag.c_str(), at_flag.c_str(), static_cast<char*>(nullptr));
+    execl(self, self, engine_flag.c_str(), window_flag.c_str(), at_flag.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
@@ -214,7 +241,34 @@ std::string write_rc(const EngineSetup& engine, const std::string& dir) {
   return path;
 }
 
-int run_driver(const char* self, const char* out_path, int rounds, int redraws) {
+// The CPU time the X server of the display has used so far, in
+// nanoseconds, summed over its threads; -1 when it cannot be read. Xvfb
+// writes its process id to the display's lock file.
+long long server_cpu_ns() {
+  const char* name = std::getenv("DISPLAY");
+  const char* colon = name != nullptr ? std::strchr(name, ':') : nullptr;
+  if (colon == nullptr) return -1;
+  const std::string lock = "/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock";
+  gchar* text = nullptr;
+  if (!g_file_get_contents(lock.c_str(), &text, nullptr, nullptr)) return -1;
+  const long pid = std::atol(g_strstrip(text));
+  g_free(text);
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  GDir* dir = pid > 0 ? g_dir_open(tasks.c_str(), 0, nullptr) : nullptr;
+  if (dir == nullptr) return -1;
+  long long total = 0;
+  while (const gchar* task = g_dir_read_name(dir)) {
+    // The first field of schedstat: time on the CPU, in nanoseconds.
+    const std::string path = tasks + "/" + task + "/schedstat";
+    gchar* stat = nullptr;
+    if (g_file_get_contents(path.c_str(), &stat, nullptr, nullptr)) total += std::atoll(stat);
+    g_free(stat);
+  }
+  g_dir_close(dir);
+  return total;
+}
+
+int run_driver(const char* self, const BenchWindow& kind, const char* out_path, int rounds, int redraws) {
   gchar* dir = g_path_get_dirname(out_path);
   const std::string out_dir = dir;
   g_free(dir);
@@ -229,7 +283,7 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
       return 2;
     }
     // Side by side, two by two: no window covers another.
-    if (!start_child(self, kEngines[e], rc, (e % 2) * 1600, (e / 2) * 1060, &children[e])) {
+    if (!start_child(self, kEngines[e], kind, rc, (e % 2) * 1600, (e / 2) * 1060, &children[e])) {
       std::fprintf(stderr, "bench_redraw: cannot start the %s window\n", kEngines[e].name);
       return 2;
     }
@@ -251,7 +305,9 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
     failed = 1;
   }
   if (out != nullptr) {
-    std::fprintf(out, "{\n  \"redraws_per_batch\": %d,\n  \"kinds\": [", redraws);
+    std::fprintf(out, "{\n  \"window\": \"%s\",\n  \"unit\": \"%s\",\n  \"amount\": %d,\n  \"steps\": %s,\n", kind.name,
+                 kind.unit, kind.amount, kind.scroll_rows > 0 ? "true" : "false");
+    std::fprintf(out, "  \"redraws_per_batch\": %d,\n  \"kinds\": [", redraws);
     for (int k = 0; k < X_KIND_COUNT; ++k) std::fprintf(out, "%s\"%s\"", k ? ", " : "", x_kind_name(XKind(k)));
     std::fprintf(out, "],\n  \"windows\": {");
     for (int e = 0; e < kEngineCount; ++e)
@@ -266,10 +322,13 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
       for (int i = 0; i < kEngineCount && failed == 0; ++i) {
         const int step = (round % 2 == 0) ? i : kEngineCount - 1 - i;
         Child& child = children[(step + round) % kEngineCount];
+        const long long server0 = server_cpu_ns();
         std::fprintf(child.to, "%d\n", redraws);
         std::fflush(child.to);
         std::string line;
-        if (!read_line(child, &line)) {
+        const bool answered = read_line(child, &line);
+        const long long server1 = server_cpu_ns();
+        if (!answered) {
           std::fprintf(stderr, "bench_redraw: the %s window stopped\n", child.engine->name);
           failed = 1;
           break;
@@ -281,7 +340,8 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
         // count wall_ns cpu_ns bytes requests kind bytes...
         std::string values = line;
         std::replace(values.begin(), values.end(), ' ', ',');
-        std::fprintf(out, "%s]}", values.c_str());
+        std::fprintf(out, "%s], \"server_ns\": %lld}", values.c_str(),
+                     server0 >= 0 && server1 >= 0 ? server1 - server0 : -1LL);
       }
     }
     std::fprintf(out, "\n  ]\n}\n");
@@ -304,24 +364,30 @@ int run_driver(const char* self, const char* out_path, int rounds, int redraws) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* out = flag_value(argc, argv, "--run")) {
+  const char* window_name = flag_value(argc, argv, "--window");
+  const BenchWindow* kind = find_bench_window(window_name != nullptr ? window_name : "gallery");
+  const char* name = flag_value(argc, argv, "--engine");
+  const char* out = flag_value(argc, argv, "--run");
+  const EngineSetup* engine = name != nullptr ? find_engine(name) : nullptr;
+  if (kind == nullptr || (out == nullptr && engine == nullptr)) {
+    std::fprintf(stderr,
+                 "usage: bench_redraw --run=OUT.json [--window=W] [--rounds=R] [--redraws=K]\n"
+                 "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--window=W] [--at=X,Y] "
+                 "[--callgrind=N]\n"
+                 "W: gallery, form1, form2, form4, buttons10, buttons100, buttons1000, checks10, checks100,\n"
+                 "   checks1000, tree1, tree20\n");
+    return 2;
+  }
+  if (out != nullptr) {
     const char* rounds = flag_value(argc, argv, "--rounds");
     const char* redraws = flag_value(argc, argv, "--redraws");
-    return run_driver(argv[0], out, rounds ? std::max(1, std::atoi(rounds)) : 15,
+    return run_driver(argv[0], *kind, out, rounds ? std::max(1, std::atoi(rounds)) : 15,
                       redraws ? std::max(1, std::atoi(redraws)) : 20);
-  }
-  const char* name = flag_value(argc, argv, "--engine");
-  const EngineSetup* engine = name != nullptr ? find_engine(name) : nullptr;
-  if (engine == nullptr) {
-    std::fprintf(stderr,
-                 "usage: bench_redraw --run=OUT.json [--rounds=R] [--redraws=K]\n"
-                 "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--at=X,Y] [--callgrind=N]\n");
-    return 2;
   }
   int x = 0, y = 0;
   if (const char* at = flag_value(argc, argv, "--at")) std::sscanf(at, "%d,%d", &x, &y);
   const char* callgrind = flag_value(argc, argv, "--callgrind");
   g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
   gtk_init(&argc, &argv);
-  return run_window(*engine, x, y, callgrind != nullptr ? std::atoi(callgrind) : 0);
+  return run_window(*engine, *kind, x, y, callgrind != nullptr ? std::atoi(callgrind) : 0);
 }

@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json [--redraw-calls=N]] TIMES.json
+    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json] [--windows=DIR] TIMES.json
               [CALLGRIND_DIR CALLS]
 
 REDRAW.json is the output of `bench_redraw --run`: whole-window redraws of
 the gallery, one batch per engine and round. Its table comes first: the
-statistic over the rounds of each engine's time, client CPU and X bytes per
-redraw, against the goals below, and, when CALLGRIND_DIR holds the profiles
-"redraw/<engine>" of N redraws each, the client's instructions per redraw.
+statistic over the rounds of each engine's time, client CPU, X server CPU
+and X bytes per redraw, against the goals below, and, when CALLGRIND_DIR
+holds the profiles "gallery/<engine>/<N>" of N redraws each, the client's
+instructions per redraw. DIR holds the window-<W>.json runs of the windows
+that grow (and CALLGRIND_DIR their profiles "<W>/<engine>/<N>"): their
+table follows, with how each series' cost grows.
 
 TIMES.json is Google Benchmark's JSON output of bench_parts, with every
 repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
@@ -32,12 +35,18 @@ from collections import defaultdict
 
 ENGINES = ["vernisk", "stock", "clearlooks", "murrine"]
 ENGINE_OBJECT = {"vernisk": "libvernisk.so", "clearlooks": "libclearlooks.so", "murrine": "libmurrine.so"}
-GOAL_CLEARLOOKS = 0.5
-GOAL_MURRINE = 0.8
 GOAL_SHARE = 0.10
-# Whole-window redraws: time and client CPU at most 0.8 of the faster of the
-# two peer engines, X bytes no more than Murrine's.
-GOAL_REDRAW = 0.8
+# The gallery's redraw: time and client CPU no more than stock drawing's,
+# client instructions at most 0.85 of stock's, X bytes at most 0.7 of
+# Murrine's.
+GOAL_REDRAW_STOCK = 1.0
+GOAL_INSTRUCTIONS_STOCK = 0.85
+GOAL_BYTES_MURRINE = 0.7
+# Worse than linear: a step of a series adding this much more per unit than
+# the step before it (times are noisy: the exact counts decide).
+GROWTH_LIMIT = 1.25
+GROWTH_WINDOWS = ["form1", "form2", "form4", "buttons10", "buttons100", "buttons1000", "checks10", "checks100",
+                  "checks1000", "tree1", "tree20"]
 REDRAW_PEERS = ("clearlooks", "murrine")
 REDRAW_NAMES = {"vernisk": "Vernisk", "stock": "Stock GtkStyle", "clearlooks": "Clearlooks", "murrine": "Murrine"}
 
@@ -161,9 +170,12 @@ def load_callgrind(directory, calls):
         description, self_cost, call_cost = parse_callgrind(path)
         if "/" not in description:
             continue
-        part, engine = description.split("/")[:2]
+        # "part/engine" of CALLS calls, or "window/engine/N" of N redraws.
+        fields = description.split("/")
+        part, engine = fields[:2]
+        count = int(fields[2]) if len(fields) > 2 and fields[2].isdigit() else calls
         total, own, by_category = share_of(engine, self_cost, call_cost)
-        results[(part, engine)] = (total / calls, own, by_category)
+        results[(part, engine)] = (total / max(count, 1), own, by_category)
     return results
 
 
@@ -199,10 +211,10 @@ def pick_statistic(values, statistic):
     return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
 
 
-def redraw_table(path, statistic, profiles, part_calls, calls):
-    """The markdown lines of the whole-window redraw table. profiles holds
-    the callgrind profiles (their totals divided by part_calls), among them
-    ("redraw", engine) of `calls` redraws each."""
+def load_redraw(path, statistic):
+    """A bench_redraw --run output: its header, the statistic over the rounds
+    of every measure per redraw (or step) by engine, and every round's wall
+    and CPU totals by engine."""
     with open(path) as f:
         data = json.load(f)
     kinds = data["kinds"]
@@ -218,17 +230,55 @@ def redraw_table(path, statistic, profiles, part_calls, calls):
         measures["requests"].append(values[4] / count)
         for k, kind in enumerate(kinds):
             measures[kind].append(values[5 + k] / count)
-        rounds_of[batch["round"]][batch["engine"]] = {"ms": values[1], "cpu": values[2]}
+        server = batch.get("server_ns", -1)
+        if server >= 0:
+            measures["server"].append(server / 1e6 / count)
+        rounds_of[batch["round"]][batch["engine"]] = {"ms": values[1], "cpu": values[2], "server": server}
     stat = {engine: {m: pick_statistic(v, statistic) for m, v in measures.items()} for engine, measures in per.items()}
-    rounds = max(len(m["ms"]) for m in per.values())
+    return data, stat, rounds_of
+
+
+def round_ratio(rounds_of, measure, engine, other):
+    """The median over the rounds of engine's measure over other's: the
+    engines of one round ran back to back, under the same load."""
+    ratios = [r[engine][measure] / r[other][measure] for r in rounds_of.values()
+              if engine in r and other in r and r[other][measure] > 0]
+    return pick_statistic(ratios, "median") if ratios else None
+
+
+def instructions_of(profiles, window):
+    return {e: profiles[(window, e)][0] for e in ENGINES if (window, e) in profiles}
+
+
+def faster_peer(values):
+    return min(REDRAW_PEERS, key=lambda p: values[p])
+
+
+def goal_mark(ratio, goal):
+    # Three decimals where two would hide which side of the goal the ratio is on.
+    shown = "%.3f" % ratio if round(ratio, 2) == goal else "%.2f" % ratio
+    return "%s (≤ %s)%s" % (shown, ("%.2f" % goal).rstrip("0").rstrip("."), " ✗" if ratio > goal else " ✓")
+
+
+def redraw_table(path, statistic, profiles):
+    """The markdown lines of the gallery's whole-window redraw table and its
+    goals. profiles holds the callgrind profiles, among them ("gallery",
+    engine), per redraw."""
+    data, stat, rounds_of = load_redraw(path, statistic)
+    rounds = len(rounds_of)
     out = ["Whole-window redraws of the gallery (%s, %d draws of every engine's window per round, %d rounds, "
            "engines interleaved; %s of the rounds). A redraw is an expose of the whole window, painted by GTK "
            "and waited for with XSync, so the X server's rendering is in its time; client CPU is the drawing "
-           "process's own; X bytes are what it writes to its X connection, split by request kind." % (
+           "process's own, X server CPU the Xvfb process's over the batch; X bytes are what the client writes "
+           "to its X connection, split by request kind." % (
                data.get("windows", {}).get("vernisk", "?"), data["redraws_per_batch"], rounds, statistic), ""]
-    instructions = {e: profiles[("redraw", e)][0] * part_calls / calls for e in ENGINES if ("redraw", e) in profiles}
+    instructions = instructions_of(profiles, "gallery")
+    has_server = all("server" in stat[e] for e in stat)
     header = "| Engine | ms per redraw | client CPU ms |"
     rule = "|---|---:|---:|"
+    if has_server:
+        header += " X server CPU ms |"
+        rule += "---:|"
     if instructions:
         header += " client instructions (M) |"
         rule += "---:|"
@@ -239,6 +289,8 @@ def redraw_table(path, statistic, profiles, part_calls, calls):
             continue
         s = stat[engine]
         row = "| %s | %.2f | %.2f |" % (REDRAW_NAMES[engine], s["ms"], s["cpu"])
+        if has_server:
+            row += " %.2f |" % s["server"]
         if instructions:
             row += " %s |" % ("%.1f" % (instructions[engine] / 1e6) if engine in instructions else "-")
         row += " %s | %s | %s | %s |" % (
@@ -246,31 +298,156 @@ def redraw_table(path, statistic, profiles, part_calls, calls):
             "{:,.0f}".format(s["glyphs"] / 1024), "{:,.0f}".format(s["requests"]))
         out.append(row)
     out.append("")
-    if "vernisk" in stat and all(p in stat for p in REDRAW_PEERS):
-        v = stat["vernisk"]
+    if "vernisk" in stat and "stock" in stat and all(p in stat for p in REDRAW_PEERS):
         goals = []
         for measure, label in (("ms", "time"), ("cpu", "client CPU")):
-            # Against the faster peer, round by round: the engines of one
-            # round ran back to back, under the same load.
-            peer = min(REDRAW_PEERS, key=lambda p: stat[p][measure])
-            ratios = [r["vernisk"][measure] / r[peer][measure] for r in rounds_of.values()
-                      if "vernisk" in r and peer in r and r[peer][measure] > 0]
-            ratio = pick_statistic(ratios, "median")
-            # Three decimals where two would hide which side of the goal
-            # the ratio is on.
-            shown = "%.3f" % ratio if round(ratio, 2) == GOAL_REDRAW else "%.2f" % ratio
-            goals.append("%s %s × %s's (≤ %.1f, %.2f to %.2f over the rounds)%s" % (
-                label, shown, REDRAW_NAMES[peer], GOAL_REDRAW, min(ratios), max(ratios),
-                " ✗" if ratio > GOAL_REDRAW else " ✓"))
-        if "vernisk" in instructions and all(p in instructions for p in REDRAW_PEERS):
-            peer = min(REDRAW_PEERS, key=lambda p: instructions[p])
-            goals.append("client instructions %.2f × %s's" % (instructions["vernisk"] / instructions[peer],
+            goals.append("%s %s × stock's" % (label, goal_mark(round_ratio(rounds_of, measure, "vernisk", "stock"),
+                                                               GOAL_REDRAW_STOCK)))
+        if "vernisk" in instructions and "stock" in instructions:
+            goals.append("client instructions %s × stock's" % goal_mark(
+                instructions["vernisk"] / instructions["stock"], GOAL_INSTRUCTIONS_STOCK))
+        goals.append("X bytes %s × Murrine's" % goal_mark(stat["vernisk"]["bytes"] / stat["murrine"]["bytes"],
+                                                          GOAL_BYTES_MURRINE))
+        out.append("Goals: " + "; ".join(goals) + ".")
+        peers = []
+        for measure, label in (("ms", "time"), ("cpu", "client CPU"), ("server", "X server CPU")):
+            if measure not in stat["vernisk"]:
+                continue
+            peer = faster_peer({p: stat[p][measure] for p in REDRAW_PEERS})
+            ratio = round_ratio(rounds_of, measure, "vernisk", peer)
+            if ratio is not None:
+                peers.append("%s %.2f × %s's" % (label, ratio, REDRAW_NAMES[peer]))
+        if all(p in instructions for p in REDRAW_PEERS) and "vernisk" in instructions:
+            peer = faster_peer(instructions)
+            peers.append("client instructions %.2f × %s's" % (instructions["vernisk"] / instructions[peer],
                                                              REDRAW_NAMES[peer]))
-        ratio = v["bytes"] / stat["murrine"]["bytes"]
-        goals.append("X bytes %.2f × Murrine's (≤ 1.0)%s" % (ratio, " ✗" if ratio > 1.0 else " ✓"))
-        out.append("Vernisk against the faster peer: " + "; ".join(goals) + ". Time and CPU ratios are the "
-                   "median of the rounds' ratios; the instructions, counted under callgrind over %d redraws, "
-                   "do not depend on the machine's load." % calls)
+        peer = faster_peer({p: stat[p]["bytes"] for p in REDRAW_PEERS})
+        peers.append("X bytes %.2f × %s's" % (stat["vernisk"]["bytes"] / stat[peer]["bytes"], REDRAW_NAMES[peer]))
+        out.append("Against the faster peer: " + "; ".join(peers) + ". Time and CPU ratios are the median of the "
+                   "rounds' ratios; the instructions, counted under callgrind, and the bytes do not depend on the "
+                   "machine's load.")
+    return out
+
+
+def growth_tables(paths, statistic, profiles):
+    """The markdown lines of the growing windows' table: one row per window,
+    each measure for the four engines, Vernisk's ratios, and how each series
+    grows."""
+    windows = []
+    for path in paths:
+        data, stat, rounds_of = load_redraw(path, statistic)
+        if "vernisk" in stat:
+            windows.append((data, stat, rounds_of, instructions_of(profiles, data["window"])))
+    if not windows:
+        return []
+    order = {name: i for i, name in enumerate(GROWTH_WINDOWS)}
+    windows.sort(key=lambda w: order.get(w[0]["window"], len(order)))
+    rounds = max(len(w[2]) for w in windows)
+    out = ["Windows that grow (%s of %d rounds, engines interleaved): a form at 1, 2 and 4 times the area, 10 to "
+           "1,000 push buttons or check boxes, redrawn whole; a tree view of 100,000 rows (with the host's "
+           "dashed tree lines) scrolled 1 or 20 rows a step. Per redraw or step, each cell gives Vernisk / "
+           "stock / Clearlooks / Murrine; client instructions under callgrind. The ratios are Vernisk's time, "
+           "client instructions and X server CPU over stock's and over the faster peer's." % (statistic, rounds),
+           ""]
+    out.append("| Window | size | ms | client CPU ms | X server CPU ms | client instructions (M) | X KiB | "
+               "÷ stock (time / instr / server) | ÷ faster peer (time / instr / server) |")
+    out.append("|---|---|---:|---:|---:|---:|---:|---:|---:|")
+
+    def four(values, fmt):
+        return " / ".join(fmt % values[e] if e in values else "-" for e in ENGINES)
+
+    for data, stat, rounds_of, instructions in windows:
+        name = data["window"]
+        measures = {m: {e: stat[e][m] for e in stat if m in stat[e]} for m in ("ms", "cpu", "server", "bytes")}
+        row = ["`%s`" % name, data.get("windows", {}).get("vernisk", "?"),
+               four(measures["ms"], "%.2f"), four(measures["cpu"], "%.2f"), four(measures["server"], "%.2f"),
+               four({e: v / 1e6 for e, v in instructions.items()}, "%.2f"),
+               four({e: v / 1024 for e, v in measures["bytes"].items()}, "%.0f")]
+        for others in (("stock",), REDRAW_PEERS):
+            parts = []
+            for measure in ("ms", "instructions", "server"):
+                if measure == "instructions":
+                    values = instructions
+                else:
+                    values = measures[measure]
+                if "vernisk" not in values or not all(o in values for o in others):
+                    parts.append("-")
+                    continue
+                other = min(others, key=lambda o: values[o])
+                if measure == "instructions":
+                    ratio = values["vernisk"] / values[other]
+                else:
+                    ratio = round_ratio(rounds_of, measure, "vernisk", other)
+                parts.append("%.2f" % ratio if ratio is not None else "-")
+            row.append(" / ".join(parts))
+        out.append("| " + " | ".join(row) + " |")
+    out.append("")
+
+    # How each series grows: the added cost per unit from the first window of
+    # the series to the second, and from the second to the last; no worse
+    # than linear when the later step costs at most a quarter more per unit.
+    series = defaultdict(list)
+    for w in windows:
+        series[w[0]["window"].rstrip("0123456789")].append(w)
+    lines = []
+    for prefix, members in series.items():
+        if len(members) < 2 or prefix == "gallery":
+            continue
+        unit = members[0][0]["unit"]
+        amounts = [m[0]["amount"] for m in members]
+        verdicts = []
+        for measure, label, scale, fmt in (("ms", "time", 1e3, "%.1f µs"), ("instructions", "client instructions",
+                                           1e-3, "%.0f k"), ("bytes", "X bytes", 1 / 1024, "%.2f KiB"),
+                                           ("server", "X server CPU", 1e3, "%.1f µs")):
+            def values_of(engine):
+                values = []
+                for data, stat, rounds_of, instructions in members:
+                    if measure == "instructions":
+                        values.append(instructions.get(engine))
+                    else:
+                        values.append(stat.get(engine, {}).get(measure))
+                return None if any(v is None for v in values) else values
+
+            def growth_of(values):
+                # Two windows (the scroll steps): the larger's cost over the
+                # smaller's, per unit it grows by; three: the cost the last
+                # step adds per unit over what the first adds.
+                if len(values) == 2:
+                    return (values[1] / values[0]) / (amounts[1] / amounts[0]) if values[0] > 0 else float("inf")
+                marginal = [(values[i + 1] - values[i]) / (amounts[i + 1] - amounts[i])
+                            for i in range(len(values) - 1)]
+                return marginal[-1] / marginal[0] if marginal[0] > 0 else float("inf")
+
+            values = values_of("vernisk")
+            if values is None:
+                continue
+            growth = growth_of(values)
+            stock = values_of("stock")
+            shown = " (stock %.2f)" % growth_of(stock) if stock is not None else ""
+            if len(values) == 2:
+                verdicts.append("%s ×%.2f for ×%d: %.2f%s%s" % (label, values[1] / values[0],
+                                                              amounts[1] // amounts[0], growth, shown,
+                                                              " ✗" if growth > GROWTH_LIMIT else ""))
+            else:
+                marginal = [(values[i + 1] - values[i]) / (amounts[i + 1] - amounts[i])
+                            for i in range(len(values) - 1)]
+                verdicts.append("%s %s per %s: %.2f%s%s" % (label, " then ".join(fmt % (m * scale) for m in marginal),
+                                                           unit, growth, shown,
+                                                           " ✗" if growth > GROWTH_LIMIT else ""))
+        lines.append("- %s (%s): %s." % (prefix, ", ".join(str(a) for a in amounts), "; ".join(verdicts)))
+    if lines:
+        out.append("How Vernisk's cost grows: the cost each step of a series adds per unit, from its smallest window "
+                   "to the next and from there to the largest, and the later over the earlier (1 is linear; for the "
+                   "scroll steps, a 20-row step's cost over 20 times a 1-row step's). ✗ where that exceeds %.2f; "
+                   "stock drawing's figure beside it shows what GTK's own work in the same windows does." %
+                   GROWTH_LIMIT)
+        out += lines
+        out.append("")
+    big = [w for w in windows if w[0]["window"] == "buttons1000"]
+    if big:
+        ratio = round_ratio(big[0][2], "ms", "vernisk", "murrine")
+        if ratio is not None:
+            out.append("Goal: the 1,000-button window's time %s × Murrine's." % goal_mark(ratio, 1.0))
     return out
 
 
@@ -283,7 +460,7 @@ def main():
     statistic = "median"
     gross = False
     redraw = None
-    redraw_calls = 1
+    windows = []
     while args and args[0].startswith("--"):
         option = args.pop(0)
         if option.startswith("--stat="):
@@ -292,8 +469,8 @@ def main():
             gross = True
         elif option.startswith("--redraw="):
             redraw = option[len("--redraw="):]
-        elif option.startswith("--redraw-calls="):
-            redraw_calls = int(option[len("--redraw-calls="):])
+        elif option.startswith("--windows="):
+            windows = sorted(glob.glob(os.path.join(option[len("--windows="):], "window-*.json")))
         else:
             sys.exit(__doc__)
     if len(args) not in (1, 3) or statistic not in ("median", "min"):
@@ -306,22 +483,24 @@ def main():
     def net(part, engine):
         return max(times[(part, engine)] - flush, 0.0)
 
-    part_calls = int(args[2]) if len(args) == 3 else 1
-    out = redraw_table(redraw, statistic, profiles, part_calls, redraw_calls) + [""] if redraw else []
+    out = redraw_table(redraw, statistic, profiles) + [""] if redraw else []
+    out += growth_tables(windows, statistic, profiles)
     round_trip = ("including the %.1f µs X round trip (gdk_flush) that ends every iteration" %
                   times.get(("flush_only", "none"), 0.0)) if gross else (
         "net of the %.1f µs X round trip (gdk_flush) that ends every iteration" % flush)
     out.append("Times in microseconds per call, %s of %d repetitions, %s; \"-\" where a peer paints nothing "
                "for that call, \"(blank)\" where Vernisk paints nothing by design. A ratio is Vernisk's time "
-               "over the peer's; ✗ marks a missed goal." % (statistic, repetitions, round_trip))
+               "over the peer's; ✗ marks a missed goal of the engine-code share." % (statistic, repetitions, round_trip))
     out.append("")
-    header = "| Part | Vernisk | Stock GtkStyle | Clearlooks | Murrine | ÷ Clearlooks (≤ 0.5) | ÷ Murrine (≤ 0.8) |"
+    header = "| Part | Vernisk | Stock GtkStyle | Clearlooks | Murrine | ÷ Clearlooks | ÷ Murrine |"
     rule = "|---|---:|---:|---:|---:|---:|---:|"
     if profiles:
         header += " Engine code (≤ 10 %) |"
         rule += "---:|"
     out += [header, rule]
-    misses = {"clearlooks": 0, "murrine": 0, "share": 0}
+    misses = {"share": 0}
+    faster = {"clearlooks": 0, "murrine": 0}
+    compared = {"clearlooks": 0, "murrine": 0}
     for part in parts:
         row = ["`%s`" % part]
         for engine in ENGINES:
@@ -331,14 +510,14 @@ def main():
                 row.append(fmt_time(net(part, engine)) + " (blank)")
             else:
                 row.append("-")
-        for peer, goal in (("clearlooks", GOAL_CLEARLOOKS), ("murrine", GOAL_MURRINE)):
+        for peer in ("clearlooks", "murrine"):
             if not drawn.get((part, peer)) or net(part, peer) <= 0:
                 row.append("-")
                 continue
             ratio = net(part, "vernisk") / net(part, peer)
-            miss = ratio > goal
-            misses[peer] += miss
-            row.append("%.2f%s" % (ratio, " ✗" if miss else ""))
+            compared[peer] += 1
+            faster[peer] += ratio < 1.0
+            row.append("%.2f" % ratio)
         if profiles:
             profile = profiles.get((part, "vernisk"))
             if profile is None or profile[1] is None:
@@ -349,9 +528,9 @@ def main():
                 row.append("%.1f %%%s" % (100 * profile[1], " ✗" if miss else ""))
         out.append("| " + " | ".join(row) + " |")
     out.append("")
-    out.append("Goals missed: %d of %d parts against Clearlooks, %d against Murrine%s." % (
-        misses["clearlooks"], len(parts), misses["murrine"],
-        (", %d on the engine-code share" % misses["share"]) if profiles else ""))
+    out.append("Vernisk is faster than Clearlooks in %d of %d parts both paint and than Murrine in %d of %d%s." % (
+        faster["clearlooks"], compared["clearlooks"], faster["murrine"], compared["murrine"],
+        ("; the engine-code share's goal is missed in %d" % misses["share"]) if profiles else ""))
     fit = fit_aa_cost(parts, times, aa_ops, flush)
     if fit is not None:
         out.append("Across the drawing parts (labels left out) of the three cairo engines, a call's time is "

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/known_coverage.h"
+
 namespace {
 
 constexpr double kHalfPi = M_PI / 2.0;
@@ -64,6 +66,31 @@ void round_rectangle_path(cairo_t* cr, double x, double y, double w, double h, d
 
 bool odd_width(double width) { return std::lround(width) % 2 != 0; }
 
+// A whole number of pixels, small enough to stay one after a few sums.
+bool whole(double v) { return std::fabs(v) < 1e9 && std::nearbyint(v) == v; }
+
+// Sets the colour rgba at coverage (0-255) as the source: the colour the X
+// server composites where a mask of that coverage lets rgba through, in its
+// 8 bits a channel and its rounding, so that a box painted in it has the
+// pixels an antialiased shape would give it there.
+void set_covered_source(cairo_t* cr, const double rgba[4], int coverage) {
+  // A channel of the source as the server has it (cairo sends 16 bits, the
+  // server keeps the upper 8), times the coverage over 255, rounded as the
+  // server rounds it.
+  const auto times = [coverage](double value) {
+    const int t = (static_cast<int>(value * 65535.0 + 0.5) >> 8) * coverage + 128;
+    return ((t >> 8) + t) >> 8;
+  };
+  const int alpha = times(rgba[3]);
+  if (alpha == 0) {
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.0);
+    return;
+  }
+  // cairo premultiplies the colour by the alpha again.
+  cairo_set_source_rgba(cr, times(rgba[0] * rgba[3]) / double(alpha), times(rgba[1] * rgba[3]) / double(alpha),
+                        times(rgba[2] * rgba[3]) / double(alpha), alpha / 255.0);
+}
+
 void fill_or_stroke(cairo_t* cr, int mode) {
   if (mode == TW_FILL)
     cairo_fill(cr);
@@ -87,6 +114,48 @@ void stroke_outline(cairo_t* cr, double width, double radius) {
   } else {
     cairo_stroke(cr);
   }
+}
+
+// A radius-2 outline on whole pixels: the X server would rasterise
+// trapezoids for each of its corners, which always cover the same pixels by
+// the same amounts. Painted as boxes instead (the covered pixels crisp, the
+// others in the colour at their coverage, a fill for each of a few
+// amounts), its corners' antialiased pixels are within a level of the
+// stroke's. The outline of width lw inside (x, y, w, h) in the colour rgba;
+// false, drawing nothing, where its geometry is not such an outline's.
+bool radius2_outline_in_boxes(cairo_t* cr, const double rgba[4], double x, double y, double w, double h, double lw) {
+  if ((lw != 1.0 && lw != 2.0) || w < 6.0 || h < 6.0) return false;
+  for (double v : {x, y, w, h})
+    if (!whole(v)) return false;
+  const known_coverage::CornerCoverage& corners = known_coverage::kRadius2Outline[lw == 1.0 ? 0 : 1];
+  const double left[4] = {x, x + w - 3.0, x, x + w - 3.0}, top[4] = {y, y, y + h - 3.0, y + h - 3.0};
+  // The straight runs, covered whole, with the corners' whole pixels.
+  cairo_rectangle(cr, x + 2.0, y, w - 4.0, 1.0);
+  cairo_rectangle(cr, x + 2.0, y + h - 1.0, w - 4.0, 1.0);
+  if (lw == 2.0) {
+    cairo_rectangle(cr, x + 1.0, y + 1.0, w - 2.0, 1.0);
+    cairo_rectangle(cr, x + 1.0, y + h - 2.0, w - 2.0, 1.0);
+  }
+  cairo_rectangle(cr, x, y + 2.0, lw, h - 4.0);
+  cairo_rectangle(cr, x + w - lw, y + 2.0, lw, h - 4.0);
+  cairo_fill(cr);
+  // The antialiased pixels, one fill for each amount of coverage.
+  bool done[4][9] = {};
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k < 9; ++k) {
+      const unsigned char coverage = corners[c][k];
+      if (coverage == 0 || coverage == 255 || done[c][k]) continue;
+      for (int c2 = c; c2 < 4; ++c2)
+        for (int k2 = 0; k2 < 9; ++k2)
+          if (corners[c2][k2] == coverage && !done[c2][k2]) {
+            done[c2][k2] = true;
+            cairo_rectangle(cr, left[c2] + k2 % 3, top[c2] + k2 / 3, 1.0, 1.0);
+          }
+      set_covered_source(cr, rgba, coverage);
+      cairo_fill(cr);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -304,8 +373,52 @@ TW_SHAPE_LIFETIME(TwDrawCircle)
 TW_SHAPE_LIFETIME(TwDrawTriangle)
 #undef TW_SHAPE_LIFETIME
 
+namespace {
+
+// A dotted line (one pixel wide, round caps, dashes of 1 on and 2 off, as
+// tree lines are drawn) from (x0, y0) down or across to (x1, y1) on whole
+// pixels: stroked, every dot covers its own pixel whole and the pixel before
+// and after it by its caps' half discs, always by the same amounts, and the
+// X server rasterises trapezoids for every dot. Painted as boxes instead
+// (the dots' pixels crisp, the caps' pixels in the colour at their
+// coverage), it has the same pixels. A dash that the line's end cuts to
+// nothing still shows its two caps, as cairo draws it. False, drawing
+// nothing, where the line is not such a line.
+bool dotted_in_boxes(cairo_t* cr, const double rgba[4], double x0, double y0, double x1, double y1) {
+  const bool down = x0 == x1;
+  if (!(down ? y1 > y0 : y0 == y1 && x1 > x0)) return false;
+  for (double v : {x0, y0, x1, y1})
+    if (!whole(v)) return false;
+  const double across = down ? x0 : y0, start = down ? y0 : x0, end = down ? y1 : x1;
+  const auto box = [&](double t) {
+    if (down)
+      cairo_rectangle(cr, across, t, 1.0, 1.0);
+    else
+      cairo_rectangle(cr, t, across, 1.0, 1.0);
+  };
+  for (double t = start; t < end; t += 3.0) box(t);
+  cairo_fill(cr);
+  const int* caps = down ? known_coverage::kDotCapsDown : known_coverage::kDotCapsAcross;
+  for (int side = 0; side < 2; ++side) {
+    for (double t = start; t <= end; t += 3.0) box(side == 0 ? t - 1.0 : t < end ? t + 1.0 : t);
+    // Before and after share a fill where their coverage is the same.
+    if (side == 0 && caps[0] == caps[1]) continue;
+    set_covered_source(cr, rgba, caps[side]);
+    cairo_fill(cr);
+  }
+  return true;
+}
+
+}  // namespace
+
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
   if (!ApplyWithin(Around(x0, y0, x1, y1, width_ + 1.0))) return;
+  if (cap == CAIRO_LINE_CAP_ROUND && width_ == 1.0 && pattern_ == nullptr && dash_count_ == 2 && dash_[0] == 1.0 &&
+      dash_[1] == 2.0) {
+    cairo_new_path(cr_);
+    cairo_set_line_cap(cr_, cap);
+    if (dotted_in_boxes(cr_, rgba_, x0, y0, x1, y1)) return;
+  }
   if (y0 == y1 && x0 != x1) {
     if (odd_width(width_)) y0 = y1 = y0 + 0.5;
   } else if (x0 == x1 && y0 != y1) {
@@ -359,6 +472,9 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
     return;
   }
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  if (pattern_ == nullptr && radius_tl == 2.0 && radius_tr == 2.0 && radius_bl == 2.0 && radius_br == 2.0 &&
+      radius2_outline_in_boxes(cr_, rgba_, x, y, width, height, width_))
+    return;
   round_rectangle_path(cr_, x + inset, y + inset, width - width_, height - width_, radius_tl - inset, radius_tr - inset,
                        radius_bl - inset, radius_br - inset);
   stroke_outline(cr_, width_, std::max({radius_tl, radius_tr, radius_bl, radius_br}));
@@ -434,6 +550,23 @@ void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1
   const double r = mode == TW_FILL ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
   if (radius <= 0.0 || r <= 0.0) return;
   if (!ApplyWithin(Around(cx + 0.5 - r, cy + 0.5 - r, cx + 0.5 + r, cy + 0.5 + r, width_ + 1.0))) return;
+  // A whole circle of a small whole radius on a pixel's centre covers the
+  // same pixels by the same amounts wherever it lies: painted through a
+  // mask of that coverage, the X server composites it at once instead of
+  // rasterising the trapezoids of a polygon of its arcs.
+  if (angle1 == 0.0 && angle2 == 2.0 * M_PI && (mode == TW_FILL || width_ == 1.0) && whole(cx) && whole(cy) &&
+      whole(radius) && radius <= known_coverage::kCircleRadii) {
+    const int radius_px = static_cast<int>(radius), side = 2 * radius_px + 1;
+    const unsigned char* coverage =
+        (mode == TW_FILL ? known_coverage::kCircleFill : known_coverage::kCircleOutline)[radius_px - 1];
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, side);
+    unsigned char mask[16 * (2 * known_coverage::kCircleRadii + 1)] = {};
+    for (int row = 0; row < side; ++row) std::copy_n(coverage + row * side, side, mask + row * stride);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(mask, CAIRO_FORMAT_A8, side, side, stride);
+    cairo_mask_surface(cr_, surface, cx - radius_px, cy - radius_px);
+    cairo_surface_destroy(surface);
+    return;
+  }
   cairo_new_path(cr_);
   cairo_arc(cr_, cx + 0.5, cy + 0.5, r, angle1, angle2);
   fill_or_stroke(cr_, mode);

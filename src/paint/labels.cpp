@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// The text of labels that sit directly inside buttons, check buttons and
-// radio buttons, in three looks:
+// The text of labels: of the labels that sit directly inside buttons, check
+// buttons and radio buttons, in three looks,
 // - plain: the label's own layout in a fixed dark grey (the style's
 //   insensitive text colour when insensitive);
 // - markup: the layout's text re-set as colour markup in the catalogue's bold
 //   face, for the coloured buttons;
 // - pill: the text laid out afresh, centred in the pill buttons and
-//   ellipsized so that a long label stays inside its button.
+//   ellipsized so that a long label stays inside its button;
+// and of the other labels in one colour, in the style's own look.
 // This file decides the colours, the markup and the place; the drawing
 // layer's text object (TwCairoFont) puts every one of them on pixels. The
 // font descriptions come from the message catalogue, so that a translation
@@ -32,6 +33,17 @@ bool is_style(GtkStyle* style) {
 }
 
 bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <= GTK_STATE_INSENSITIVE; }
+
+// The colour GDK draws text in with the GC: its foreground, as the GC's
+// colormap has it.
+GdkColor gc_colour(GdkGC* gc) {
+  GdkColor colour = {0, 0, 0, 0};
+  GdkGCValues values;
+  gdk_gc_get_values(gc, &values);
+  GdkColormap* colormap = gdk_gc_get_colormap(gc);
+  if (colormap != nullptr) gdk_colormap_query_color(colormap, values.foreground.pixel, &colour);
+  return colour;
+}
 
 // The check and plain label painters share this body; only the line numbers
 // of their assertion messages differ.
@@ -60,16 +72,7 @@ void draw_plain_layout(const Part& part, const LabelText& text, int style_line, 
     // would, without the cost of clipping a context to the whole exposed
     // region. The insensitive text takes the GC's own colour, as GDK gives
     // it.
-    GdkColor colour = kPlainLabelColour;
-    if (state_type == GTK_STATE_INSENSITIVE) {
-      GdkGCValues values;
-      gdk_gc_get_values(gc, &values);
-      GdkColormap* colormap = gdk_gc_get_colormap(gc);
-      if (colormap != nullptr)
-        gdk_colormap_query_color(colormap, values.foreground.pixel, &colour);
-      else
-        colour.red = colour.green = colour.blue = 0;
-    }
+    const GdkColor colour = state_type == GTK_STATE_INSENSITIVE ? gc_colour(gc) : kPlainLabelColour;
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
     text.SetLayout(layout);
@@ -136,6 +139,14 @@ class ValidText {
 
 void paint_check_label(const Part& part, const LabelText& text) {
   draw_plain_layout(part, text, log_line::kCheckLabelStyle, log_line::kCheckLabelWindow);
+}
+
+void paint_label(const Part& part, const LabelText& text) {
+  GdkGC* gc = text.use_text ? text.style->text_gc[part.state] : text.style->fg_gc[part.state];
+  TwCairo context(part.window);
+  auto label = make_shape<TwCairoFont>(context);
+  label.SetLayout(text.layout);
+  label.DrawLayout(static_cast<gint>(part.rect.x), static_cast<gint>(part.rect.y), text.area, gc_colour(gc));
 }
 
 void paint_plain_label(const Part& part, const LabelText& text) {

@@ -136,6 +136,10 @@ struct FrameGap {
 void paint_frame_gap(const Part& part, FrameGap gap);
 
 // ---- Labels (paint/labels.cpp)
+// A label outside the buttons in its style's text or foreground colour (by
+// use_text), on a window, as GtkStyle draws a sensitive label whose layout
+// has no attributes.
+void paint_label(const Part& part, const LabelText& text);
 void paint_check_label(const Part& part, const LabelText& text);
 void paint_plain_label(const Part& part, const LabelText& text);
 // The label's text re-set in colour markup (six hex digits, no "#"; empty:

@@ -175,3 +175,60 @@ TEST_F(LayoutDispatch, NullDetailDrawsNothingAndPassesNothingOn) {
 }
 
 }  // namespace
+
+// Labels outside the buttons keep the stock look, but where GDK would draw
+// one of one colour on a window the engine's text object draws it instead;
+// what GDK draws differently (insensitive text embossed, attributes of the
+// layout's own) or draws as cheaply (a pixmap) stays with the stock method.
+TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
+  StockSpy spy;
+  LogCapture log;
+  GtkStyle* attached = gtk_style_attach(style, window);
+  name_pointer(attached, "style");
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  g_object_ref_sink(frame);
+  GtkWidget* label = label_in(frame);
+  name_pointer(label, "label");
+  PangoLayout* attributed = gtk_widget_create_pango_layout(toplevel, "Text");
+  PangoAttrList* attrs = pango_attr_list_new();
+  pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  pango_layout_set_attributes(attributed, attrs);
+  pango_attr_list_unref(attrs);
+  name_pointer(attributed, "attributed");
+  GdkPixmap* pixmap = gdk_pixmap_new(window, 8, 8, -1);
+  name_pointer(pixmap, "pixmap");
+  struct {
+    GdkDrawable* drawable;
+    GtkStateType state;
+    gboolean use_text;
+    PangoLayout* layout;
+    std::string expected;
+  } cases[] = {
+      {window, GTK_STATE_NORMAL, FALSE, layout, "paint_label(style,win,0,0,area,5,6,layout)"},
+      {window, GTK_STATE_SELECTED, TRUE, layout, "paint_label(style,win,3,1,area,5,6,layout)"},
+      {window, GTK_STATE_INSENSITIVE, FALSE, layout,
+       "stock_draw_layout(style,win,4,0,area,label,\"label\",5,6,layout)"},
+      {window, GTK_STATE_NORMAL, FALSE, attributed,
+       "stock_draw_layout(style,win,0,0,area,label,\"label\",5,6,attributed)"},
+      {pixmap, GTK_STATE_NORMAL, FALSE, layout, "stock_draw_layout(style,pixmap,0,0,area,label,\"label\",5,6,layout)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    take_trace();
+    theme_style_class()->draw_layout(attached, c.drawable, c.state, c.use_text, &area, label, "label", 5, 6, c.layout);
+    EXPECT_EQ(take_trace(), std::vector<std::string>{c.expected});
+  }
+  // A style not attached to a window has no GCs to take a colour from.
+  GtkStyle* loose = gtk_style_copy(attached);
+  name_pointer(loose, "loose");
+  take_trace();
+  theme_style_class()->draw_layout(loose, window, GTK_STATE_NORMAL, FALSE, &area, label, "label", 5, 6, layout);
+  EXPECT_EQ(take_trace(), std::vector<std::string>{"stock_draw_layout(loose,win,0,0,area,label,\"label\",5,6,layout)"});
+  g_object_unref(loose);
+  EXPECT_TRUE(log.messages().empty());
+  g_object_unref(pixmap);
+  g_object_unref(attributed);
+  gtk_widget_destroy(frame);
+  g_object_unref(frame);
+  gtk_style_detach(attached);
+}

@@ -104,4 +104,5 @@ void paint_frame_gap(const Part& p, FrameGap gap) {
   trace("paint_frame_gap(" + join(gap.side, p.window, gap.x, gap.width) + "," + box(p) + ")");
 }
 void paint_check_label(const Part& p, const LabelText& t) { trace("paint_check_label(" + label(p, t) + ")"); }
+void paint_label(const Part& p, const LabelText& t) { trace("paint_label(" + label(p, t) + ")"); }
 void paint_plain_label(const Part& p, const LabelText& t) { trace("paint_plain_label(" + label(p, t) + ")"); }
