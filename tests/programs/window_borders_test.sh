@@ -1,0 +1,175 @@
+#!/bin/sh
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# A window manager decorates windows in the theme's borders: Xfwm4 or
+# Openbox, started on the test's display with the source's theme (and the
+# look's title font), loads it without a message and frames a GTK+ 2 window
+# (themed by the build's engine) and a GTK 3 window (themed by the twin).
+# Then, in a screenshot, each title bar shows the title colours of its
+# focus that the palette gives the theme (the generated Openbox themerc
+# holds them: both window managers paint the same colours), and its title
+# in the title colour. The screenshots of the desktop, the active and the
+# inactive window stay in OUT_DIR as WM-desktop.png, WM-active.png and
+# WM-inactive.png.
+# usage: window_borders_test.sh xfwm4|openbox SOURCE GTK_PATH CLIENT_GTK2 CLIENT_GTK3 OUT_DIR
+set -u
+wm=$1
+source=$2
+gtk_path=$3
+client2=$4
+client3=$5
+out=$6
+. "$(dirname "$0")/script_helpers.sh"
+fail_context=$wm
+need_display
+command -v "$wm" >/dev/null || { echo "$wm is not installed"; exit 77; }
+for tool in dbus-run-session xprop xwininfo import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps.sh test)"
+done
+themerc=$source/themes/Vernisk/openbox-3/themerc
+font="Arial Bold 9"
+
+# Xfwm4 reads its settings through xfconf's daemon, which the session bus
+# starts with the bus's environment: the settings' folders are set before
+# the bus, and the rest runs inside it (this script again, with "inner").
+if [ "${7:-}" != inner ]; then
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT INT TERM
+  mkdir -p "$tmp/share/themes" "$tmp/config/xfce4/xfconf/xfce-perchannel-xml" "$tmp/config/openbox"
+  ln -s "$source/themes/Vernisk" "$tmp/share/themes/Vernisk"
+  cat >"$tmp/config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="theme" type="string" value="Vernisk"/>
+    <property name="title_font" type="string" value="$font"/>
+    <property name="use_compositing" type="bool" value="false"/>
+    <property name="button_layout" type="string" value="O|HMC"/>
+  </property>
+</channel>
+EOF
+  echo '<openbox_menu xmlns="http://openbox.org/3.4/menu"><menu id="root-menu" label="Menu"/></openbox_menu>' \
+    >"$tmp/config/openbox/menu.xml"
+  font_xml() {
+    echo "<font place=\"$1\"><name>Arial</name><size>9</size><weight>Bold</weight><slant>Normal</slant></font>"
+  }
+  cat >"$tmp/config/openbox/rc.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><name>Vernisk</name><titleLayout>NLIMC</titleLayout>
+    $(font_xml ActiveWindow) $(font_xml InactiveWindow)</theme>
+  <menu><file>$tmp/config/openbox/menu.xml</file></menu>
+</openbox_config>
+EOF
+  XDG_DATA_HOME=$tmp/share XDG_CONFIG_HOME=$tmp/config HOME=$tmp NO_AT_BRIDGE=1 \
+    dbus-run-session -- sh "$0" "$@" inner 2>"$tmp/bus.err"
+  status=$?
+  [ "$status" -eq 0 ] || grep -v '^dbus-daemon' "$tmp/bus.err" >&2
+  exit "$status"
+fi
+tmp=$HOME
+mkdir -p "$out"
+
+pids=
+cleanup() {
+  for pid in $pids; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap cleanup EXIT INT TERM
+
+# Waits up to 10 s for a command to succeed.
+wait_for() {
+  i=0
+  until "$@" >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ "$i" -le 100 ] || return 1
+    sleep 0.1
+  done
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+case $wm in
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$tmp/wm.log" 2>&1 & ;;
+  openbox) openbox --config-file "$tmp/config/openbox/rc.xml" --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+  *) fail "no window manager $wm" ;;
+esac
+pids="$pids $!"
+wait_for wm_running || fail "$wm did not start"
+
+GTK2_RC_FILES=$source/themes/Vernisk/gtk-2.0/gtkrc GTK_PATH=$gtk_path \
+  "$client2" "Vernisk GTK+ 2" 360x140+40+80 >"$tmp/gtk2.log" 2>&1 &
+pids="$pids $!"
+GTK_THEME=Vernisk "$client3" "Vernisk GTK 3" 360x140+460+80 >"$tmp/gtk3.log" 2>&1 &
+pids="$pids $!"
+
+# A window by title, and the frame the window manager put it in: the
+# window's ancestor that is a child of the root.
+client_of() { xwininfo -name "$1" 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p'; }
+parent_of() { xwininfo -children -id "$1" | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+root_id=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+frame_of() {
+  w=$1
+  while p=$(parent_of "$w") && [ -n "$p" ] && [ "$p" != "$root_id" ]; do w=$p; done
+  echo "$w"
+}
+# x y width height of a window on the screen.
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
+}
+framed() {
+  c=$(client_of "$1") && [ -n "$c" ] && [ "$(frame_of "$c")" != "$c" ] &&
+    xwininfo -id "$c" | grep -q 'Map State: IsViewable'
+}
+for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
+  wait_for framed "$title" || fail "$wm did not frame the window \"$title\""
+done
+sleep 1
+import -window root "$out/$wm-desktop.png" || fail "no screenshot"
+
+active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+# The themerc's colour of a key, as convert's txt: writes it (#RRGGBB).
+theme_colour() { sed -n "s/^$1: #\([0-9a-f]*\)$/#\1/p" "$themerc" | tr a-f A-F; }
+# The colours of a part of the screenshot, one a line.
+colours_in() { convert "$out/$wm-desktop.png" -crop "$1" +repage txt:- | sed -n 's/.* \(#[0-9A-F]\{6\}\) .*/\1/p'; }
+seen_focus=
+for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
+  client=$(client_of "$title")
+  frame=$(frame_of "$client")
+  set -- $(geometry_of "$frame")
+  fx=$1 fy=$2 fw=$3
+  set -- $(geometry_of "$client")
+  cy=$2
+  bar=$((cy - fy))
+  [ "$bar" -ge 16 ] || fail "the window \"$title\" has no title bar ($bar pixels above it)"
+  # Which window has the focus: the frame or the client is the active one.
+  focus=inactive
+  [ "$(printf %d "$active")" -eq "$(printf %d "$client")" ] || [ "$(printf %d "$active")" -eq "$(printf %d "$frame")" ] &&
+    focus=active
+  seen_focus="$seen_focus $focus"
+  convert "$out/$wm-desktop.png" -crop "${fw}x$((bar + 40))+$fx+$fy" +repage "$out/$wm-$focus.png"
+  # A column of the title bar away from the title and the buttons: the
+  # border, and the body's two tones.
+  column=$(colours_in "1x$bar+$((fx + fw / 4))+$fy")
+  for key in title.bg.color.splitTo title.bg.colorTo border.color; do
+    want=$(theme_colour "window.$focus.$key")
+    [ -n "$want" ] || fail "$themerc has no window.$focus.$key"
+    echo "$column" | grep -qx "$want" ||
+      fail "the $focus title bar of \"$title\" has no pixel of window.$focus.$key ($want): $(echo $column)"
+  done
+  # The title's text: its darkest pixel is the title colour.
+  text=$(colours_in "160x$bar+$((fx + fw / 2 - 80))+$fy" | sort | head -n 1)
+  want=$(theme_colour "window.$focus.label.text.color")
+  echo "$title ($focus): title bar $bar pixels, title text $text, want $want"
+  [ "$text" = "$want" ] || fail "the $focus title of \"$title\" is not in window.$focus.label.text.color ($want)"
+done
+case $seen_focus in
+  *active*inactive* | *inactive*active*) ;;
+  *) fail "not one active and one inactive window:$seen_focus" ;;
+esac
+for log in wm gtk2 gtk3; do
+  if [ -s "$tmp/$log.log" ]; then
+    cat "$tmp/$log.log" >&2
+    fail "$log printed messages"
+  fi
+done
+echo "$wm decorates the GTK+ 2 and the GTK 3 window in the theme: $out/$wm-active.png, $out/$wm-inactive.png"
