@@ -30,7 +30,8 @@ fi
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
 # Debian packages; clang-format for the source format check; Xfwm4 and
 # Openbox to frame windows in the theme's borders, with the session bus
-# Xfwm4's settings need and ImageMagick for the screenshots.
+# Xfwm4's settings need, xdotool to point at a title button and press it,
+# and ImageMagick for the screenshots.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
@@ -41,7 +42,7 @@ PACKAGES="
   valgrind binutils python3
   dpkg-dev debhelper lintian
   clang-format
-  xfwm4 openbox dbus-daemon imagemagick
+  xfwm4 openbox dbus-daemon xdotool imagemagick
 "
 case "${1:-}" in
   "") ;;

@@ -7,9 +7,11 @@
 # Then, in a screenshot, each title bar shows the title colours of its
 # focus that the palette gives the theme (the generated Openbox themerc
 # holds them: both window managers paint the same colours), and its title
-# in the title colour. The screenshots of the desktop, the active and the
-# inactive window stay in OUT_DIR as WM-desktop.png, WM-active.png and
-# WM-inactive.png.
+# in the title colour; its close button, under the pointer and pressed,
+# shows the body of the look's small button in PRELIGHT and in ACTIVE. The
+# screenshots of the desktop, the active and the inactive window, and of
+# the lit and the pressed close button stay in OUT_DIR as WM-desktop.png,
+# WM-active.png, WM-inactive.png, WM-prelight.png and WM-pressed.png.
 # usage: window_borders_test.sh xfwm4|openbox SOURCE GTK_PATH CLIENT_GTK2 CLIENT_GTK3 OUT_DIR
 set -u
 wm=$1
@@ -22,7 +24,7 @@ out=$6
 fail_context=$wm
 need_display
 command -v "$wm" >/dev/null || { echo "$wm is not installed"; exit 77; }
-for tool in dbus-run-session xprop xwininfo import convert; do
+for tool in dbus-run-session xprop xwininfo xdotool import convert; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps.sh test)"
 done
 themerc=$source/themes/Vernisk/openbox-3/themerc
@@ -146,6 +148,7 @@ for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
   [ "$(printf %d "$active")" -eq "$(printf %d "$client")" ] || [ "$(printf %d "$active")" -eq "$(printf %d "$frame")" ] &&
     focus=active
   seen_focus="$seen_focus $focus"
+  [ "$focus" = inactive ] || active_frame=$frame active_bar=$bar
   convert "$out/$wm-desktop.png" -crop "${fw}x$((bar + 40))+$fx+$fy" +repage "$out/$wm-$focus.png"
   # A column of the title bar away from the title and the buttons: the
   # border, and the body's two tones.
@@ -162,6 +165,37 @@ for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
   echo "$title ($focus): title bar $bar pixels, title text $text, want $want"
   [ "$text" = "$want" ] || fail "the $focus title of \"$title\" is not in window.$focus.label.text.color ($want)"
 done
+# The active window's close button, the last of its title bar: under the
+# pointer, then pressed (and let go away from it, which closes nothing).
+set -- $(geometry_of "$active_frame")
+fx=$1 fy=$2 fw=$3
+button_x=$((fx + fw - 16)) button_y=$((fy + active_bar / 2))
+button_part="16x$active_bar+$((fx + fw - 24))+$fy"
+xdotool mousemove "$button_x" "$button_y" && sleep 0.5
+import -window root "$tmp/lit.png" && convert "$tmp/lit.png" -crop "$button_part" +repage "$out/$wm-prelight.png"
+xdotool mousedown 1 && sleep 0.5
+import -window root "$tmp/pressed.png" && convert "$tmp/pressed.png" -crop "$button_part" +repage "$out/$wm-pressed.png"
+xdotool mousemove 5 5 && sleep 0.2 && xdotool mouseup 1
+# Whether an image has a pixel within 4 a channel of a colour (#RRGGBB):
+# Openbox starts a button's gradient a step in, under its border.
+has_near() {
+  convert "$1" -depth 8 txt:- | sed -n 's/.* #\([0-9A-F]\{6\}\) .*/\1/p' |
+    awk -v want="${2#\#}" 'function ch(h, i) { return index("0123456789ABCDEF", substr(h, i, 1)) - 1 }
+      function v(h, c) { return ch(h, 2 * c - 1) * 16 + ch(h, 2 * c) }
+      { near = 1; for (c = 1; c <= 3; c++) { d = v($1, c) - v(want, c); if (d > 4 || d < -4) near = 0 }
+        if (near) found = 1 }
+      END { exit !found }'
+}
+for state in prelight:hover pressed:pressed; do
+  shot=${state%%:*}
+  for key in color.splitTo colorTo border.color; do
+    key=window.active.button.${state#*:}.bg.$key
+    want=$(theme_colour "$key")
+    has_near "$out/$wm-$shot.png" "$want" || fail "the close button, $shot, shows no pixel of $key ($want)"
+  done
+done
+xwininfo -id "$active_frame" >/dev/null 2>&1 || fail "letting the close button go away from it closed the window"
+
 case $seen_focus in
   *active*inactive* | *inactive*active*) ;;
   *) fail "not one active and one inactive window:$seen_focus" ;;
@@ -172,4 +206,5 @@ for log in wm gtk2 gtk3; do
     fail "$log printed messages"
   fi
 done
-echo "$wm decorates the GTK+ 2 and the GTK 3 window in the theme: $out/$wm-active.png, $out/$wm-inactive.png"
+echo "$wm decorates the GTK+ 2 and the GTK 3 window in the theme: $out/$wm-active.png, $out/$wm-inactive.png,"
+echo "  its close button lit and pressed: $out/$wm-prelight.png, $out/$wm-pressed.png"
