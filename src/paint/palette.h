@@ -372,11 +372,16 @@
   MEAN(round_blue_prelight_border_side, round_blue_prelight_border_start, round_blue_prelight_border_end) \
   MEAN(round_blue_insensitive_border_side, round_blue_insensitive_border_start, \
        round_blue_insensitive_border_end) \
-  /* The scrollbar slider's glow, and the stepper arrows in one colour. */ \
+  /* The scrollbar trough's colour under its gradient, the slider's glow, \
+     and the stepper arrows in one colour. */ \
+  MEAN(trough_fill, trough_fill_start, trough_fill_end) \
   MEAN(slider_glow, slider_glow_start, slider_glow_end) \
   MEAN(scroll_arrow_normal, scroll_arrow_normal_dark, scroll_arrow_normal_light) \
   MEAN(scroll_arrow_active, scroll_arrow_active_dark, scroll_arrow_active_light) \
-  MEAN(scroll_arrow_prelight, scroll_arrow_prelight_dark, scroll_arrow_prelight_light)
+  MEAN(scroll_arrow_prelight, scroll_arrow_prelight_dark, scroll_arrow_prelight_light) \
+  /* A selected row's colour under its gradient. */ \
+  MEAN(row_focused_middle, row_focused_top, row_focused_bottom) \
+  MEAN(row_unfocused_middle, row_unfocused_top, row_unfocused_bottom)
 // clang-format on
 
 // The mean of two colours, each channel rounded down.
