@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
     }
     if (exists && text == old_text) continue;
     if (check) {
-      std::fprintf(stderr, "%s is not what %s says: run \"%s\"\n", t->path, kPaletteSource, kCommand);
+      std::fprintf(stderr, "%s %s: run \"%s\"\n", t->path,
+                   exists ? (std::string("is not what ") + kPaletteSource + " says").c_str() : "is missing", kCommand);
       status = 1;
       continue;
     }
