@@ -4,13 +4,11 @@
 // from lower_start to lower_end), its border the button's; a title button
 // under the pointer or pressed is the small push button in PRELIGHT or
 // ACTIVE. A window without the focus shows the same, quieter: each colour
-// halfway to the window background, as make_window_borders paints the
-// Xfwm4 images.
+// halfway to the window background (quieter()), as make_window_borders
+// paints the Xfwm4 images.
 #include "window_borders.h"
 
 #include <sstream>
-
-#include "paint/palette.h"
 
 namespace {
 
@@ -19,8 +17,7 @@ struct TwoTone {
 };
 
 constexpr TwoTone kTitle{palette::push_normal_upper_start, palette::push_normal_upper_end,
-                         palette::push_normal_lower_start, palette::push_normal_lower_end,
-                         palette::push_normal_border};
+                         palette::push_normal_lower_start, palette::push_normal_lower_end, palette::push_normal_border};
 constexpr TwoTone kButtonPrelight{palette::push_prelight_upper_start, palette::push_prelight_upper_end,
                                   palette::push_prelight_lower_start, palette::push_prelight_lower_end,
                                   palette::push_prelight_border};
@@ -28,14 +25,12 @@ constexpr TwoTone kButtonPressed{palette::push_active_upper_start, palette::push
                                  palette::push_active_lower_start, palette::push_active_lower_end,
                                  palette::pressed_border};
 
-constexpr Rgb quieter(Rgb c) { return mean_of(c, palette::window_bg); }
 constexpr TwoTone quieter(const TwoTone& t) {
   return {quieter(t.upper_start), quieter(t.upper_end), quieter(t.lower_start), quieter(t.lower_end),
           quieter(t.border)};
 }
 
-// The title's text and the buttons' signs.
-constexpr Rgb kText = palette::label_text;
+constexpr Rgb kText = kTitleText;
 
 std::string hex(Rgb c) { return std::string("#") + hex_of(c).digits; }
 

@@ -7,6 +7,17 @@
 
 #include <string>
 
+#include "paint/palette.h"
+
+// A window without the focus shows the same frame, quieter: each colour
+// halfway to the window background (make_window_borders paints Xfwm4's
+// images so, and the themerc colours are written so).
+constexpr Rgb quieter(Rgb c) { return mean_of(c, palette::window_bg); }
+
+// The title's text and the title buttons' signs: the plain buttons' label
+// colour.
+inline constexpr Rgb kTitleText = palette::label_text;
+
 std::string render_xfwm4_colours();
 std::string render_openbox_colours();
 

@@ -14,7 +14,7 @@
 // look's small push button, bodiless until the pointer is on it (PRELIGHT)
 // or it is pressed (ACTIVE); its sign is a pixel mask drawn in the label
 // colour, the same mask Openbox gets as XBM. A window without the focus has
-// the same frame, quieter: every colour halfway to the window background.
+// the same frame, quieter (palette/window_borders.h).
 // Run with the build's engine and theme (the build does this; see
 // CMakeLists.txt; "make window-borders" rewrites the committed images).
 #include <gtk/gtk.h>
@@ -24,17 +24,9 @@
 #include <string>
 
 #include "engine_images.h"
+#include "palette/window_borders.h"
 
 namespace {
-
-// ---- The look's colours the frame takes beyond what the engine paints
-struct Colour {
-  int red, green, blue;
-};
-// The window background, which a quieter colour goes halfway to.
-constexpr Colour kWindowBg{237, 237, 237};
-// The sign on a title button: the label colour of plain buttons.
-constexpr Colour kSign{34, 34, 34};
 
 // ---- Geometry
 // The title bar's height, and the width of the frame's sides and bottom.
@@ -118,15 +110,21 @@ void set_pixel(GdkPixbuf* image, int x, int y, const guchar* rgb) {
   p[0] = rgb[0], p[1] = rgb[1], p[2] = rgb[2], p[3] = 255;
 }
 
-// Every colour of the image halfway to the window background.
+// Every colour of the image quieter, as a window without the focus shows.
 void quieten(GdkPixbuf* image) {
-  const int bg[3] = {kWindowBg.red, kWindowBg.green, kWindowBg.blue};
   for (int y = 0; y < gdk_pixbuf_get_height(image); ++y)
     for (int x = 0; x < gdk_pixbuf_get_width(image); ++x) {
       guchar* p = pixel(image, x, y);
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<guchar>((p[c] + bg[c]) / 2);
+      const Rgb quiet = quieter({p[0], p[1], p[2]});
+      p[0] = guchar(quiet.red), p[1] = guchar(quiet.green), p[2] = guchar(quiet.blue);
     }
 }
+
+// A colour as the bytes of a pixel.
+struct PixelRgb {
+  guchar rgb[3];
+  explicit PixelRgb(Rgb c) : rgb{guchar(c.red), guchar(c.green), guchar(c.blue)} {}
+};
 
 // ---- The engine's push button
 struct Painter {
@@ -232,9 +230,7 @@ void write_xfwm4(const Painter& painter, const std::string& folder) {
   write_frame(active, folder, "active");
   write_frame(inactive, folder, "inactive");
 
-  const guchar sign[3] = {guchar(kSign.red), guchar(kSign.green), guchar(kSign.blue)};
-  guchar quiet_sign[3] = {guchar((kSign.red + kWindowBg.red) / 2), guchar((kSign.green + kWindowBg.green) / 2),
-                          guchar((kSign.blue + kWindowBg.blue) / 2)};
+  const PixelRgb sign(kTitleText), quiet_sign(quieter(kTitleText));
   struct Look {
     const char* suffix;
     GdkPixbuf* title;
@@ -242,10 +238,10 @@ void write_xfwm4(const Painter& painter, const std::string& folder) {
     const guchar* sign;
   };
   const Look looks[] = {
-      {"active", active, GTK_STATE_NORMAL, sign},
-      {"inactive", inactive, GTK_STATE_NORMAL, quiet_sign},
-      {"prelight", active, GTK_STATE_PRELIGHT, sign},
-      {"pressed", active, GTK_STATE_ACTIVE, sign},
+      {"active", active, GTK_STATE_NORMAL, sign.rgb},
+      {"inactive", inactive, GTK_STATE_NORMAL, quiet_sign.rgb},
+      {"prelight", active, GTK_STATE_PRELIGHT, sign.rgb},
+      {"pressed", active, GTK_STATE_ACTIVE, sign.rgb},
   };
   for (const TitleButton& b : kButtons)
     for (const Look& look : looks) {
