@@ -150,14 +150,24 @@ for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
   seen_focus="$seen_focus $focus"
   [ "$focus" = inactive ] || active_frame=$frame active_bar=$bar
   convert "$out/$wm-desktop.png" -crop "${fw}x$((bar + 40))+$fx+$fy" +repage "$out/$wm-$focus.png"
-  # A column of the title bar away from the title and the buttons: the
-  # border, and the body's two tones.
+  # A column of the title bar away from the title and the buttons, from
+  # the top: the border, then the body's two tones, whose lightest pixel
+  # is where the upper tone starts and whose lower tone starts below the
+  # column's largest step.
   column=$(colours_in "1x$bar+$((fx + fw / 4))+$fy")
-  for key in title.bg.color.splitTo title.bg.colorTo border.color; do
-    want=$(theme_colour "window.$focus.$key")
-    [ -n "$want" ] || fail "$themerc has no window.$focus.$key"
-    echo "$column" | grep -qx "$want" ||
-      fail "the $focus title bar of \"$title\" has no pixel of window.$focus.$key ($want): $(echo $column)"
+  set -- $(echo "$column" | awk 'function ch(h, i) { return index("0123456789ABCDEF", substr(h, i, 1)) - 1 }
+    function light(h, i, sum) { for (i = 2; i <= 7; i += 2) sum += ch(h, i) * 16 + ch(h, i + 1); return sum }
+    NR == 1 { print $1; next }
+    { l = light($1); if (l > top) { top = l; lightest = $1 }
+      if (NR > 2 && prev - l > step) { step = prev - l; below = $1 }
+      prev = l }
+    END { print lightest, below }')
+  for seen in border.color:$1 title.bg.color.splitTo:$2 title.bg.colorTo:$3; do
+    key=window.$focus.${seen%%:*}
+    want=$(theme_colour "$key")
+    [ -n "$want" ] || fail "$themerc has no $key"
+    [ "${seen#*:}" = "$want" ] ||
+      fail "the $focus title bar of \"$title\" shows ${seen#*:} for $key ($want), from the top: $(echo $column)"
   done
   # The title's text: its darkest pixel is the title colour.
   text=$(colours_in "160x$bar+$((fx + fw / 2 - 80))+$fy" | sort | head -n 1)
