@@ -162,6 +162,7 @@ for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
       if (NR > 2 && prev - l > step) { step = prev - l; below = $1 }
       prev = l }
     END { print lightest, below }')
+  [ $# -eq 3 ] || fail "the title bar of \"$title\" shows no two tones, from the top: $(echo $column)"
   for seen in border.color:$1 title.bg.color.splitTo:$2 title.bg.colorTo:$3; do
     key=window.$focus.${seen%%:*}
     want=$(theme_colour "$key")
