@@ -71,10 +71,14 @@ fi
 tmp=$HOME
 mkdir -p "$out"
 
+# The pointer goes back where it was: the display's later tests place
+# their windows under where this one points.
+pointer=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
 pids=
 cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
+  [ -z "$pointer" ] || xdotool mousemove $pointer
 }
 trap cleanup EXIT INT TERM
 
