@@ -9,8 +9,18 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace engine_images {
+
+// Whether the engine draws the realized window; if not, says so on stderr
+// in the tool's name.
+inline bool engine_loaded(GtkWidget* window, const char* tool) {
+  if (std::strcmp(G_OBJECT_TYPE_NAME(window->style), "ThemeStyle") == 0) return true;
+  std::fprintf(stderr, "%s: the vernisk engine is not loaded (set GTK_PATH and GTK2_RC_FILES)\n", tool);
+  return false;
+}
 
 // A pixmap of the window's depth (the engine paints only on a drawable of
 // its style's depth), width by height, filled with background (0xRRGGBB).

@@ -105,10 +105,7 @@ int main(int argc, char** argv) {
   gtk_container_add(GTK_CONTAINER(window), box);
   gtk_widget_show_all(box);
   gtk_widget_realize(window);
-  if (std::string(G_OBJECT_TYPE_NAME(window->style)) != "ThemeStyle") {
-    std::fprintf(stderr, "make_gtk3_assets: the vernisk engine is not loaded (set GTK_PATH and GTK2_RC_FILES)\n");
-    return 1;
-  }
+  if (!engine_images::engine_loaded(window, "make_gtk3_assets")) return 1;
   int failed = 0;
   for (const Asset& asset : kAssets) {
     GtkWidget* widget = asset.kind == Kind::kCheck ? check : asset.kind == Kind::kRadio ? radio : page;

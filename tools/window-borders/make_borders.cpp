@@ -358,10 +358,7 @@ int main(int argc, char** argv) {
   gtk_widget_show_all(button);
   gtk_widget_realize(window);
   gtk_widget_realize(button);
-  if (std::string(G_OBJECT_TYPE_NAME(window->style)) != "ThemeStyle") {
-    std::fprintf(stderr, "make_window_borders: the vernisk engine is not loaded (set GTK_PATH and GTK2_RC_FILES)\n");
-    return 1;
-  }
+  if (!engine_images::engine_loaded(window, "make_window_borders")) return 1;
   const std::string theme = argv[1];
   for (const char* sub : {"/xfwm4", "/openbox-3"}) g_mkdir_with_parents((theme + sub).c_str(), 0755);
   write_xfwm4(Painter{window->window, button}, theme + "/xfwm4");
