@@ -22,9 +22,12 @@
 #               after a change of its check boxes or radio buttons
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
-#               benchmarks) in build-install, and install them
-#   make uninstall
-#               remove what make install installed (build-install's list)
+#               benchmarks) in build-install, and install them, keeping a
+#               record per destination in build-install/installs
+#   make uninstall [PREFIX=...] [DESTDIR=...]
+#               remove what make install wrote into that destination (the
+#               only install without DESTDIR, or the one of that DESTDIR;
+#               PREFIX picks one where there are several)
 
 # The folders of the presets in CMakePresets.json.
 BUILD = build
@@ -110,11 +113,14 @@ install:
 	@sh scripts/deps.sh build
 	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	  -DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF
-	cmake --build $(INSTALL_BUILD) -j $(JOBS)
-	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
+	cmake --build $(INSTALL_BUILD) -j $(JOBS) --target vernisk vernisk-gallery
+	@DESTDIR="$(DESTDIR)" sh scripts/install.sh $(INSTALL_BUILD)
 
+# The install of the same DESTDIR (none when it is not given), and of the
+# same PREFIX when one is given on the command line.
 uninstall:
-	@DESTDIR=$(DESTDIR) sh scripts/uninstall.sh $(INSTALL_BUILD)
+	@DESTDIR="$(DESTDIR)" PREFIX="$(if $(filter command line environment,$(origin PREFIX)),$(PREFIX))" \
+	  sh scripts/uninstall.sh $(INSTALL_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)

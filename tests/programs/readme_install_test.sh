@@ -110,7 +110,10 @@ run "$tmp/host/marker-host" --shot "$tmp/clearlooks.png"
 }
 # 5. The uninstall, after the theme is chosen again as the README says.
 steps select "$tmp/select.sh"
-manifest=$(cat "$tmp/vernisk/build-install/install_manifest.txt")
+# make install's record of what it wrote (its first two lines name the
+# destination).
+manifest=$(sed '1,2d' "$tmp/vernisk/build-install/installs/"*.list)
+[ -n "$manifest" ] || fail "make install kept no record of what it installed"
 steps uninstall "$tmp/uninstall.sh"
 for file in $manifest; do
   [ ! -e "$file" ] || fail "$file is left after the README's uninstall"
