@@ -29,6 +29,10 @@
 #               only install without DESTDIR, or the one of that DESTDIR;
 #               PREFIX picks one where there are several)
 
+# No "Entering directory" lines from the make that CMake's build runs: it
+# inherits the flag through MAKEFLAGS.
+MAKEFLAGS += --no-print-directory
+
 # The folders of the presets in CMakePresets.json.
 BUILD = build
 ASAN_BUILD = build-asan
@@ -50,9 +54,11 @@ VERNISK_TEST_PASSES ?= suite asan memcheck
 all: build
 
 deps:
+	@echo "== the Debian packages the build and the tests need"
 	@sh scripts/deps.sh
 
 build: deps
+	@echo "== building the engine, the gallery, the tests and the benchmarks in $(BUILD)"
 	cmake --preset default -DVERNISK_TESTS=ON -DVERNISK_BENCH=ON
 	cmake --build --preset default -j $(JOBS)
 
@@ -62,6 +68,7 @@ build: deps
 RUN_CONFIGURE = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF)
 run:
 	@sh scripts/deps.sh run
+	@echo "== building the engine and the gallery in $(BUILD)"
 	cmake --preset default $(RUN_CONFIGURE)
 	cmake --build --preset default -j $(JOBS) --target vernisk gallery
 	@sh scripts/run-gallery.sh $(BUILD)
@@ -85,9 +92,10 @@ test-suite: build
 
 # The suite again in an AddressSanitizer and UndefinedBehaviorSanitizer build.
 test-asan: deps
-	@echo "== the test suite with AddressSanitizer and UBSan in $(ASAN_BUILD)"
+	@echo "== building everything again with AddressSanitizer and UBSan in $(ASAN_BUILD)"
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+	@echo "== the test suite with AddressSanitizer and UBSan in $(ASAN_BUILD)"
 	$(IN_XVFB) ctest --preset asan -j $(JOBS)
 
 # The torture sweep's painting slots under valgrind's memcheck.
