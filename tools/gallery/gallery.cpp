@@ -162,7 +162,7 @@ int run_sheet(const char* path, const char* regions_path) {
 
 // Room the window leaves on its monitor for the desktop's panels and the
 // window's frame.
-constexpr int kMonitorMarginX = 40;
+constexpr int kMonitorMarginX = 16;
 constexpr int kMonitorMarginY = 100;
 
 // The window opens at the gallery's whole size where its monitor has room
