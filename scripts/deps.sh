@@ -28,7 +28,10 @@ fi
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
-# Debian packages; clang-format for the source format check.
+# Debian packages; clang-format for the source format check; Xfwm4 and
+# Openbox to frame windows in the theme's borders, with the session bus
+# Xfwm4's settings need, xdotool to point at a title button and press it,
+# and ImageMagick for the screenshots.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
@@ -39,6 +42,7 @@ PACKAGES="
   valgrind binutils python3
   dpkg-dev debhelper lintian
   clang-format
+  xfwm4 openbox dbus-daemon xdotool imagemagick
 "
 case "${1:-}" in
   "") ;;
