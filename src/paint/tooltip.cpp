@@ -16,6 +16,10 @@ constexpr double kTooltipOutlineAlpha = 0.25;
 // beyond this on either axis.
 constexpr gint kShapeLimit = G_MAXSHORT;
 
+// A tooltip under 4 pixels either way has no outline: it is neither shaped
+// nor painted.
+bool has_outline(Coord width, Coord height) { return width / 2 > 1 && height / 2 > 1; }
+
 }  // namespace
 
 // The rectangle less its four corner pixels is three rectangles: the top row
@@ -25,7 +29,7 @@ constexpr gint kShapeLimit = G_MAXSHORT;
 // huge tooltip keeps its near corners and the far side is simply beyond
 // reach.
 GdkRegion* build_tooltip_shape(gint width, gint height) {
-  if (width / 2 <= 1 || height / 2 <= 1) return nullptr;
+  if (!has_outline(width, height)) return nullptr;
   const GdkRectangle parts[] = {{1, 0, width - 2, 1}, {0, 1, width, height - 2}, {1, height - 1, width - 2, 1}};
   GdkRegion* shape = gdk_region_new();
   for (const GdkRectangle& part : parts) gdk_region_union_with_rect(shape, &part);
@@ -35,7 +39,7 @@ GdkRegion* build_tooltip_shape(gint width, gint height) {
   return shape;
 }
 
-void paint_tooltip(const Part& part) {
+void paint_tooltip(const Part& part, bool whole_window) {
   GdkWindow* window = part.window;
   GtkWidget* widget = part.widget;
   const Rect& r = part.rect;
@@ -43,17 +47,17 @@ void paint_tooltip(const Part& part) {
   TwCairo cr(window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
 
-  if (widget_is_a(widget, GTK_TYPE_CONTAINER))
+  if (whole_window && widget_is_a(widget, GTK_TYPE_CONTAINER))
     gtk_container_set_border_width(GTK_CONTAINER(widget), kTooltipBorderWidth);
 
-  // The window is always cut from its own origin, wherever GTK asks the
-  // background to be painted.
-  {
+  if (!has_outline(r.width, r.height)) return;
+  // The window is cut from its own origin, wherever GTK asks the background
+  // to be painted. Only a window has a shape; GTK may also hand the
+  // tooltip's background to a pixmap of its depth, which is painted all the
+  // same.
+  if (whole_window && GDK_IS_WINDOW(window)) {
     const HeldRegion region(build_tooltip_shape(static_cast<gint>(r.width), static_cast<gint>(r.height)));
-    if (region.get() == nullptr) return;
-    // Only a window has a shape; GTK may also hand the tooltip's background
-    // to a pixmap of its depth, which is painted all the same.
-    if (GDK_IS_WINDOW(window)) gdk_window_shape_combine_region(window, region.get(), 0, 0);
+    if (region.get() != nullptr) gdk_window_shape_combine_region(window, region.get(), 0, 0);
   }
 
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});

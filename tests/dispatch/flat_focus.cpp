@@ -47,14 +47,14 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
       {"viewportbin", GTK_STATE_NORMAL, ""},
       {"entry_bg", GTK_STATE_INSENSITIVE, "paint_entry_background(win,4,7,8,90,30)"},
       {"entry_bg", GTK_STATE_SELECTED, "paint_entry_background(win,3,7,8,90,30)"},
-      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30)"},
+      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30,seen 1,2,3,4)"},
       // The row-position suffixes reach the painter as the cell's place in
       // its row; a cell may be at both ends.
-      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30)"},
-      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30)"},
-      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30)"},
-      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30)"},
-      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30)"},
+      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30,seen 1,2,3,4)"},
+      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30,seen 1,2,3,4)"},
       {"tooltip", GTK_STATE_NORMAL, "paint_tooltip(win,view,7,8,90,30)"},
       // Exact details: case and trailing spaces count.
       {"Tooltip", GTK_STATE_NORMAL, stock_flat("view", "Tooltip", 0)},
