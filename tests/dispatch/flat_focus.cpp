@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dispatch_test.h"
@@ -66,6 +67,24 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
   for (const Case& c : cases) {
     flat_box(view, c.detail, c.state);
     EXPECT_EQ(take_trace(), c.expected.empty() ? Lines{} : Lines{c.expected}) << c.detail;
+  }
+
+  // A tooltip paints its window whole when the rectangle has the window's
+  // size, wherever it lies (GTK's own calls give -1 or the allocation's).
+  gint width = 0, height = 0;
+  gdk_drawable_get_size(window, &width, &height);
+  for (auto [x, y, w, h, whole] : {std::tuple{0, 0, -1, -1, true},
+                                   {0, 0, width, height, true},
+                                   {-1, -1, width, height, true},
+                                   {0, 0, width, -1, true},
+                                   {0, 0, width - 1, -1, false},
+                                   {0, 0, width, height + 1, false},
+                                   {100, 100, 80, 20, false}}) {
+    k()->draw_flat_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, view, "tooltip", x, y, w, h);
+    EXPECT_EQ(take_trace(),
+              Lines{fmt("paint_tooltip(win,view,%d,%d,%d,%d", x, y, w == -1 ? width : w, h == -1 ? height : h) +
+                    (whole ? ",whole window)" : ")")})
+        << x << "," << y << " " << w << "x" << h;
   }
 
   // Without a style a tooltip is left alone, and nothing else reads it.

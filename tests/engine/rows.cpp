@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
@@ -358,34 +359,86 @@ TEST_F(RealTooltip, WindowIsCutAtItsFourCornerPixelsAndPaintedWithTheGradient) {
 }
 
 // A host that asks for the tooltip's background at a size beyond X's 16-bit
-// coordinates (or near the int range) gets the part of the shape X can hold:
-// no X error, which GDK would make fatal, and no memory that grows with the
-// size.
-TEST_F(RealTooltip, HugeSizesAreShapedWithinTheReachOfXAtNoCost) {
+// coordinates (or near the int range) paints a box larger than the window:
+// the window keeps its shape, with no X error, which GDK would make fatal,
+// and no memory that grows with the size. (The shape of such sizes, within
+// what X can hold, is the painters' test's.)
+TEST_F(RealTooltip, HugeSizesLeaveTheShapeAloneAtNoCost) {
   GtkWidget* tip = show_tooltip();
   ASSERT_NE(tip, nullptr);
+  const std::vector<std::vector<int>> shape = shape_rectangles(tip);
+  ASSERT_EQ(shape.size(), 3u);
   struct rusage before {};
   getrusage(RUSAGE_SELF, &before);
-  const struct {
-    gint width, height;
-    std::vector<std::vector<int>> rects;
-  } cases[] = {
-      {30, 40000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {30, 100000000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {30, G_MAXINT, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {G_MAXINT, G_MAXINT, {{1, 0, 32766, 1}, {0, 1, 32767, 32766}}},
-  };
-  for (const auto& c : cases) {
+  for (auto [width, height] :
+       {std::pair{30, 40000}, {30, 100000000}, {30, G_MAXINT}, {G_MAXINT, 30}, {G_MAXINT, G_MAXINT}}) {
     gdk_error_trap_push();
-    gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0,
-                       c.width, c.height);
+    gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0, width,
+                       height);
     gdk_flush();
-    EXPECT_EQ(gdk_error_trap_pop(), 0) << c.width << "x" << c.height;
-    EXPECT_EQ(shape_rectangles(tip), c.rects) << c.width << "x" << c.height;
+    EXPECT_EQ(gdk_error_trap_pop(), 0) << width << "x" << height;
+    EXPECT_EQ(shape_rectangles(tip), shape) << width << "x" << height;
   }
   struct rusage after {};
   getrusage(RUSAGE_SELF, &after);
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB of peak resident growth";
+}
+
+// The pixels of the window's rectangle less its four corners that are not
+// colour.
+int painted_pixels(GtkWidget* window, unsigned colour) {
+  const int w = window->allocation.width, h = window->allocation.height;
+  const std::vector<unsigned> pixels = pixels_in(window->window, 0, 0, w, h);
+  int painted = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (((x != 0 && x != w - 1) || (y != 0 && y != h - 1)) && pixels[y * w + x] != colour) ++painted;
+  return painted;
+}
+
+// GTK's "all of the drawable": a tooltip window painted at -1 by -1, as a
+// chat client paints its own on every expose, is painted whole, shaped and
+// spaced as GTK's own.
+TEST_F(RealTooltip, WindowPaintedAtMinusOneIsPaintedWholeShapedAndSpaced) {
+  GtkWidget* tip = show_tooltip();
+  ASSERT_NE(tip, nullptr);
+  const int w = tip->allocation.width, h = tip->allocation.height;
+  gtk_container_set_border_width(GTK_CONTAINER(tip), 0);
+  gdk_window_shape_combine_region(tip->window, nullptr, 0, 0);
+  fill_drawable(tip->window, 0xff00ff);
+  gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0, -1, -1);
+  gdk_flush();
+  const int painted = painted_pixels(tip, 0xff00ff);
+  std::printf("[ figures  ] tooltip painted at -1 by -1: %d of %d pixels\n", painted, w * h - 4);
+  EXPECT_EQ(painted, w * h - 4);
+  EXPECT_LE(channel_distance(pixel_at(tip->window, w / 2, h - 2), rgb(229, 229, 240)), 4);
+  EXPECT_EQ(shape_pixels(tip).size(), size_t(w * h - 4));
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 4u);
+}
+
+// A host that paints a tooltip-like box of its own inside an ordinary window
+// gets the box, and the window keeps its shape and its widget its spacing.
+TEST(OrdinaryWindow, TooltipBoxInsideItLeavesItsShapeAndSpacingAlone) {
+  GtkWidget* window = new_window(300, 200);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(window->style), "ThemeStyle");
+  ASSERT_EQ(gtk_container_get_border_width(GTK_CONTAINER(window)), 0u);
+  fill_drawable(window->window, 0xff00ff);
+  gtk_paint_flat_box(window->style, window->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, window, "tooltip", 100,
+                     100, 80, 20);
+  gdk_flush();
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(window)), 0u);
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(GDK_WINDOW_XDISPLAY(window->window), GDK_WINDOW_XID(window->window),
+                                          ShapeBounding, &count, &ordering);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ((std::vector<int>{rects[0].x, rects[0].y, rects[0].width, rects[0].height}),
+            (std::vector<int>{0, 0, 300, 200}));
+  XFree(rects);
+  // The box is painted where it was asked for, and nothing round it.
+  EXPECT_LE(channel_distance(pixel_at(window->window, 140, 118), rgb(229, 229, 240)), 6);
+  EXPECT_EQ(pixel_at(window->window, 50, 50), 0xff00ffu);
+  EXPECT_EQ(pixel_at(window->window, 140, 125), 0xff00ffu);
+  gtk_widget_destroy(window);
 }
 
 }  // namespace

@@ -91,6 +91,18 @@ TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth
   g_object_unref(pixmap);
 }
 
+// A tooltip-like box that a host paints inside a larger window is painted
+// alike, and leaves that window's shape and inner spacing alone.
+TEST_F(TooltipFixture, BoxInsideALargerWindowLeavesItsShapeAndSpacingAlone) {
+  gtk_container_set_border_width(GTK_CONTAINER(tip), 7);
+  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {5, 7, 60, 20}), false);
+  EXPECT_EQ(take_trace(), (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)",
+                                 "SetLinearShade(5,7,5,27;0:252,252,252;1:229,229,240)",
+                                 "DrawRoundRectangle(5,7,60,20,1,1,1,1,0)", "SetPathRgba(0,0,0,0.25)",
+                                 "DrawRoundRectangle(5,7,60,20,1,1,1,1,1)", "~TwDrawRoundRectangle", "~TwCairo"}));
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 7u);
+}
+
 TEST_F(TooltipFixture, TooSmallTooltipIsNotPaintedButGetsItsBorderWidth) {
   LogCapture log;
   paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {0, 0, 3, 30}), true);
