@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The engine in a host that runs out of memory at any moment of its
+// painting: with the allocator of failing_malloc.cpp preloaded, one round of
+// direct paint calls (every family of parts, on windows being exposed as GTK
+// paints them) is run once for every allocation it makes, each time in a
+// process of its own in which that one allocation fails. An allocation
+// whose failure ends the process (GLib aborts on a failed g_malloc) is a
+// fatal point. The engine may not make a host's painting more fragile than
+// GTK's own libraries make it: at most 3 % of the round's points are fatal.
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gtk_test.h"
+#include "vernisk/markers.h"
+
+namespace {
+
+// The round's allocations tried, from its first on: more than a round makes.
+constexpr long kPoints = 1500;
+// At most this share of them may be fatal.
+constexpr double kFatalShare = 0.03;
+constexpr int kChildrenAtOnce = 4;
+constexpr const char kFailAtVariable[] = "VERNISK_CENSUS_FAIL_AT";
+constexpr const char kCountLine[] = "allocations in the round: ";
+
+// The preloaded allocator's switches.
+struct FailingMalloc {
+  int* armed = static_cast<int*>(dlsym(RTLD_DEFAULT, "failing_malloc_armed"));
+  long* fail_at = static_cast<long*>(dlsym(RTLD_DEFAULT, "failing_malloc_fail_at"));
+  long* count = static_cast<long*>(dlsym(RTLD_DEFAULT, "failing_malloc_count"));
+  pthread_t* thread = static_cast<pthread_t*>(dlsym(RTLD_DEFAULT, "failing_malloc_thread"));
+  bool loaded() const { return armed != nullptr && fail_at != nullptr && count != nullptr && thread != nullptr; }
+};
+
+// The widgets of the round, realized in two windows: an ordinary one and a
+// tooltip's.
+struct Host {
+  GtkWidget* window;
+  GtkWidget *plain, *pill, *green, *check, *radio, *entry, *spin, *bar, *tree, *item;
+  GtkWidget* tooltip;
+};
+
+GtkWidget* label_of(GtkWidget* button) { return gtk_bin_get_child(GTK_BIN(button)); }
+
+Host make_host() {
+  Host h{};
+  h.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(h.window), 300, 260);
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(h.window), fixed);
+  auto put = [fixed](GtkWidget* widget, int x, int y, int width, int height) {
+    gtk_widget_set_size_request(widget, width, height);
+    gtk_fixed_put(GTK_FIXED(fixed), widget, x, y);
+    return widget;
+  };
+  h.plain = put(gtk_button_new_with_label("Plain"), 10, 10, 80, 25);
+  h.pill = put(gtk_button_new_with_label("Pill"), 100, 10, 80, 25);
+  h.green = put(gtk_button_new_with_label("Green"), 190, 10, 80, 25);
+  vernisk_button_set_look(h.pill, VERNISK_LOOK_ROUND_BLUE);
+  vernisk_button_set_look(h.green, VERNISK_LOOK_GREEN);
+  h.check = put(gtk_check_button_new_with_label("Check"), 10, 45, -1, -1);
+  h.radio = put(gtk_radio_button_new_with_label(nullptr, "Radio"), 100, 45, -1, -1);
+  h.entry = put(gtk_entry_new(), 10, 80, 120, -1);
+  h.spin = put(gtk_spin_button_new_with_range(0, 10, 1), 140, 80, 80, -1);
+  h.bar = put(gtk_vscrollbar_new(nullptr), 280, 10, 15, 200);
+  GtkTreeStore* store = gtk_tree_store_new(1, G_TYPE_STRING);
+  GtkTreeIter parent, child;
+  gtk_tree_store_insert_with_values(store, &parent, nullptr, -1, 0, "parent", -1);
+  gtk_tree_store_insert_with_values(store, &child, &parent, -1, 0, "child", -1);
+  h.tree = put(new_tree_view(GTK_TREE_MODEL(store)), 10, 120, 250, 80);
+  g_object_set_data(G_OBJECT(h.tree), VERNISK_DASH, GINT_TO_POINTER(1));
+  h.item = put(gtk_menu_item_new_with_label("Item"), 10, 210, 120, 24);
+  gtk_widget_show_all(h.window);
+  gtk_tree_view_expand_all(GTK_TREE_VIEW(h.tree));
+  h.tooltip = gtk_window_new(GTK_WINDOW_POPUP);
+  gtk_widget_set_name(h.tooltip, "gtk-tooltip");
+  gtk_window_set_default_size(GTK_WINDOW(h.tooltip), 120, 30);
+  gtk_widget_show(h.tooltip);
+  run_pending_events();
+  return h;
+}
+
+// The parts of the round: each paints one part as GTK asks for it.
+std::vector<std::function<void()>> round_of(const Host& h) {
+  auto box = [](GtkWidget* w, const char* detail, GtkStateType state, GdkRectangle r) {
+    gtk_paint_box(w->style, w->window, state, GTK_SHADOW_OUT, &r, w, detail, r.x, r.y, r.width, r.height);
+  };
+  auto at = [](GtkWidget* w) {
+    return GdkRectangle{w->allocation.x, w->allocation.y, w->allocation.width, w->allocation.height};
+  };
+  auto label = [](GtkWidget* button) {
+    GtkWidget* l = label_of(button);
+    GdkRectangle r = {l->allocation.x, l->allocation.y, l->allocation.width, l->allocation.height};
+    gtk_paint_layout(l->style, l->window, GTK_STATE_NORMAL, FALSE, &r, l, "label", r.x, r.y,
+                     gtk_label_get_layout(GTK_LABEL(l)));
+  };
+  return {
+      [=] { box(h.plain, "button", GTK_STATE_PRELIGHT, at(h.plain)); },
+      [=] { label(h.plain); },
+      [=] { box(h.pill, "button", GTK_STATE_NORMAL, at(h.pill)); },
+      [=] { label(h.pill); },
+      [=] { box(h.green, "button", GTK_STATE_NORMAL, at(h.green)); },
+      [=] { label(h.green); },
+      [=] {
+        GdkRectangle r = at(h.plain);
+        gtk_paint_focus(h.plain->style, h.plain->window, GTK_STATE_NORMAL, &r, h.plain, "button", r.x + 3, r.y + 3,
+                        r.width - 6, r.height - 6);
+      },
+      [=] {
+        GdkRectangle r = {h.check->allocation.x + 2, h.check->allocation.y + 2, 13, 13};
+        gtk_paint_check(h.check->style, h.check->window, GTK_STATE_NORMAL, GTK_SHADOW_IN, &r, h.check, "checkbutton",
+                        r.x, r.y, r.width, r.height);
+      },
+      [=] { label(h.check); },
+      [=] {
+        GdkRectangle r = {h.radio->allocation.x + 2, h.radio->allocation.y + 2, 13, 13};
+        gtk_paint_option(h.radio->style, h.radio->window, GTK_STATE_NORMAL, GTK_SHADOW_IN, &r, h.radio, "radiobutton",
+                         r.x, r.y, r.width, r.height);
+      },
+      [=] {
+        GdkRectangle r = at(h.entry);
+        gtk_paint_shadow(h.entry->style, h.entry->window, GTK_STATE_NORMAL, GTK_SHADOW_IN, &r, h.entry, "entry", r.x,
+                         r.y, r.width, r.height);
+      },
+      [=] {
+        GdkWindow* text = GTK_ENTRY(h.entry)->text_area;
+        gtk_paint_flat_box(h.entry->style, text, GTK_STATE_NORMAL, GTK_SHADOW_NONE, nullptr, h.entry, "entry_bg", 0, 0,
+                           -1, -1);
+      },
+      [=] {
+        const GtkAllocation& a = h.spin->allocation;
+        box(h.spin, "spinbutton", GTK_STATE_NORMAL, {a.x + a.width - 19, a.y, 19, a.height});
+      },
+      [=] {
+        const GtkAllocation& a = h.bar->allocation;
+        box(h.bar, "trough", GTK_STATE_ACTIVE, at(h.bar));
+        box(h.bar, "slider", GTK_STATE_NORMAL, {a.x, a.y + 40, a.width, 60});
+      },
+      [=] {
+        GdkRectangle r = at(h.item);
+        box(h.item, "menuitem", GTK_STATE_PRELIGHT, r);
+      },
+      [=] {
+        GdkWindow* bin = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(h.tree));
+        GtkTreePath* path = gtk_tree_path_new_from_string("0:0");
+        GdkRectangle r;
+        gtk_tree_view_get_background_area(GTK_TREE_VIEW(h.tree), path,
+                                          gtk_tree_view_get_column(GTK_TREE_VIEW(h.tree), 0), &r);
+        gtk_tree_path_free(path);
+        gtk_paint_flat_box(h.tree->style, bin, GTK_STATE_SELECTED, GTK_SHADOW_NONE, &r, h.tree, "cell_even_start", r.x,
+                           r.y, r.width, r.height);
+      },
+      [=] {
+        gtk_paint_flat_box(h.tooltip->style, h.tooltip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, h.tooltip,
+                           "tooltip", 0, 0, -1, -1);
+      },
+  };
+}
+
+// One round, each part painted as in an expose of its window; only the
+// paint calls count their allocations (armed while they run).
+void paint_round(const std::vector<std::function<void()>>& parts, const Host& h, int* armed = nullptr) {
+  GdkWindow* windows[] = {h.window->window,
+                          h.entry->window,
+                          GTK_ENTRY(h.entry)->text_area,
+                          h.spin->window,
+                          gtk_tree_view_get_bin_window(GTK_TREE_VIEW(h.tree)),
+                          h.tooltip->window};
+  for (GdkWindow* window : windows) {
+    const GdkRectangle whole = {0, 0, 300, 260};
+    gdk_window_begin_paint_rect(window, &whole);
+  }
+  if (armed != nullptr) *armed = 1;
+  for (const auto& part : parts) part();
+  if (armed != nullptr) *armed = 0;
+  for (auto window = std::rbegin(windows); window != std::rend(windows); ++window) gdk_window_end_paint(*window);
+}
+
+// Names the frames of a fatal point on standard error, for the parent's
+// report.
+void show_frames(int signal_number) {
+  void* frames[48];
+  const int count = backtrace(frames, 48);
+  backtrace_symbols_fd(frames, count, 2);
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+// The child: the round twice with memory to spare (fonts, glyphs and GDK's
+// graphics contexts are made once in a process), then once with the
+// allocation numbered fail_at failing; it exits 0 with the number of
+// allocations the round made on standard output.
+[[noreturn]] void run_child(long fail_at) {
+  FailingMalloc allocator;
+  if (!allocator.loaded()) _exit(90);
+  const Host host = make_host();
+  const auto parts = round_of(host);
+  paint_round(parts, host);
+  paint_round(parts, host);
+  gdk_flush();
+  // GLib ends a failed g_malloc with a breakpoint trap, or an abort.
+  for (int signal_number : {SIGTRAP, SIGABRT, SIGSEGV, SIGBUS}) signal(signal_number, show_frames);
+  void* warm[1];
+  backtrace(warm, 1);  // loads what it needs while memory is to spare
+  alarm(20);
+  *allocator.thread = pthread_self();
+  *allocator.count = 0;
+  *allocator.fail_at = fail_at;
+  paint_round(parts, host, allocator.armed);
+  gdk_flush();
+  std::printf("%s%ld\n", kCountLine, *allocator.count);
+  std::fflush(stdout);
+  _exit(0);
+}
+
+struct Child {
+  pid_t pid;
+  int out;  // its standard output and error, read when it ends
+};
+
+Child start_child(long fail_at) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipe_ends[1], 1);
+    dup2(pipe_ends[1], 2);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    const std::string value = std::to_string(fail_at);
+    setenv(kFailAtVariable, value.c_str(), 1);
+    const std::string filter = std::string("--gtest_filter=") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    execl("/proc/self/exe", "census-child", filter.c_str(), static_cast<char*>(nullptr));
+    _exit(91);
+  }
+  close(pipe_ends[1]);
+  return {pid, pipe_ends[0]};
+}
+
+struct Ended {
+  bool fatal;
+  std::string output;
+};
+
+Ended wait_child(const Child& child) {
+  std::string output;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(child.out, buffer, sizeof buffer)) > 0) output.append(buffer, size_t(n));
+  close(child.out);
+  int status = 0;
+  waitpid(child.pid, &status, 0);
+  return {!(WIFEXITED(status) && WEXITSTATUS(status) == 0), output};
+}
+
+// The frames of a fatal point's trace that called for the allocation (the
+// ones above the allocator and GLib's report of its failure).
+std::string where(const std::string& output) {
+  std::vector<std::string> frames;
+  size_t start = 0;
+  while (start < output.size()) {
+    const size_t end = output.find('\n', start);
+    const std::string line = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (line.find(")[0x") != std::string::npos) frames.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  size_t first = 0;
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (const char* allocator : {"(g_malloc", "(g_malloc0", "(g_realloc", "(g_slice_alloc", "(g_try_"})
+      if (frames[i].find(allocator) != std::string::npos) first = i + 1;
+  std::string out;
+  for (size_t i = first; i < frames.size() && i < first + 8; ++i) out += "\n      " + frames[i];
+  return out;
+}
+
+TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
+  if (const char* fail_at = std::getenv(kFailAtVariable)) run_child(std::atol(fail_at));
+  ASSERT_TRUE(FailingMalloc().loaded()) << "failing_malloc is not preloaded (LD_PRELOAD)";
+
+  // The round with memory to spare: how many allocations it makes.
+  const Ended counted = wait_child(start_child(0));
+  ASSERT_FALSE(counted.fatal) << counted.output;
+  const size_t count_at = counted.output.find(kCountLine);
+  ASSERT_NE(count_at, std::string::npos) << counted.output;
+  const long points = std::atol(counted.output.c_str() + count_at + std::strlen(kCountLine));
+  ASSERT_GT(points, 0) << counted.output;
+  ASSERT_LE(points, kPoints) << "the round allocates more than the census tries";
+
+  std::map<long, std::string> fatal;
+  std::map<long, Child> running;
+  for (long next = 1; next <= points || !running.empty();) {
+    while (next <= points && running.size() < size_t(kChildrenAtOnce)) {
+      running.emplace(next, start_child(next));
+      ++next;
+    }
+    auto first = running.begin();
+    const Ended ended = wait_child(first->second);
+    if (ended.fatal) fatal[first->first] = ended.output;
+    running.erase(first);
+  }
+  std::printf("[ figures  ] allocation census: %zu fatal of %ld allocation points (%.1f %%)\n", fatal.size(), points,
+              100.0 * double(fatal.size()) / double(points));
+  std::string report;
+  for (const auto& [k, output] : fatal) report += "\n  allocation " + std::to_string(k) + ":" + where(output);
+  EXPECT_LE(double(fatal.size()), kFatalShare * double(points)) << report;
+}
+
+}  // namespace
