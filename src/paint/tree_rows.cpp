@@ -41,9 +41,9 @@ constexpr Coord kTreeLineDashPeriod = 3;
 // can. Each dot of the line is a pixel whose round caps reach one pixel
 // either side of it, and the dots repeat every period from `from`; so the
 // line may start at any dot above what is seen, and end one pixel past any
-// dot below it, and the pixels seen stay the same, as do the pixels drawn
-// outside them (fewer of them). A cell as high as the int range then costs
-// what its visible pixels cost.
+// dot below it, and the pixels seen stay the same (outside them, fewer are
+// drawn). A cell as high as the int range then costs what its visible
+// pixels cost.
 bool visible_span(Coord from, Coord to, Coord seen_top, Coord seen_bottom, Coord* start, Coord* end) {
   *start = from;
   *end = to;

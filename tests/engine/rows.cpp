@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -158,6 +159,76 @@ TEST_F(RealRows, DashedTreeLinesMarkEveryCellOfChildRowsOnly) {
     }
   }
   if (HasFailure()) save("dashes");
+}
+
+// A cell's tree lines are drawn only where the call can show them: on a
+// drawable that ends inside the cell, or with an area that covers a band of
+// it, the pixels seen are those of the whole line drawn where all of it
+// shows, and nothing is drawn beyond them.
+TEST_F(RealRows, TreeLinesCutToWhatIsSeenKeepTheirPixels) {
+  // Rows 1500 pixels high, so that a child row's cell lies wholly on a
+  // pixmap and the cut falls inside it.
+  GList* columns = gtk_tree_view_get_columns(GTK_TREE_VIEW(tree));
+  for (GList* column = columns; column != nullptr; column = column->next) {
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column->data));
+    for (GList* cell = cells; cell != nullptr; cell = cell->next)
+      gtk_cell_renderer_set_fixed_size(GTK_CELL_RENDERER(cell->data), -1, 1500);
+    g_list_free(cells);
+  }
+  g_list_free(columns);
+  // Rows are measured again when the model is set again.
+  GtkTreeModel* model = GTK_TREE_MODEL(g_object_ref(gtk_tree_view_get_model(GTK_TREE_VIEW(tree))));
+  gtk_tree_view_set_model(GTK_TREE_VIEW(tree), nullptr);
+  gtk_tree_view_set_model(GTK_TREE_VIEW(tree), model);
+  g_object_unref(model);
+  gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
+  run_pending_events();
+  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
+  GtkTreePath* path = gtk_tree_path_new_from_string("0:0");
+  GdkRectangle child;
+  gtk_tree_view_get_background_area(GTK_TREE_VIEW(tree), path, gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0),
+                                    &child);
+  gtk_tree_path_free(path);
+  ASSERT_GE(child.height, 1500);
+  const int width = 120, height = child.y + child.height + 20;
+  auto paint = [&](int pixmap_height, GdkRectangle* area) {
+    GdkPixmap* pixmap = new_pixmap(toplevel, width, pixmap_height, 0xffffff);
+    gtk_paint_flat_box(tree->style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_NONE, area, tree, "cell_even_start", 0,
+                       child.y, child.width, child.height);
+    std::vector<unsigned> pixels = pixels_in(pixmap, 0, 0, width, pixmap_height);
+    g_object_unref(pixmap);
+    return pixels;
+  };
+  const std::vector<unsigned> whole = paint(height, nullptr);
+  int dots = 0;
+  for (int y = child.y; y < child.y + child.height; ++y) dots += whole[y * width + 33] == 0x000000u;
+  ASSERT_GE(dots, child.height / 3 - 1) << "the whole line is drawn, a dot every 3 pixels";
+
+  // A pixmap that ends 800 pixels into the cell.
+  const int short_height = child.y + 800;
+  EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + short_height * width, paint(short_height, nullptr).begin()));
+  // An area across the middle of the cell, and one at its very end.
+  for (GdkRectangle band :
+       {GdkRectangle{0, child.y + 700, width, 40}, GdkRectangle{0, child.y + child.height - 5, width, 25}}) {
+    SCOPED_TRACE(band.y);
+    const std::vector<unsigned> seen = paint(height, &band);
+    // Outside the area the cut line leaves a few of its own pixels at most;
+    // the tick at half height is drawn as it always is (where it crosses
+    // the line, without the line).
+    const int tick_row = child.y + child.height / 2;
+    int differ = 0, drawn_outside = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool inside = y >= band.y && y < band.y + band.height;
+        const unsigned pixel = seen[y * width + x];
+        if (inside) differ += pixel != whole[y * width + x];
+        if (inside || y == tick_row || pixel == 0xffffffu) continue;
+        ++drawn_outside;
+        EXPECT_EQ(pixel, whole[y * width + x]) << x << "," << y;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_LE(drawn_outside, 8);
+  }
 }
 
 TEST_F(RealRows, ListStoreSelectionIsFlatAndCellLinesRunUnderEveryRow) {
