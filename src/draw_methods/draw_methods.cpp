@@ -492,7 +492,10 @@ template <auto method>
 struct Walled;
 template <typename... Args, void (*method)(Args...)>
 struct Walled<method> {
-  static void call(Args... args) {
+  // The cancellation's unwinding carries no C++ object: the reference the
+  // handler binds for it is null by the C++ runtime's design, which the
+  // undefined-behaviour checker would take for a fault.
+  __attribute__((no_sanitize("null"))) static void call(Args... args) {
     try {
       method(args...);
     } catch (abi::__forced_unwind&) {

@@ -116,6 +116,12 @@ void* paint_forever(void* data) {
 // catching it would make glibc abort the whole process ("FATAL: exception
 // not rethrown").
 TEST(Wall, ACancelledPaintingThreadUnwindsThroughTheEngine) {
+#ifdef __SANITIZE_ADDRESS__
+  // AddressSanitizer keeps the poison of the frames a cancellation unwinds
+  // from the C library (pause is not instrumented), and then reports its
+  // own clean-up at the wall's rethrow as an overflow of those frames.
+  GTEST_SKIP() << "AddressSanitizer mistakes a cancelled thread's unwinding for an overflow";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   GtkWidget* window = new_window(100, 40);
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(window->style), "ThemeStyle");
