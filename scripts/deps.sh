@@ -28,12 +28,14 @@ fi
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
-# Debian packages; clang-format for the source format check.
+# Debian packages; clang-format for the source format check; Xfwm4 (in a
+# D-Bus session of its own) as the window manager that tells GTK 3 which
+# window has the focus, for the GTK 3 parts test.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
   libgtk-3-dev gtk-3-examples
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xfwm4 dbus-daemon
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
