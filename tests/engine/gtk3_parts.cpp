@@ -476,7 +476,9 @@ void check_focus(Parts* p, GtkWidget* part, const char* name) {
     if (before.pixels[i] != after.pixels[i]) ++changed;
   save(after, (std::string("focus-") + name).c_str());
   check_leftovers(after, (std::string(name) + ", focused").c_str());
-  if (changed == 0) fault("focus", std::string(name) + ": no pixel changes when it takes the keyboard focus");
+  if (changed == 0)
+    fault("focus", std::string(name) + ": no pixel changes when it takes the keyboard focus" +
+                       (gtk_widget_has_visible_focus(part) ? "" : " (it did not take it)"));
 }
 
 void check_tabs(const Shot& shot, const Area& shot_area, GtkWidget* notebook) {
@@ -616,21 +618,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gtk3_parts: the window did not take the focus (is a window manager running?)\n");
     return 2;
   }
-  // The spin button's text selected, then the focus elsewhere: its
-  // selection without the focus.
-  gtk_widget_grab_focus(p.spin);
-  gtk_editable_select_region(GTK_EDITABLE(p.spin), 0, -1);
+  // The pointer off the windows, where it lights nothing up.
+  GdkScreen* screen = gdk_screen_get_default();
+  gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())), screen,
+                  gdk_screen_get_width(screen) - 1, gdk_screen_get_height(screen) - 1);
   settle(3);
 
-  // Focused.
-  const Shot focused = plain_window(&p, "focused");
-  const Area window = window_area(p.window);
-  check_tabs(focused, window, p.notebook);
-  check_mark(focused, window, p.check, "the check button");
-  check_mark(focused, window, p.radio, "the radio button");
-  open_menu(&p, "menu");
-  const Shot focused_popover = with_popover(&p, "popover");
-  close_popover(&p);
   struct Named {
     GtkWidget* button;
     const char* name;
@@ -646,6 +639,22 @@ int main(int argc, char** argv) {
         Named{p.link, "the link button"}, Named{p.menu_button, "the menu button"}, Named{p.check, "the check button"},
         Named{p.radio, "the radio button"}, Named{p.mixed, "the mixed check button"}, Named{p.entry, "the entry"}})
     check_focus(&p, f.button, f.name);
+
+  // The spin button's text selected, then the focus elsewhere: its
+  // selection without the focus.
+  gtk_widget_grab_focus(p.spin);
+  gtk_editable_select_region(GTK_EDITABLE(p.spin), 0, -1);
+  settle(3);
+
+  // Focused.
+  const Shot focused = plain_window(&p, "focused");
+  const Area window = window_area(p.window);
+  check_tabs(focused, window, p.notebook);
+  check_mark(focused, window, p.check, "the check button");
+  check_mark(focused, window, p.radio, "the radio button");
+  open_menu(&p, "menu");
+  const Shot focused_popover = with_popover(&p, "popover");
+  close_popover(&p);
 
   // Without the focus.
   present(p.other);
