@@ -20,6 +20,9 @@
 #   make gtk3-assets
 #               repaint the GTK 3 twin's indicator images with the engine
 #               after a change of its check boxes or radio buttons
+#   make palette
+#               rewrite the GTK 3 twin's palette.css and the gtkrc's colour
+#               lines from the engine's palette (src/paint/palette.h)
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them
@@ -72,6 +75,12 @@ run-gtk3:
 gtk3-assets: build
 	GTK_PATH=$(BUILD)/gtk-2.0 GTK2_RC_FILES=themes/Vernisk/gtk-2.0/gtkrc $(IN_XVFB) \
 	  $(BUILD)/tools/gallery-gtk3/make_gtk3_assets themes/Vernisk/gtk-3.0/assets
+
+.PHONY: palette
+palette: deps
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target vernisk-palette
+	$(BUILD)/tools/palette/vernisk-palette .
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
 

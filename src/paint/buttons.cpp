@@ -4,6 +4,8 @@
 // spin button's arrow boxes are the entries' (entries.cpp).
 #include "paint/kit.h"
 
+using namespace palette;
+
 namespace {
 
 // The button boxes have no selected colours of their own: in SELECTED (a
@@ -12,14 +14,20 @@ namespace {
 struct ComboColours {
   Rgb upper_start, upper_end, lower_start, lower_end, halo, border;
 };
-constexpr ComboColours kComboNormal{{242, 242, 242}, {235, 235, 235}, {219, 219, 219},
-                                    {204, 204, 204}, {255, 255, 255}, {154, 156, 163}};
+constexpr ComboColours kComboNormal{combo_normal_upper_start,
+                                    combo_normal_upper_end,
+                                    combo_normal_lower_start,
+                                    combo_normal_lower_end,
+                                    combo_halo,
+                                    grey_frame};
 constexpr StateTable<ComboColours> kCombo{{
     kComboNormal,
-    {{222, 237, 246}, {201, 231, 247}, {152, 209, 239}, {102, 175, 215}, {255, 255, 255}, {44, 98, 139}},
-    {{234, 246, 253}, {217, 240, 252}, {188, 229, 252}, {167, 217, 245}, {255, 255, 255}, {60, 127, 177}},
+    {combo_active_upper_start, combo_active_upper_end, combo_active_lower_start, combo_active_lower_end, combo_halo,
+     pressed_border},
+    {combo_prelight_upper_start, combo_prelight_upper_end, combo_prelight_lower_start, combo_prelight_lower_end,
+     combo_halo, hover_border},
     kComboNormal,
-    {{230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {154, 156, 163}},
+    {combo_insensitive, combo_insensitive, combo_insensitive, combo_insensitive, combo_insensitive, grey_frame},
 }};
 
 // Column headers have flat colours only when pressed or hovered; NORMAL is a
@@ -27,25 +35,23 @@ constexpr StateTable<ComboColours> kCombo{{
 struct HeaderColours {
   Rgb body, upper_half, border;
 };
-constexpr HeaderColours kHeaderActive{{138, 209, 245}, {188, 228, 249}, {79, 143, 174}};
-constexpr HeaderColours kHeaderPrelight{{186, 238, 253}, {227, 247, 255}, {105, 187, 227}};
-constexpr Rgb kHeaderTop{249, 249, 249};
-constexpr Rgb kHeaderBottom{245, 245, 245};
-constexpr Rgb kHeaderBottomEdge{234, 234, 234};
-constexpr Rgb kHeaderLeftLight{255, 255, 255};
-constexpr Rgb kHeaderSeparator{210, 210, 210};
+constexpr HeaderColours kHeaderActive{header_active_body, header_active_upper_half, header_active_border};
+constexpr HeaderColours kHeaderPrelight{header_prelight_body, header_prelight_upper_half, header_prelight_border};
 
 struct PushColours {
   Rgb lower_a, lower_b, upper_a, upper_b, halo, border;
 };
-constexpr PushColours kPushNormal{{219, 219, 219}, {207, 207, 207}, {254, 254, 254},
-                                  {236, 236, 236}, {244, 244, 244}, {139, 139, 139}};
+constexpr PushColours kPushNormal{push_normal_lower_start, push_normal_lower_end, push_normal_upper_start,
+                                  push_normal_upper_end,   push_normal_halo,      push_normal_border};
 constexpr StateTable<PushColours> kPush{{
     kPushNormal,
-    {{152, 209, 239}, {104, 179, 219}, {229, 244, 252}, {196, 229, 246}, {158, 176, 186}, {44, 98, 139}},
-    {{192, 229, 251}, {169, 216, 243}, {234, 246, 252}, {218, 240, 251}, {233, 245, 251}, {63, 126, 173}},
+    {push_active_lower_start, push_active_lower_end, push_active_upper_start, push_active_upper_end, push_active_halo,
+     pressed_border},
+    {push_prelight_lower_start, push_prelight_lower_end, push_prelight_upper_start, push_prelight_upper_end,
+     push_prelight_halo, push_prelight_border},
     kPushNormal,
-    {{241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {241, 245, 241}, {244, 244, 244}, {139, 139, 139}},
+    {push_insensitive_body, push_insensitive_body, push_insensitive_body, push_insensitive_body, push_normal_halo,
+     push_normal_border},
 }};
 
 }  // namespace
@@ -87,16 +93,16 @@ void paint_list_header_button(const Part& part) {
   auto line = make_shape<TwDrawLine>(cairo);
 
   if (state == GTK_STATE_NORMAL) {
-    rectangle.SetLinearShade(x, y, x, y + height, {{0, kHeaderTop}, {1, kHeaderBottom}});
+    rectangle.SetLinearShade(x, y, x, y + height, {{0, header_top}, {1, header_bottom}});
     rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
     const Coord bottom = y + height;
     const Coord top_inset = y + 3;
     const Coord bottom_inset = y + height - 3;
-    set_rgb(line, kHeaderBottomEdge);
+    set_rgb(line, header_bottom_edge);
     line.DrawLine(x, bottom, x + width, bottom, CAIRO_LINE_CAP_BUTT);
-    set_rgb(line, kHeaderLeftLight);
+    set_rgb(line, header_left_light);
     line.DrawLine(x + 1, top_inset, x + 1, bottom_inset, CAIRO_LINE_CAP_BUTT);
-    set_rgb(line, kHeaderSeparator);
+    set_rgb(line, header_separator);
     line.DrawLine(x + width, top_inset, x + width, bottom_inset, CAIRO_LINE_CAP_BUTT);
     return;
   }

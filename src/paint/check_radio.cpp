@@ -29,8 +29,14 @@ struct CheckColours {
   Rgb box_fill, box_outline, inner_fill_start, inner_fill_end, inner_outline_start, inner_outline_end, mark;
 };
 
-constexpr CheckColours kCheckNormal{{244, 244, 244}, {143, 143, 143}, {203, 207, 213}, {246, 246, 246},
-                                    {174, 179, 185}, {233, 233, 233}, {76, 97, 152}};
+using namespace palette;
+constexpr CheckColours kCheckNormal{indicator_normal_fill,
+                                    indicator_normal_outline,
+                                    indicator_normal_inner_dark,
+                                    indicator_normal_inner_light,
+                                    indicator_normal_inner_outline_dark,
+                                    indicator_normal_inner_outline_light,
+                                    check_normal_mark};
 // By GtkStateType: NORMAL, ACTIVE, PRELIGHT, SELECTED, INSENSITIVE. The
 // indicators have no selected colours of their own; they keep their normal
 // look there (the toggle cells of a focused tree view's selected row are
@@ -38,9 +44,10 @@ constexpr CheckColours kCheckNormal{{244, 244, 244}, {143, 143, 143}, {203, 207,
 constexpr StateTable<CheckColours> kCheckColours{{
     kCheckNormal,
     kCheckNormal,
-    {{222, 240, 250}, {85, 134, 163}, {177, 223, 253}, {231, 247, 254}, {121, 198, 249}, {207, 236, 253}, {4, 34, 113}},
+    {indicator_prelight_fill, indicator_prelight_outline, indicator_prelight_inner_dark, indicator_prelight_inner_light,
+     indicator_prelight_inner_outline_dark, indicator_prelight_inner_outline_light, check_prelight_mark},
     kCheckNormal,
-    {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {191, 191, 191}},
+    {indicator_insensitive_fill, indicator_insensitive_outline, {}, {}, {}, {}, check_insensitive_mark},
 }};
 
 struct RadioColours {
@@ -48,33 +55,42 @@ struct RadioColours {
       dot_end, dot_outline;
 };
 
-constexpr RadioColours kRadioNormal{{244, 244, 244}, {143, 143, 143}, {246, 246, 246}, {203, 207, 213}, {233, 233, 233},
-                                    {174, 179, 185}, {199, 235, 253}, {11, 130, 199},  {25, 52, 74}};
+constexpr RadioColours kRadioNormal{indicator_normal_fill,
+                                    indicator_normal_outline,
+                                    indicator_normal_inner_light,
+                                    indicator_normal_inner_dark,
+                                    indicator_normal_inner_outline_light,
+                                    indicator_normal_inner_outline_dark,
+                                    radio_normal_dot_start,
+                                    radio_normal_dot_end,
+                                    radio_normal_dot_outline};
 constexpr StateTable<RadioColours> kRadioColours{{
     kRadioNormal,
     kRadioNormal,
-    {{222, 240, 250},
-     {85, 134, 163},
-     {231, 247, 254},
-     {177, 223, 253},
-     {207, 236, 253},
-     {121, 198, 249},
-     {233, 247, 254},
-     {13, 160, 243},
-     {24, 53, 75}},
+    {indicator_prelight_fill, indicator_prelight_outline, indicator_prelight_inner_light, indicator_prelight_inner_dark,
+     indicator_prelight_inner_outline_light, indicator_prelight_inner_outline_dark, radio_prelight_dot_start,
+     radio_prelight_dot_end, radio_prelight_dot_outline},
     kRadioNormal,
-    {{240, 240, 240}, {177, 177, 177}, {}, {}, {}, {}, {213, 213, 213}, {180, 180, 180}, {152, 152, 152}},
+    {indicator_insensitive_fill,
+     indicator_insensitive_outline,
+     {},
+     {},
+     {},
+     {},
+     radio_insensitive_dot_start,
+     radio_insensitive_dot_end,
+     radio_insensitive_dot_outline},
 }};
 
 struct PageDotColours {
   Rgb dot_fill, ring, active_fill, active_ring;
 };
 
-constexpr PageDotColours kPageDotNormal{{255, 255, 255}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}};
+constexpr PageDotColours kPageDotNormal{page_dot_fill, page_dot_ring, page_dot_current, page_dot_ring};
 constexpr StateTable<PageDotColours> kPageDotColours{{
     kPageDotNormal,
     kPageDotNormal,
-    {{10, 89, 141}, {100, 100, 100}, {10, 89, 141}, {100, 100, 100}},
+    {page_dot_current, page_dot_ring, page_dot_current, page_dot_ring},
     kPageDotNormal,
     kPageDotNormal,
 }};

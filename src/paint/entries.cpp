@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr Rgb kEntryFrame{173, 184, 192};
-constexpr Rgb kEntryTopLine{130, 145, 155};
-constexpr Rgb kComboEntryFill{255, 255, 255};
-constexpr Rgb kComboEntryInsensitiveFill{230, 230, 230};
+constexpr Rgb kEntryFrame = palette::entry_frame;
+constexpr Rgb kEntryTopLine = palette::entry_top_line;
+constexpr Rgb kComboEntryFill = palette::entry_fill;
+constexpr Rgb kComboEntryInsensitiveFill = palette::entry_insensitive_fill;
 
-constexpr Rgb kEntryBackground{255, 255, 255};
-constexpr Rgb kEntryBackgroundInsensitive{230, 230, 230};
+constexpr Rgb kEntryBackground = palette::entry_fill;
+constexpr Rgb kEntryBackgroundInsensitive = palette::entry_insensitive_fill;
 
 // The spin steppers have no selected colours of their own: in SELECTED (a
 // spin button in a list's selected row, or in any container set SELECTED)
@@ -21,16 +21,17 @@ constexpr Rgb kEntryBackgroundInsensitive{230, 230, 230};
 struct StepperColours {
   Rgb border, top, bottom;
 };
-constexpr StepperColours kStepperNormal{{171, 173, 179}, {241, 241, 241}, {209, 209, 209}};
+using namespace palette;
+constexpr StepperColours kStepperNormal{stepper_normal_border, stepper_normal_top, stepper_normal_bottom};
 constexpr StateTable<StepperColours> kStepper{{
-    kStepperNormal,                                       // NORMAL
-    {{44, 98, 139}, {194, 228, 246}, {145, 204, 235}},    // ACTIVE
-    {{60, 127, 177}, {233, 246, 253}, {210, 237, 252}},   // PRELIGHT
-    kStepperNormal,                                       // SELECTED
-    {{154, 156, 163}, {230, 230, 230}, {230, 230, 230}},  // INSENSITIVE
+    kStepperNormal,                                                 // NORMAL
+    {pressed_border, stepper_active_top, stepper_active_bottom},    // ACTIVE
+    {hover_border, stepper_prelight_top, stepper_prelight_bottom},  // PRELIGHT
+    kStepperNormal,                                                 // SELECTED
+    {grey_frame, stepper_insensitive, stepper_insensitive},         // INSENSITIVE
 }};
 
-constexpr Rgb kSpinArrow{112, 133, 209};
+constexpr Rgb kSpinArrow = palette::spin_arrow;
 
 }  // namespace
 

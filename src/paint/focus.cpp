@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Rgb kFocusRing{47, 212, 255};
+constexpr Rgb kFocusRing = palette::focus_ring;
 
 }  // namespace
 

@@ -9,9 +9,9 @@ namespace {
 
 constexpr double kFrameRadius = 3.0;
 
-constexpr Rgb kComboFrame{112, 112, 112};
-constexpr Rgb kViewportFrame{160, 160, 160};
-constexpr Rgb kLabelledFrame{184, 214, 251};
+constexpr Rgb kComboFrame = palette::combo_frame;
+constexpr Rgb kViewportFrame = palette::viewport_frame;
+constexpr Rgb kLabelledFrame = palette::labelled_frame;
 
 }  // namespace
 

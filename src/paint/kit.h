@@ -12,6 +12,7 @@
 
 #include "drawing/tintwork.h"
 #include "paint/painters.h"
+#include "paint/palette.h"
 #include "paint/widgets.h"
 
 // Where a widget's part is painted whole, whatever part of it GTK asks for.
@@ -123,9 +124,9 @@ constexpr double kRadius = 2.0;
 constexpr double kWideLine = 2.0;
 
 // The grey of the spin button's panel and of the frames that meet it.
-constexpr Rgb kGreyFrame{154, 156, 163};
+constexpr Rgb kGreyFrame = palette::grey_frame;
 // The grey of an insensitive toggle or spin arrow.
-constexpr Rgb kInsensitiveArrow{175, 175, 175};
+constexpr Rgb kInsensitiveArrow = palette::insensitive_arrow;
 
 // A shape of the given kind on the context, in colour, with the usual pen.
 template <typename Shape>

@@ -26,7 +26,8 @@ constexpr const char kMarkupFont[] = "Arial bold 12px";
 constexpr const char kPillFamily[] = "Arial";
 
 // Dark grey of plain labels, whatever the style says.
-const GdkColor kPlainLabelColour = {0, 0x2200, 0x2200, 0x2200};
+const GdkColor kPlainLabelColour = {0, palette::label_text.red << 8, palette::label_text.green << 8,
+                                    palette::label_text.blue << 8};
 
 bool is_style(GtkStyle* style) {
   return style != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(style), GTK_TYPE_STYLE);

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace palette;
+
 constexpr double kColouredRadius = 3.0;
 
 struct PillColours {
@@ -29,11 +31,11 @@ struct PillLook {
 };
 
 // A coloured button: its body, and its label's colour as label markup takes
-// it (six lower-case hex digits, no "#"); an empty text leaves the label's
-// layout as it is.
+// it (six lower-case hex digits, no "#"); an empty text ({}) leaves the
+// label's layout as it is.
 struct ColouredLook {
   StateTable<ColouredColours> body;
-  StateTable<const char*> label;
+  StateTable<HexColour> label;
 };
 
 // clang-format off
@@ -43,74 +45,87 @@ struct ColouredLook {
 //
 // Pill body columns: lower start, lower end, upper start, upper end; halo,
 // border start, border end.
-constexpr PillColours kRoundGreyNormal{{215, 215, 215}, {211, 211, 211}, {231, 231, 231}, {220, 220, 220},
-                                       {238, 238, 238}, {147, 147, 147}, {98, 98, 98}};
+constexpr PillColours kRoundGreyNormal{round_grey_normal_lower_start, round_grey_normal_lower_end,
+                                       round_grey_normal_upper_start, round_grey_normal_upper_end,
+                                       round_grey_normal_halo, round_grey_normal_border_start,
+                                       round_grey_normal_border_end};
 constexpr PillLook kRoundGrey{  // VERNISK_ROUND_GREY_BUTTON
     {{
-        kRoundGreyNormal,                                      // NORMAL
-        {{184, 226, 249}, {127, 197, 236}, {207, 235, 251}, {195, 230, 250},
-         {123, 179, 210}, {130, 130, 130}, {108, 123, 132}},   // ACTIVE
-        {{214, 238, 251}, {189, 227, 248}, {254, 254, 255}, {222, 241, 252},
-         {220, 241, 252}, {130, 130, 130}, {137, 137, 137}},   // PRELIGHT
-        kRoundGreyNormal,                                      // SELECTED
-        {{241, 241, 241}, {239, 239, 239}, {249, 249, 249}, {242, 242, 242},
-         {240, 240, 240}, {193, 193, 193}, {190, 190, 190}},   // INSENSITIVE
+        kRoundGreyNormal,  // NORMAL
+        {round_grey_active_lower_start, round_grey_active_lower_end, round_grey_active_upper_start,
+         round_grey_active_upper_end, round_grey_active_halo, round_grey_active_border_start,
+         round_grey_active_border_end},  // ACTIVE
+        {round_grey_prelight_lower_start, round_grey_prelight_lower_end, round_grey_prelight_upper_start,
+         round_grey_prelight_upper_end, round_grey_prelight_halo, round_grey_prelight_border_start,
+         round_grey_prelight_border_end},  // PRELIGHT
+        kRoundGreyNormal,  // SELECTED
+        {round_grey_insensitive_lower_start, round_grey_insensitive_lower_end, round_grey_insensitive_upper_start,
+         round_grey_insensitive_upper_end, round_grey_insensitive_halo, round_grey_insensitive_border_start,
+         round_grey_insensitive_border_end},  // INSENSITIVE
     }},
-    {{{48, 48, 48}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {111, 111, 111}}},
+    {{round_grey_label, round_grey_label_lit, round_grey_label_lit, round_grey_label_lit,
+      round_grey_label_insensitive}},
 };
 
-constexpr PillColours kRoundBlueNormal{{45, 127, 204}, {34, 113, 188}, {58, 144, 224}, {66, 140, 211},
-                                       {66, 140, 211}, {50, 114, 177}, {11, 90, 168}};
+constexpr PillColours kRoundBlueNormal{round_blue_normal_lower_start, round_blue_normal_lower_end,
+                                       round_blue_normal_upper_start, round_blue_normal_upper_end,
+                                       round_blue_normal_halo, round_blue_normal_border_start,
+                                       round_blue_normal_border_end};
 constexpr PillLook kRoundBlue{  // VERNISK_ROUND_BLUE_BUTTON
     {{
-        kRoundBlueNormal,                                      // NORMAL
-        {{75, 135, 204}, {37, 102, 178}, {62, 136, 220}, {87, 144, 209},
-         {49, 122, 207}, {24, 84, 156}, {11, 75, 153}},        // ACTIVE
-        {{82, 166, 222}, {54, 145, 208}, {89, 176, 235}, {96, 174, 226},
-         {111, 180, 229}, {40, 127, 194}, {17, 116, 191}},     // PRELIGHT
-        kRoundBlueNormal,                                      // SELECTED
-        {{145, 145, 145}, {116, 116, 116}, {149, 149, 149}, {157, 157, 157},
-         {136, 136, 136}, {101, 101, 101}, {90, 90, 90}},      // INSENSITIVE
+        kRoundBlueNormal,  // NORMAL
+        {round_blue_active_lower_start, round_blue_active_lower_end, round_blue_active_upper_start,
+         round_blue_active_upper_end, round_blue_active_halo, round_blue_active_border_start,
+         round_blue_active_border_end},  // ACTIVE
+        {round_blue_prelight_lower_start, round_blue_prelight_lower_end, round_blue_prelight_upper_start,
+         round_blue_prelight_upper_end, round_blue_prelight_halo, round_blue_prelight_border_start,
+         round_blue_prelight_border_end},  // PRELIGHT
+        kRoundBlueNormal,  // SELECTED
+        {round_blue_insensitive_lower_start, round_blue_insensitive_lower_end, round_blue_insensitive_upper_start,
+         round_blue_insensitive_upper_end, round_blue_insensitive_halo, round_blue_insensitive_border_start,
+         round_blue_insensitive_border_end},  // INSENSITIVE
     }},
-    {{{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
+    {{round_blue_normal_label, round_blue_active_label, round_blue_prelight_label, round_blue_selected_label,
+      round_blue_insensitive_label}},
 };
 
 // Coloured body columns: fill start, middle, end; border. Only NORMAL (and
 // SELECTED, which looks normal) and PRELIGHT use the middle.
-constexpr ColouredColours kGreenNormal{{161, 225, 41}, {143, 217, 36}, {136, 213, 34}, {108, 163, 6}};
+constexpr ColouredColours kGreenNormal{green_normal_start, green_normal_middle, green_normal_end, green_border};
 constexpr ColouredLook kGreen{  // VERNISK_TSR_GREEN_BUTTON
     {{
-        kGreenNormal,                                                     // NORMAL
-        {{140, 201, 29}, {}, {117, 183, 29}, {108, 163, 6}},              // ACTIVE
-        {{136, 213, 35}, {142, 216, 36}, {161, 225, 41}, {108, 163, 6}},  // PRELIGHT
-        kGreenNormal,                                                     // SELECTED
-        {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},          // INSENSITIVE
+        kGreenNormal,                                                                     // NORMAL
+        {green_active_start, {}, green_active_end, green_border},                         // ACTIVE
+        {green_prelight_start, green_prelight_middle, green_prelight_end, green_border},  // PRELIGHT
+        kGreenNormal,                                                                     // SELECTED
+        {coloured_insensitive_fill, {}, coloured_insensitive_fill, coloured_insensitive_border},  // INSENSITIVE
     }},
-    {{"1b5d07", "1b5d07", "1b5d07", "", "b7b7b7"}},
+    {{hex_of(green_label), hex_of(green_label), hex_of(green_label), {}, hex_of(coloured_insensitive_label)}},
 };
 
-constexpr ColouredColours kGreyNormal{{245, 246, 247}, {237, 238, 239}, {234, 235, 236}, {192, 198, 197}};
+constexpr ColouredColours kGreyNormal{grey_normal_start, grey_normal_middle, grey_normal_end, grey_border};
 constexpr ColouredLook kGrey{  // VERNISK_TSR_GREY_BUTTON
     {{
         kGreyNormal,
-        {{228, 228, 228}, {}, {232, 233, 234}, {192, 198, 197}},
-        {{234, 235, 236}, {237, 238, 239}, {245, 246, 247}, {192, 198, 197}},
+        {grey_active_start, {}, grey_active_end, grey_border},
+        {grey_prelight_start, grey_prelight_middle, grey_prelight_end, grey_border},
         kGreyNormal,
-        {{233, 234, 235}, {}, {233, 234, 235}, {192, 198, 197}},
+        {coloured_insensitive_fill, {}, coloured_insensitive_fill, grey_border},
     }},
-    {{"363636", "363636", "000000", "", "b7b7b7"}},
+    {{hex_of(grey_label), hex_of(grey_label), hex_of(grey_prelight_label), {}, hex_of(coloured_insensitive_label)}},
 };
 
-constexpr ColouredColours kOrangeNormal{{255, 186, 35}, {255, 169, 34}, {255, 163, 33}, {212, 127, 10}};
+constexpr ColouredColours kOrangeNormal{orange_normal_start, orange_normal_middle, orange_normal_end, orange_border};
 constexpr ColouredLook kOrange{  // VERNISK_TSR_ORANGE_BUTTON
     {{
         kOrangeNormal,
-        {{240, 174, 20}, {}, {241, 152, 27}, {212, 127, 10}},
-        {{255, 163, 33}, {255, 168, 34}, {255, 186, 35}, {212, 127, 10}},
+        {orange_active_start, {}, orange_active_end, orange_border},
+        {orange_prelight_start, orange_prelight_middle, orange_prelight_end, orange_border},
         kOrangeNormal,
-        {{233, 234, 235}, {}, {233, 234, 235}, {209, 209, 209}},
+        {coloured_insensitive_fill, {}, coloured_insensitive_fill, coloured_insensitive_border},
     }},
-    {{"724301", "5b3501", "4c2d01", "", "b7b7b7"}},
+    {{hex_of(orange_label), hex_of(orange_active_label), hex_of(orange_prelight_label), {},
+      hex_of(coloured_insensitive_label)}},
 };
 // clang-format on
 
@@ -214,6 +229,5 @@ void paint_marked_label(VerniskButtonLook look, const Part& part, const LabelTex
     paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state));
     return;
   }
-  const char* colour = row_for_state(row->coloured->label, part.state);
-  paint_markup_label(part, text, colour != nullptr ? colour : "");
+  paint_markup_label(part, text, row_for_state(row->coloured->label, part.state).digits);
 }

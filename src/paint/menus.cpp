@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr Rgb kMenuItemBorder{124, 161, 205};
-constexpr Rgb kMenuItemTop{255, 255, 255};
-constexpr Rgb kMenuItemMiddle{215, 235, 242};
-constexpr Rgb kMenuItemBottom{197, 227, 235};
+constexpr Rgb kMenuItemBorder = palette::menu_item_border;
+constexpr Rgb kMenuItemTop = palette::menu_item_top;
+constexpr Rgb kMenuItemMiddle = palette::menu_item_middle;
+constexpr Rgb kMenuItemBottom = palette::menu_item_bottom;
 
-constexpr Rgb kMenuStrip{233, 237, 249};
-constexpr Rgb kMenuSeparator{207, 215, 239};
-constexpr Rgb kMenuBorder{151, 151, 151};
+constexpr Rgb kMenuStrip = palette::menu_strip;
+constexpr Rgb kMenuSeparator = palette::menu_separator;
+constexpr Rgb kMenuBorder = palette::menu_border;
 // The icon column of a menu, and the separator beside it at window x 27.
 constexpr int kMenuStripWidth = 27;
 

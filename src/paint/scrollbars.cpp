@@ -18,31 +18,35 @@ struct SliderColours {
 // does a selected one, having no colours of its own.
 //   first half start, first half end, second half start, second half end,
 //   grip dark, grip light, border
-constexpr SliderColours kSliderNormal{{245, 245, 245}, {233, 233, 233}, {217, 218, 220}, {192, 192, 196},
-                                      {177, 177, 177}, {199, 199, 199}, {151, 151, 151}};
+using namespace palette;
+constexpr SliderColours kSliderNormal{slider_normal_first_start, slider_normal_first_end, slider_normal_second_start,
+                                      slider_normal_second_end,  slider_normal_grip_dark, slider_normal_grip_light,
+                                      slider_normal_border};
 constexpr StateTable<SliderColours> kSlider{{
-    kSliderNormal,                                                         // NORMAL
-    {{206, 237, 250}, {181, 228, 247}, {111, 202, 240}, {102, 186, 221},
-     {26, 64, 85},    {91, 151, 183},  {24, 89, 138}},                     // ACTIVE
-    {{227, 244, 252}, {214, 238, 251}, {169, 219, 246}, {156, 202, 227},
-     {63, 132, 164},  {98, 168, 202},  {60, 127, 177}},                    // PRELIGHT
+    kSliderNormal,                                                                         // NORMAL
+    {slider_active_first_start, slider_active_first_end, slider_active_second_start,
+     slider_active_second_end,  slider_active_grip_dark, slider_active_grip_light,
+     slider_active_border},                                                                // ACTIVE
+    {slider_prelight_first_start, slider_prelight_first_end, slider_prelight_second_start,
+     slider_prelight_second_end,  slider_prelight_grip_dark, slider_prelight_grip_light,
+     hover_border},                                                                        // PRELIGHT
     kSliderNormal,                                                         // SELECTED
     kSliderNormal,                                                         // INSENSITIVE
 }};
 // clang-format on
 constexpr double kSecondHalfAlpha = 0.9;
-constexpr Rgb kGlowStart{245, 245, 245};
-constexpr Rgb kGlowEnd{207, 207, 209};
+constexpr Rgb kGlowStart = palette::slider_glow_start;
+constexpr Rgb kGlowEnd = palette::slider_glow_end;
 
 // The thin slider: dark while pressed or hovered, light in every other state.
-constexpr Rgb kThinNormal{182, 182, 182};
-constexpr Rgb kThinActive{106, 106, 106};
+constexpr Rgb kThinNormal = palette::thin_slider;
+constexpr Rgb kThinActive = palette::thin_slider_active;
 
-constexpr Rgb kTroughLine{202, 204, 206};
-constexpr Rgb kTroughFillStart{231, 231, 231};
-constexpr Rgb kTroughFillEnd{242, 242, 242};
-constexpr Rgb kTroughEdgeStart{227, 227, 227};
-constexpr Rgb kTroughEdgeEnd{234, 234, 234};
+constexpr Rgb kTroughLine = palette::thin_trough_line;
+constexpr Rgb kTroughFillStart = palette::trough_fill_start;
+constexpr Rgb kTroughFillEnd = palette::trough_fill_end;
+constexpr Rgb kTroughEdgeStart = palette::trough_edge_start;
+constexpr Rgb kTroughEdgeEnd = palette::trough_edge_end;
 constexpr int kTroughInset = 16;  // the thin trough's line stops short of the steppers' place
 
 constexpr int kGripMinLength = 15;  // a slider this long or shorter has no grip
@@ -55,11 +59,11 @@ constexpr int kGripLight[] = {-2, 1, 4};
 struct ArrowColours {
   Rgb dark, light;
 };
-constexpr ArrowColours kArrowNormal{{45, 45, 45}, {191, 191, 191}};
+constexpr ArrowColours kArrowNormal{scroll_arrow_normal_dark, scroll_arrow_normal_light};
 constexpr StateTable<ArrowColours> kArrowColours{{
     kArrowNormal,
-    {{13, 31, 41}, {143, 184, 206}},
-    {{12, 38, 52}, {141, 198, 229}},
+    {scroll_arrow_active_dark, scroll_arrow_active_light},
+    {scroll_arrow_prelight_dark, scroll_arrow_prelight_light},
     kArrowNormal,
     kArrowNormal,
 }};

@@ -9,8 +9,9 @@ namespace {
 
 constexpr guint kTooltipBorderWidth = 4;
 constexpr double kTooltipRadius = 1.0;
-constexpr Rgb kTooltipTop{252, 252, 252};
-constexpr Rgb kTooltipBottom{229, 229, 240};
+constexpr Rgb kTooltipTop = palette::tooltip_top;
+constexpr Rgb kTooltipBottom = palette::tooltip_bottom;
+constexpr Rgb kTooltipOutline = palette::tooltip_outline;
 constexpr double kTooltipOutlineAlpha = 0.25;
 // X shapes windows in 16-bit coordinates: nothing of a shape lies at or
 // beyond this on either axis.
@@ -59,7 +60,7 @@ void paint_tooltip(const Part& part) {
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                            TW_FILL);
-  shape.SetPathRgba(0, 0, 0, kTooltipOutlineAlpha);
+  shape.SetPathRgba(kTooltipOutline.red, kTooltipOutline.green, kTooltipOutline.blue, kTooltipOutlineAlpha);
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
                            TW_STROKE);
 }

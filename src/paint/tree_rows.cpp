@@ -18,11 +18,14 @@ struct RowColours {
   Rgb border;
   Rgb flat_fill;
 };
-constexpr RowColours kFocusedRow{{220, 235, 252}, {193, 219, 252}, {255, 255, 255}, {125, 162, 206}, {212, 235, 251}};
-constexpr RowColours kUnfocusedRow{{250, 250, 250}, {229, 229, 229}, {255, 255, 255}, {217, 217, 217}, {229, 229, 229}};
+using namespace palette;
+constexpr RowColours kFocusedRow{row_focused_top, row_focused_bottom, row_inner_line, row_focused_border,
+                                 row_focused_flat};
+constexpr RowColours kUnfocusedRow{row_unfocused_top, row_unfocused_bottom, row_inner_line, row_unfocused_border,
+                                   row_unfocused_flat};
 
-constexpr Rgb kCellSeparator{193, 193, 193};
-constexpr Rgb kTreeLine{0, 0, 0};
+constexpr Rgb kCellSeparator = palette::cell_separator;
+constexpr Rgb kTreeLine = palette::tree_line;
 
 constexpr double kRowRadius = 3.0;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The theme's palette: the text GTK draws itself stays readable on what the
 // engine (or GTK, from the same palette) paints beneath it.
+#include "paint/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,6 @@
 #include "gtk_test.h"
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
 
 Rgb rgb(const GdkColor& c) { return {c.red >> 8, c.green >> 8, c.blue >> 8}; }
 
@@ -24,7 +22,7 @@ double contrast(Rgb a, Rgb b) {
       const double s = v / 255.0;
       return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
   };
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -49,10 +47,12 @@ TEST(Palette, TextReadsOnWhatIsPaintedBeneathIt) {
   GtkStyle* tooltip = themed_style(tooltip_window, gtk_label_new("tip"));
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(tree), "ThemeStyle");
 
-  const Rgb focused_highlight{193, 219, 252}, focused_flat{212, 235, 251};
-  const Rgb unfocused_highlight{229, 229, 229};
-  const Rgb menu_highlight{197, 227, 235}, tooltip_gradient{229, 229, 240};
-  const Rgb entry_fill{255, 255, 255}, disabled_entry_fill{230, 230, 230};
+  // What the engine paints beneath the text: the darker end of each
+  // gradient, the flat fills whole.
+  const Rgb focused_highlight = palette::row_focused_bottom, focused_flat = palette::row_focused_flat;
+  const Rgb unfocused_highlight = palette::row_unfocused_bottom;
+  const Rgb menu_highlight = palette::menu_item_bottom, tooltip_gradient = palette::tooltip_bottom;
+  const Rgb entry_fill = palette::entry_fill, disabled_entry_fill = palette::entry_insensitive_fill;
   const struct {
     const char* what;
     Rgb text, beneath;
@@ -75,8 +75,8 @@ TEST(Palette, TextReadsOnWhatIsPaintedBeneathIt) {
   };
   for (const auto& c : cases)
     EXPECT_GE(contrast(c.text, c.beneath), c.minimum)
-        << c.what << ": text " << c.text.r << "," << c.text.g << "," << c.text.b << " on " << c.beneath.r << ","
-        << c.beneath.g << "," << c.beneath.b;
+        << c.what << ": text " << c.text.red << "," << c.text.green << "," << c.text.blue << " on " << c.beneath.red
+        << "," << c.beneath.green << "," << c.beneath.blue;
 
   for (GtkWidget* w : {tree_window, entry_window, menu_window, tooltip_window}) gtk_widget_destroy(w);
 }
