@@ -135,6 +135,8 @@ void fault(const char* check, const std::string& what) {
   std::printf("%-9s %s\n", check, what.c_str());
   ++faults;
 }
+// What a check measured where it found no fault, for the log.
+void passed(const char* check, const std::string& what) { std::printf("ok %-9s %s\n", check, what.c_str()); }
 
 // The default theme's accents and its background; the look's own greys lie
 // near the background, so that one counts only exactly.
@@ -156,6 +158,7 @@ void check_leftovers(const Shot& shot, const char* name) {
       if (count++ == 0) first_x = x, first_y = y, first = c;
     }
   leftover_total += count;
+  if (count == 0) passed("leftovers", std::string(name) + ": no pixel of the default theme");
   if (count > 0)
     fault(
         "leftovers", std::string(name) + ": " + std::to_string(count) + " pixels of the default theme, the first #" +
@@ -413,7 +416,10 @@ void check_mark(const Shot& shot, const Area& shot_area, GtkWidget* part, const 
     after.width = whole.x + whole.width - after.x;
   }
   const int count = count_in(shot, shot_area, before, dark) + count_in(shot, shot_area, after, dark);
-  if (count == 0) fault("marks", std::string(name) + ": no dark pixel where its mark is");
+  if (count == 0)
+    fault("marks", std::string(name) + ": no dark pixel where its mark is");
+  else
+    passed("marks", std::string(name) + ": " + std::to_string(count) + " dark pixels where its mark is");
 }
 
 GtkWidget* model_button(GtkWidget* popover, const char* text) { return labelled(popover, "GtkModelButton", text); }
@@ -425,6 +431,8 @@ void check_stripe(const Shot& shot, const char* name) {
       if (distance(c, s) <= 2) ++count;
   if (count > 0)
     fault("stripe", std::string(name) + ": " + std::to_string(count) + " pixels of the menu's icon column");
+  else
+    passed("stripe", std::string(name) + ": no pixel of the menu's icon column");
 }
 
 // A button's label against its body as the screen shows it, in each state.
@@ -452,11 +460,12 @@ void check_contrast(GtkWidget* button, const char* name) {
     for (int y = b.height / 4; y <= b.height * 3 / 4; ++y)
       for (int x : {l.x - b.x - 3, l.x - b.x + l.width + 2})
         if (x > 1 && x < b.width - 2) worst = std::min(worst, contrast(text_l, luminance_of(shot.at(x, y))));
-    if (worst < 4.5) {
-      char what[160];
-      std::snprintf(what, sizeof what, "%s button, %s: its label against its body %.2f:1", name, c.state, worst);
+    char what[160];
+    std::snprintf(what, sizeof what, "%s button, %s: its label against its body %.2f:1", name, c.state, worst);
+    if (worst < 4.5)
       fault("contrast", what);
-    }
+    else
+      passed("contrast", what);
     gtk_widget_unset_state_flags(button, c.flags);
   }
   settle(2);
@@ -476,6 +485,7 @@ void check_focus(Parts* p, GtkWidget* part, const char* name) {
     if (before.pixels[i] != after.pixels[i]) ++changed;
   save(after, (std::string("focus-") + name).c_str());
   check_leftovers(after, (std::string(name) + ", focused").c_str());
+  if (changed > 0) passed("focus", std::string(name) + ": " + std::to_string(changed) + " pixels change");
   if (changed == 0)
     fault("focus", std::string(name) + ": no pixel changes when it takes the keyboard focus" +
                        (gtk_widget_has_visible_focus(part) ? "" : " (it did not take it)"));
@@ -502,9 +512,12 @@ void check_tabs(const Shot& shot, const Area& shot_area, GtkWidget* notebook) {
     int differ = 0;
     for (size_t k = 0; k < rings[i].size(); ++k)
       if (distance(rings[i][k], rings[current][k]) > 8) ++differ;
+    const std::string what = "the current tab and tab " + std::to_string(i + 1) + " differ in " +
+                             std::to_string(differ) + " pixels round their labels";
     if (differ < 20)
-      fault("tab", "the current tab and tab " + std::to_string(i + 1) + " differ in " + std::to_string(differ) +
-                       " pixels round their labels");
+      fault("tab", what);
+    else
+      passed("tab", what);
   }
 }
 
@@ -665,9 +678,13 @@ int main(int argc, char** argv) {
   }
   const Shot unfocused = plain_window(&p, "backdrop");
   const int differ = compare(focused, unfocused);
-  if (differ > 0) fault("backdrop", "the window without the focus differs in " + std::to_string(differ) + " pixels");
+  if (differ > 0)
+    fault("backdrop", "the window without the focus differs in " + std::to_string(differ) + " pixels");
+  else
+    passed("backdrop", "the window without the focus is the window with it");
   const Shot unfocused_popover = with_popover(&p, "popover-backdrop");
   const int differ_popover = compare(focused_popover, unfocused_popover);
+  if (differ_popover == 0) passed("backdrop", "so it is with the popover open");
   if (differ_popover > 0)
     fault("backdrop", "with the popover open, the window without the focus differs in " +
                           std::to_string(differ_popover) + " pixels");
