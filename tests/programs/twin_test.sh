@@ -6,7 +6,8 @@
 # (GTK prints its theme's parsing errors and its warnings). Then the GTK 3
 # page again with the theme copied without its images (assets/), as a
 # careless copy of the folder leaves it: every check box, radio button and
-# page dot must still show whether it is on. The screenshots and the
+# page dot must still show whether it is on. The screenshots (and the GTK 3
+# page under GTK's default theme, to look at beside them) and the
 # comparisons' tables stay in OUT_DIR.
 # usage: twin_test.sh TWIN_PAGE_GTK2 GALLERY_GTK3 TWIN_COMPARE OUT_DIR THEME_DIR
 set -u
@@ -36,6 +37,9 @@ fi
 status=$?
 cat "$out/twin-compare.txt"
 [ "$status" -eq 0 ] || fail "the GTK 3 page differs from the GTK+ 2 one (see the lines marked DIFFERS above)"
+# The GTK 3 page under GTK's default theme, to look at beside the two.
+GTK_THEME=Adwaita "$page3" --shot "$out/twin-gtk3-default.png" 2>/dev/null ||
+  fail "the GTK 3 page did not draw under GTK's default theme"
 
 mkdir -p "$tmp/themes"
 cp -R "$theme" "$tmp/themes/Vernisk"

@@ -4,7 +4,8 @@
 // GTK+ 2 (twin-page-gtk2, themed by the engine), so that the two can be put
 // side by side.
 //
-//   gallery-gtk3                      a window to look at
+//   gallery-gtk3                      a window to look at (GTK_THEME=Adwaita:
+//                                     the same under GTK's default theme)
 //   gallery-gtk3 --shot FILE.png [--points FILE.txt]
 //                                     the page written to a PNG; with
 //                                     --points, the places where each part's
@@ -1021,7 +1022,9 @@ int main(int argc, char** argv) {
   gtk_widget_show_all(window);
   gtk_window_move(GTK_WINDOW(window), 0, 0);
 #if VERNISK_TWIN_GTK3
-  if (!theme_in_use(window)) return 1;
+  // Another theme chosen by name (GTK's default, to put beside the twin)
+  // is drawn as it is.
+  if (std::strcmp(g_getenv("GTK_THEME"), "Vernisk") == 0 && !theme_in_use(window)) return 1;
 #endif
   // For the shot, the pointer rests on the page's empty top-left corner,
   // where it lights up nothing: on a display without a window manager the
