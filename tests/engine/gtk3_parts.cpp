@@ -378,22 +378,25 @@ void build(Parts* p) {
 
 bool backdrop(GtkWidget* window) { return (gtk_widget_get_state_flags(window) & GTK_STATE_FLAG_BACKDROP) != 0; }
 
-// Waits (at most 10 s) until the window is or is not the focused one.
-bool wait_focus(GtkWidget* window, bool focused) {
-  for (int i = 0; i < 400; ++i) {
+void present(GtkWidget* window) {
+  gtk_window_present_with_time(GTK_WINDOW(window), gdk_x11_get_server_time(gtk_widget_get_window(window)));
+}
+
+// Presents TO and waits until WATCHED is (or is not) the focused window, as
+// the window manager says; a busy window manager may drop a request, so it
+// is made again every second, for at most 15 s.
+bool focus_to(GtkWidget* to, GtkWidget* watched, bool focused) {
+  for (int i = 0; i < 600; ++i) {
+    if (i % 40 == 0) present(to);
     settle(1);
     // (GTK may still call the window active: the window manager's word
     // decides.)
-    if (backdrop(window) != focused && (!focused || gtk_window_is_active(GTK_WINDOW(window)))) {
+    if (backdrop(watched) != focused && (!focused || gtk_window_is_active(GTK_WINDOW(watched)))) {
       settle(4);
       return true;
     }
   }
   return false;
-}
-
-void present(GtkWidget* window) {
-  gtk_window_present_with_time(GTK_WINDOW(window), gdk_x11_get_server_time(gtk_widget_get_window(window)));
 }
 
 // ---- The checks.
@@ -626,8 +629,7 @@ int main(int argc, char** argv) {
   gtk_widget_show_all(p.other);
   settle(4);
   gtk_widget_show_all(p.window);
-  present(p.window);
-  if (!wait_focus(p.window, true)) {
+  if (!focus_to(p.window, p.window, true)) {
     std::fprintf(stderr, "gtk3_parts: the window did not take the focus (is a window manager running?)\n");
     return 2;
   }
@@ -670,8 +672,7 @@ int main(int argc, char** argv) {
   close_popover(&p);
 
   // Without the focus.
-  present(p.other);
-  if (!wait_focus(p.window, false)) {
+  if (!focus_to(p.other, p.window, false)) {
     std::fprintf(stderr, "gtk3_parts: the window did not lose the focus to another one (active %d, backdrop %d)\n",
                  gtk_window_is_active(GTK_WINDOW(p.window)), backdrop(p.window));
     return 2;
