@@ -25,9 +25,16 @@
 #               lines from the engine's palette (src/paint/palette.h)
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
-#               benchmarks) in build-install, and install them
-#   make uninstall
-#               remove what make install installed (build-install's list)
+#               benchmarks) in build-install, and install them, keeping a
+#               record per destination in build-install/installs
+#   make uninstall [PREFIX=...] [DESTDIR=...]
+#               remove what make install wrote into that destination (the
+#               only install without DESTDIR, or the one of that DESTDIR;
+#               PREFIX picks one where there are several)
+
+# No "Entering directory" lines from the make that CMake's build runs: it
+# inherits the flag through MAKEFLAGS.
+MAKEFLAGS += --no-print-directory
 
 # The folders of the presets in CMakePresets.json.
 BUILD = build
@@ -50,9 +57,11 @@ VERNISK_TEST_PASSES ?= suite asan memcheck
 all: build
 
 deps:
+	@echo "== the Debian packages the build and the tests need"
 	@sh scripts/deps.sh
 
 build: deps
+	@echo "== building the engine, the gallery, the tests and the benchmarks in $(BUILD)"
 	cmake --preset default -DVERNISK_TESTS=ON -DVERNISK_BENCH=ON
 	cmake --build --preset default -j $(JOBS)
 
@@ -62,6 +71,7 @@ build: deps
 RUN_CONFIGURE = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF)
 run:
 	@sh scripts/deps.sh run
+	@echo "== building the engine and the gallery in $(BUILD)"
 	cmake --preset default $(RUN_CONFIGURE)
 	cmake --build --preset default -j $(JOBS) --target vernisk gallery
 	@sh scripts/run-gallery.sh $(BUILD)
@@ -91,9 +101,10 @@ test-suite: build
 
 # The suite again in an AddressSanitizer and UndefinedBehaviorSanitizer build.
 test-asan: deps
-	@echo "== the test suite with AddressSanitizer and UBSan in $(ASAN_BUILD)"
+	@echo "== building everything again with AddressSanitizer and UBSan in $(ASAN_BUILD)"
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+	@echo "== the test suite with AddressSanitizer and UBSan in $(ASAN_BUILD)"
 	$(IN_XVFB) ctest --preset asan -j $(JOBS)
 
 # The torture sweep's painting slots under valgrind's memcheck.
@@ -119,11 +130,14 @@ install:
 	@sh scripts/deps.sh build
 	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	  -DVERNISK_TESTS=OFF -DVERNISK_BENCH=OFF
-	cmake --build $(INSTALL_BUILD) -j $(JOBS)
-	DESTDIR=$(DESTDIR) cmake --install $(INSTALL_BUILD)
+	cmake --build $(INSTALL_BUILD) -j $(JOBS) --target vernisk vernisk-gallery
+	@DESTDIR="$(DESTDIR)" sh scripts/install.sh $(INSTALL_BUILD)
 
+# The install of the same DESTDIR (none when it is not given), and of the
+# same PREFIX when one is given on the command line.
 uninstall:
-	@DESTDIR=$(DESTDIR) sh scripts/uninstall.sh $(INSTALL_BUILD)
+	@DESTDIR="$(DESTDIR)" PREFIX="$(if $(filter command line environment,$(origin PREFIX)),$(PREFIX))" \
+	  sh scripts/uninstall.sh $(INSTALL_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(INSTALL_BUILD)

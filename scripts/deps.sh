@@ -64,12 +64,35 @@ done
 
 [ -z "$missing" ] && exit 0
 
+# apt-get, waiting for another package manager (an unattended upgrade, a
+# second make run) to finish instead of failing on its lock: dpkg's lock
+# through apt's own timeout, the package lists' lock (which that timeout does
+# not cover) by trying again.
+LOCK_WAIT=600
+apt_get() {
+  err=$(mktemp)
+  waited=0
+  while :; do
+    status=0
+    apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT "$@" 2>"$err" || status=$?
+    if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$err" && [ "$waited" -lt "$LOCK_WAIT" ]; then
+      [ "$waited" -eq 0 ] && echo "Waiting for another package manager to finish..."
+      sleep 5
+      waited=$((waited + 5))
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return "$status"
+  done
+}
+
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing:$missing"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
+  apt_get update -qq
   # shellcheck disable=SC2086
-  apt-get install -y -qq --no-install-recommends $missing
+  apt_get install -y -qq --no-install-recommends $missing
 else
   echo "Vernisk needs these Debian packages:$missing" >&2
   echo "Install them with:" >&2

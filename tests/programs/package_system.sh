@@ -4,17 +4,22 @@
 # (unshare -m): with throw-away overlays on /usr, /etc and /var, it follows
 # the README's package steps as they stand (as root, so without sudo) and
 # checks what a user then gets:
-#   1. the build and apt install of the engine and the gallery, then of
-#      vernisk-dev; the example host built from its installed copy with
-#      nothing but pkg-config's own search path;
+#   1. the build and apt install of the engine and the gallery (and not
+#      vernisk-dev);
 #   2. the theme chosen in ~/.gtkrc-2.0 alone, then in /etc/gtk-2.0/gtkrc
-#      alone: GTK loads the engine from its own folder and the host's
-#      widgets are the engine's, with no warning; a theme named in the
-#      user's ~/.gtkrc-2.0 wins over the system-wide one;
+#      alone: GTK loads the engine from its own folder and the example
+#      host's widgets are the engine's, with no warning; a theme named in
+#      the user's ~/.gtkrc-2.0 wins over the system-wide one;
 #   3. vernisk-gallery, as installed, writes a screenshot;
-#   4. the uninstall lines remove the packages, their files and both theme
-#      lines (and nothing else of the gtkrc files), and the host then
-#      neither loads the engine nor warns.
+#   4. the uninstall lines, right after the install lines with nothing
+#      installed in between, remove the packages, their files and the theme
+#      lines (and nothing else of the files they edit), and the host then
+#      neither loads the engine nor warns;
+#   5. the packages again, then vernisk-dev by the README's line: the
+#      example host builds from its installed copy with nothing but
+#      pkg-config's own search path; the README's line for vernisk-dev alone
+#      removes it and keeps the engine, and the uninstall lines then remove
+#      the rest.
 # usage: package_system.sh SOURCE_DIR TMP MODULE (MODULE: ./usr/lib/.../libvernisk.so)
 set -eu
 source=$1
@@ -32,9 +37,11 @@ readme_block select-user "$tmp/select-user.sh"
 readme_block select-system "$tmp/select-system.sh"
 readme_block package-uninstall "$tmp/uninstall.sh"
 readme_block system-uninstall "$tmp/system-uninstall.sh"
-dev_install=$(sed -n 's/.*`\(sudo apt install \.\/vernisk-dev_\*\.deb\)`.*/\1/p' "$source/README.md")
-[ -n "$dev_install" ] || fail "the README does not say how to install vernisk-dev"
-echo "$dev_install" >"$tmp/dev-install.sh"
+readme_block dev-install "$tmp/dev-install.sh"
+readme_block dev-uninstall "$tmp/dev-uninstall.sh"
+# The install block's last line, which installs the packages it built.
+grep '^cd \.\. && sudo apt install ' "$tmp/install.sh" | sed 's/^cd \.\. && //' >"$tmp/packages-install.sh"
+[ -s "$tmp/packages-install.sh" ] || fail "the README's package steps end in no apt install line"
 
 # As root the README's lines run without sudo; the build keeps to the
 # machine's share.
@@ -61,19 +68,22 @@ installed() {
   dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed$'
 }
 
-# 1. The build, the packages, the example host. The packages' lines run in
-# the folder above the clone, where the package steps end.
+# The example host, which exits 3 when its widgets' style is not the
+# engine's: built from the source's kit, as vernisk-dev comes only later.
+mkdir "$tmp/system-host"
+cc -I"$source/include" $(pkg-config --cflags gtk+-2.0) -o "$tmp/system-host/marker-host" \
+  "$source/examples/marker-host.c" $(pkg-config --libs gtk+-2.0) >"$tmp/host-make.log" 2>&1 || {
+  cat "$tmp/host-make.log" >&2
+  fail "the example host does not build"
+}
+
+# 1. The build and the packages. The packages' lines run in the folder
+# above the clone, where the package steps end.
 steps install "$tmp/vernisk" "$tmp/install.sh"
 for package in gtk2-engines-vernisk vernisk-gallery; do
   installed "$package" || fail "the README's package steps do not install $package"
 done
-steps dev-install "$tmp" "$tmp/dev-install.sh"
-installed vernisk-dev || fail "the README's line does not install vernisk-dev"
-cp -r /usr/share/doc/vernisk-dev/examples "$tmp/system-host"
-make -s -C "$tmp/system-host" >"$tmp/host-make.log" 2>&1 || {
-  cat "$tmp/host-make.log" >&2
-  fail "the example host does not build against the installed vernisk-dev"
-}
+if installed vernisk-dev; then fail "the README's package steps install vernisk-dev as well"; fi
 
 # 2. The theme, chosen for the user and for the system. The host exits 3
 # when its widgets' style is not the engine's.
@@ -109,26 +119,53 @@ env HOME="$home" vernisk-gallery --shot "$tmp/system-gallery.png" >"$tmp/run.out
 }
 [ -s "$tmp/system-gallery.png" ] || fail "the installed vernisk-gallery wrote no screenshot"
 
-# 4. The uninstall, with both theme lines in place beside another line.
+# 4. The uninstall, with the theme lines in place beside other lines.
 {
   echo 'gtk-toolbar-style = GTK_TOOLBAR_ICONS'
   cat "$tmp/user.gtkrc"
 } >"$home/.gtkrc-2.0"
-steps uninstall "$tmp" "$tmp/uninstall.sh"
-steps system-uninstall "$tmp" "$tmp/system-uninstall.sh"
-for package in gtk2-engines-vernisk vernisk-gallery vernisk-dev; do
-  if installed "$package"; then fail "$package is still installed after the README's uninstall"; fi
+settings="$home/.config/gtk-3.0/settings.ini"
+grep -qx 'gtk-theme-name=Vernisk' "$settings" || fail "the README's selection does not name the theme in $settings"
+echo 'gtk-enable-animations=false' >>"$settings"
+uninstalled() {
+  steps uninstall "$tmp" "$tmp/uninstall.sh"
+  steps system-uninstall "$tmp" "$tmp/system-uninstall.sh"
+  for package in gtk2-engines-vernisk vernisk-gallery vernisk-dev; do
+    if installed "$package"; then fail "$package is still installed after the README's uninstall"; fi
+  done
+  for file in "$module" /usr/share/themes/Vernisk /usr/bin/vernisk-gallery /usr/include/vernisk \
+    /usr/share/doc/vernisk-dev; do
+    [ ! -e "$file" ] || fail "$file is left after the README's uninstall"
+  done
+  for rc in "$home/.gtkrc-2.0" /etc/gtk-2.0/gtkrc "$settings"; do
+    if grep -n Vernisk "$rc" >&2; then fail "$rc still names Vernisk after the README's uninstall"; fi
+  done
+  grep -qx 'gtk-toolbar-style = GTK_TOOLBAR_ICONS' "$home/.gtkrc-2.0" ||
+    fail "the README's uninstall lost the other lines of ~/.gtkrc-2.0"
+  grep -qx 'gtk-enable-animations=false' "$settings" || fail "the README's uninstall lost the other lines of $settings"
+  host "everything uninstalled"
+  [ "$status" -eq 3 ] && [ -z "$loaded" ] ||
+    fail "after the uninstall the host exited with $status and GTK loaded '$loaded'"
+}
+uninstalled
+
+# 5. vernisk-dev, after the packages again and the theme chosen as
+# LXAppearance writes it (no spaces around "=").
+steps packages-install "$tmp" "$tmp/packages-install.sh"
+steps dev-install "$tmp" "$tmp/dev-install.sh"
+installed vernisk-dev || fail "the README's line does not install vernisk-dev"
+cp -r /usr/share/doc/vernisk-dev/examples "$tmp/dev-host"
+make -s -C "$tmp/dev-host" >"$tmp/host-make.log" 2>&1 || {
+  cat "$tmp/host-make.log" >&2
+  fail "the example host does not build against the installed vernisk-dev"
+}
+steps dev-uninstall "$tmp" "$tmp/dev-uninstall.sh"
+if installed vernisk-dev; then fail "the README's line for vernisk-dev does not remove it"; fi
+for package in gtk2-engines-vernisk vernisk-gallery; do
+  installed "$package" || fail "the README's line for vernisk-dev removes $package too"
 done
-for file in "$module" /usr/share/themes/Vernisk /usr/bin/vernisk-gallery /usr/include/vernisk \
-  /usr/share/doc/vernisk-dev; do
-  [ ! -e "$file" ] || fail "$file is left after the README's uninstall"
-done
-for rc in "$home/.gtkrc-2.0" /etc/gtk-2.0/gtkrc; do
-  if grep -n Vernisk "$rc" >&2; then fail "$rc still names Vernisk after the README's uninstall"; fi
-done
-grep -qx 'gtk-toolbar-style = GTK_TOOLBAR_ICONS' "$home/.gtkrc-2.0" ||
-  fail "the README's uninstall lost the other lines of ~/.gtkrc-2.0"
-host "everything uninstalled"
-[ "$status" -eq 3 ] && [ -z "$loaded" ] ||
-  fail "after the uninstall the host exited with $status and GTK loaded '$loaded'"
+steps dev-install "$tmp" "$tmp/dev-install.sh"
+echo 'gtk-theme-name="Vernisk"' >>"$home/.gtkrc-2.0"
+echo 'gtk-theme-name=Vernisk' >>"$settings"
+uninstalled
 echo "The README's package steps, run as root in a throw-away system: passed"

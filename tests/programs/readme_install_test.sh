@@ -12,7 +12,8 @@
 #   4. choosing another installed theme (Clearlooks) afterwards still loads
 #      that theme's engine;
 #   5. the README's "manual-uninstall" lines, run as they stand, leave no
-#      installed file, link or theme line behind, and a GTK+ 2 program then
+#      installed file, link or theme line (GTK+ 2's in both spellings,
+#      GTK 3's) behind, and a GTK+ 2 program then
 #      neither loads the engine nor misses it.
 # Needs an X display (ctest runs under xvfb-run) and Clearlooks
 # (gtk2-engines). usage: readme_install_test.sh SOURCE_DIR VERSION
@@ -108,9 +109,16 @@ run "$tmp/host/marker-host" --shot "$tmp/clearlooks.png"
   grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
   fail "choosing Clearlooks after the README's install does not load Clearlooks"
 }
-# 5. The uninstall, after the theme is chosen again as the README says.
+# 5. The uninstall, after the theme is chosen again as the README says,
+# and once more as LXAppearance writes it (no spaces around "=").
 steps select "$tmp/select.sh"
-manifest=$(cat "$tmp/vernisk/build-install/install_manifest.txt")
+echo 'gtk-theme-name="Vernisk"' >>"$home/.gtkrc-2.0"
+settings="$home/.config/gtk-3.0/settings.ini"
+grep -qx 'gtk-theme-name=Vernisk' "$settings" || fail "the README's selection does not name the theme in $settings"
+# make install's record of what it wrote (its first two lines name the
+# destination).
+manifest=$(sed '1,2d' "$tmp/vernisk/build-install/installs/"*.list)
+[ -n "$manifest" ] || fail "make install kept no record of what it installed"
 steps uninstall "$tmp/uninstall.sh"
 for file in $manifest; do
   [ ! -e "$file" ] || fail "$file is left after the README's uninstall"
@@ -122,9 +130,11 @@ done
   find "$home/.local" >&2
   fail "folders of the install are left in ~/.local"
 }
-if grep -n 'Vernisk' "$home/.gtkrc-2.0" >&2; then
-  fail "~/.gtkrc-2.0 still names Vernisk after the README's uninstall"
-fi
+for rc in "$home/.gtkrc-2.0" "$settings"; do
+  if grep -n 'Vernisk' "$rc" >&2; then
+    fail "$rc still names Vernisk after the README's uninstall"
+  fi
+done
 grep -qx 'gtk-theme-name = "Clearlooks"' "$home/.gtkrc-2.0" || fail "the uninstall lost the gtkrc's other lines"
 run "$tmp/host/marker-host" --shot "$tmp/after.png"
 [ "$status" -eq 3 ] || fail "after the uninstall the host exited with $status, not 3"

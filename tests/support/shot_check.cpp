@@ -12,6 +12,10 @@
 //   closed-frames  every entry or spin frame drawn in the frame grey has
 //                  both its sides (a side left open to a neighbour that is
 //                  not there, as in a mirrored spin button)
+//   black-edges    no straight line of pure black as long as a bar's edge
+//                  (the outer line of GTK's own raised shadow along a menu
+//                  bar's or a toolbar's bottom and right, which the theme
+//                  is meant to keep away)
 //   background=RRGGBB  the window's own background, at pixel (1, 1), is
 //                  that colour (a dialog that kept the background of the
 //                  theme it was opened under shows another)
@@ -125,6 +129,43 @@ int closed_frames(const Image& image) {
   return found;
 }
 
+// GTK's stock edges run the whole length of a bar; text and icons never
+// hold a straight run of pure black this long.
+constexpr int kBlackEdge = 32;
+
+int black_edges(const Image& image) {
+  int found = 0;
+  const auto report = [&found](const char* along, int x0, int y0, int x1, int y1) {
+    if (found < 10)
+      std::printf("black-edges: a %s line of pure black from (%d, %d) to (%d, %d)\n", along, x0, y0, x1, y1);
+    ++found;
+  };
+  // Rows, then columns: each run is reported once, where it ends.
+  for (int y = 0; y < image.height; ++y) {
+    int run = 0;
+    for (int x = 0; x <= image.width; ++x) {
+      if (x < image.width && image.at(x, y) == 0) {
+        ++run;
+        continue;
+      }
+      if (run >= kBlackEdge) report("horizontal", x - run, y, x - 1, y);
+      run = 0;
+    }
+  }
+  for (int x = 0; x < image.width; ++x) {
+    int run = 0;
+    for (int y = 0; y <= image.height; ++y) {
+      if (y < image.height && image.at(x, y) == 0) {
+        ++run;
+        continue;
+      }
+      if (run >= kBlackEdge) report("vertical", x, y - run, x, y - 1);
+      run = 0;
+    }
+  }
+  return found;
+}
+
 // The window's corner shows its background: GTK puts no widget there.
 int background(const Image& image, const char* hex) {
   char* end = nullptr;
@@ -141,7 +182,9 @@ int background(const Image& image, const char* hex) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames|background=RRGGBB...\n");
+    std::fprintf(
+        stderr,
+        "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames|black-edges|background=RRGGBB...\n");
     return 2;
   }
   Image image;
@@ -154,6 +197,8 @@ int main(int argc, char** argv) {
       faults += default_bevel(image);
     else if (std::strcmp(argv[i], "closed-frames") == 0)
       faults += closed_frames(image);
+    else if (std::strcmp(argv[i], "black-edges") == 0)
+      faults += black_edges(image);
     else if (std::strncmp(argv[i], "background=", 11) == 0) {
       const int found = background(image, argv[i] + 11);
       if (found < 0) {

@@ -14,6 +14,7 @@
 // the prefix it is installed in (vernisk-gallery, in <prefix>/bin).
 #include "gallery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,16 +160,47 @@ int run_sheet(const char* path, const char* regions_path) {
   return gallery::render_sheet(path, regions_path) ? 0 : 1;
 }
 
+// Room the window leaves on its monitor for the desktop's panels and the
+// window's frame.
+constexpr int kMonitorMarginX = 16;
+constexpr int kMonitorMarginY = 100;
+
+// The window opens at the gallery's whole size where its monitor has room
+// for it; where it has not, as large as the monitor allows, and the gallery
+// scrolls in it.
+void fit_to_monitor(GtkWidget* window, GtkWidget* scrolled, GtkWidget* content) {
+  gtk_widget_show_all(content);
+  GtkRequisition need;
+  gtk_widget_size_request(content, &need);
+  // The viewport's frame around the gallery, and a scrollbar where the
+  // other side does not fit.
+  GtkRequisition bar;
+  gtk_widget_size_request(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled)), &bar);
+  const int frame = 2 * (scrolled->style->xthickness + 2);
+  GdkScreen* screen = gtk_window_get_screen(GTK_WINDOW(window));
+  gint pointer_x = 0, pointer_y = 0;
+  gdk_display_get_pointer(gdk_screen_get_display(screen), nullptr, &pointer_x, &pointer_y, nullptr);
+  GdkRectangle monitor;
+  gdk_screen_get_monitor_geometry(screen, gdk_screen_get_monitor_at_point(screen, pointer_x, pointer_y), &monitor);
+  const int room_w = monitor.width - kMonitorMarginX, room_h = monitor.height - kMonitorMarginY;
+  int width = need.width + frame, height = need.height + frame;
+  const bool scrolls_down = height > room_h, scrolls_across = width > room_w;
+  if (scrolls_down) width += bar.width;
+  if (scrolls_across) height += bar.width;
+  gtk_window_set_default_size(GTK_WINDOW(window), std::min(width, room_w), std::min(height, room_h));
+}
+
 int run_window() {
   gallery::Stage stage;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "Vernisk gallery");
-  gtk_window_set_default_size(GTK_WINDOW(window), 1280, 900);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
-  gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), gallery::build_gallery(stage, true));
+  GtkWidget* content = gallery::build_gallery(stage, true);
+  gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), content);
   gtk_container_add(GTK_CONTAINER(window), scrolled);
+  fit_to_monitor(window, scrolled, content);
   gtk_widget_show_all(window);
   if (!gallery::engine_loaded(window)) return 1;
   stage.apply();

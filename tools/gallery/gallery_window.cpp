@@ -292,7 +292,14 @@ GtkWidget* trees_section(Stage& stage) {
     gtk_box_pack_start(GTK_BOX(v.tree ? box : lists), column, FALSE, FALSE, 0);
   }
   gtk_box_pack_start(GTK_BOX(box), lists, FALSE, FALSE, 0);
-  return section("Tree and list views", box);
+  // The dashes are drawn in every cell of a child row, not only in the
+  // expander's column: said here, so that they do not read as a fault.
+  GtkWidget* with_note = gtk_vbox_new(FALSE, 4);
+  gtk_box_pack_start(GTK_BOX(with_note), box, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(with_note),
+                     caption("The dashed tree lines run through every column of a child row, by design."), FALSE, FALSE,
+                     0);
+  return section("Tree and list views", with_note);
 }
 
 GtkWidget* menus_section(Stage& stage, bool with_real_popups) {
