@@ -382,7 +382,38 @@
   MEAN(scroll_arrow_prelight, scroll_arrow_prelight_dark, scroll_arrow_prelight_light) \
   /* A selected row's colour under its gradient. */ \
   MEAN(row_focused_middle, row_focused_top, row_focused_bottom) \
-  MEAN(row_unfocused_middle, row_unfocused_top, row_unfocused_bottom)
+  MEAN(row_unfocused_middle, row_unfocused_top, row_unfocused_bottom) \
+  \
+  GROUP("Only for the GTK 3 twin: GTK 3's own parts") \
+  /* The shades GTK+ 2 draws round what it draws itself in the window's \
+     grey (menu bars, toolbars, progress bars, a scale's slider): white at \
+     the top left, a dark grey and black at the bottom right; a scale's \
+     trough sunk in by a darker grey, a progress bar's filled part raised \
+     over a darker blue. */ \
+  COLOUR(bevel_light, 255, 255, 255) \
+  COLOUR(bevel_dark, 166, 166, 166) \
+  COLOUR(bevel_black, 0, 0, 0) \
+  COLOUR(trough_bevel_dark, 154, 154, 154) \
+  COLOUR(bar_bevel_dark, 83, 164, 208) \
+  /* The label of a dialog's suggested action on the green coloured button: \
+     a step darker than the button's own, to read at 4.5:1 in every state. \
+     The destructive action takes the orange button's labels. */ \
+  COLOUR(action_label, 18, 66, 4) \
+  COLOUR(action_active_label, 12, 44, 3) \
+  /* A switch's track: the line of shade along its top, off and on. */ \
+  COLOUR(switch_off_line, 200, 200, 200) \
+  COLOUR(switch_on_line, 140, 200, 232) \
+  /* Info bars: the labelled frame's blue on a paler blue; a warning on the \
+     pale orange of the orange button, an error on a pale red. */ \
+  COLOUR(info_bg, 235, 244, 254) \
+  COLOUR(warning_bg, 255, 238, 200) \
+  COLOUR(error_bg, 250, 222, 218) \
+  COLOUR(error_border, 190, 90, 80) \
+  /* Links: the pressed slider's dark blue, which reads on the window's grey \
+     and on white. */ \
+  SAME(link_fg, slider_active_border) \
+  /* Shadows under popovers and client-side windows, at a fraction of it. */ \
+  SAME(shadow, tooltip_outline)
 // clang-format on
 
 // The mean of two colours, each channel rounded down.

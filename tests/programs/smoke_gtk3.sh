@@ -8,9 +8,12 @@
 # a theme parsing error or any GLib message that the default theme's run
 # does not, or when a themed screenshot shows a fault of CHECKS (see
 # shot_check) that the default theme's screenshot of the same window does
-# not.
+# not. Dialogs come with header bars (gtk-dialogs-use-header), as GNOME has
+# them.
+# With --stays, the program is one that keeps running once its window is
+# closed (gtk3-demo --run keeps its hidden main window): it is ended then.
 # usage: smoke_gtk3.sh SOURCE_DIR WINDOW_SHOT SHOT_CHECK PAGE_MODULE OUT_DIR NAME TITLE
-#          "PAGE ..." "KEYS|WINDOW" "CHECK ..." -- COMMAND...
+#          "PAGE ..." "KEYS|WINDOW" "CHECK ..." [--stays] -- COMMAND...
 set -u
 source=$(cd "$1" && pwd)
 window_shot=$2
@@ -24,6 +27,11 @@ open=$9
 shift 9
 checks=$1
 shift
+stays=0
+if [ "${1:-}" = "--stays" ]; then
+  stays=1
+  shift
+fi
 [ "${1:-}" = "--" ] && shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
@@ -39,9 +47,11 @@ run() {
   label=$1 theme=$2 page=$3
   shift 3
   rm -rf "$tmp/home"
-  mkdir -p "$tmp/home/.config" "$tmp/home/.local/share/themes"
+  mkdir -p "$tmp/home/.config/gtk-3.0" "$tmp/home/.local/share/themes"
   # GTK 3 finds the theme by name in $XDG_DATA_HOME/themes.
   ln -s "$source/themes/Vernisk" "$tmp/home/.local/share/themes/Vernisk"
+  # Dialogs with header bars, as GNOME has them.
+  printf '[Settings]\ngtk-dialogs-use-header=true\n' >"$tmp/home/.config/gtk-3.0/settings.ini"
   env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" LC_ALL=C \
     GTK_THEME="$theme" GTK_MODULES="$page_module" VERNISK_STACK_PAGE="$page" NO_AT_BRIDGE=1 \
     "$@" >"$tmp/$label-$page.out" 2>"$tmp/$label-$page.err" &
@@ -61,6 +71,16 @@ run() {
     fi
   fi
   "$window_shot" --close "$title"
+  if [ "$stays" -eq 1 ]; then
+    # Still running, as it does: it has not crashed if it takes the signal.
+    kill -0 "$pid" 2>/dev/null || {
+      cat "$tmp/$label-$page.err" >&2
+      fail "$label run of $page: the program ended when its window closed, which it does not"
+    }
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    return
+  fi
   waited=0
   while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 60 ]; do
     sleep 0.5

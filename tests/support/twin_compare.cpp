@@ -3,6 +3,12 @@
 // the places both name (each part's body, border and mark in each state).
 //
 //   twin_compare GTK2.png GTK2-points.txt GTK3.png GTK3-points.txt
+//   twin_compare --states PAGE.png PAGE-points.txt
+//
+// The second form looks at one page alone (the GTK 3 page drawn without
+// the theme's images, say): in every state, each indicator that is on must
+// show a mark where the same indicator off shows none (their mark points
+// apart by at least kStateApart); it prints one line a pair.
 //
 // A point is "NAME X Y", one pixel, or "NAME X Y W H", the ink of a label:
 // the pixel of the rectangle that differs most from its first pixel. Prints
@@ -97,9 +103,53 @@ const char* design_reason(const std::string& name) {
 
 }  // namespace
 
+// An indicator that is on, beside the same one off, in each state.
+constexpr int kStateApart = 40;
+struct OnOff {
+  const char* on;
+  const char* off;
+};
+constexpr OnOff kOnOff[] = {{"check_on", "check_off"},
+                            {"radio_on", "radio_off"},
+                            {"mark_square", "mark_none"},
+                            {"mark_tick", "mark_none"},
+                            {"page_on", "page_off"}};
+
+int compare_states(const char* shot, const char* points_path) {
+  RgbImage page;
+  std::vector<std::string> order;
+  std::map<std::string, Point> points;
+  if (!load_rgb_image("twin_compare", shot, &page) || !load_points(points_path, &order, &points)) return 2;
+  int pairs = 0, failed = 0;
+  for (const std::string& name : order) {
+    for (const OnOff& pair : kOnOff) {
+      const std::string prefix = std::string(pair.on) + ".";
+      if (name.rfind(prefix, 0) != 0 || name.size() < 5 || name.compare(name.size() - 5, 5, ".mark") != 0) continue;
+      const std::string other = std::string(pair.off) + name.substr(std::strlen(pair.on));
+      const auto found = points.find(other);
+      if (found == points.end()) continue;
+      const unsigned on = colour_at(page, points[name]), off = colour_at(page, found->second);
+      const int d = distance(on, off);
+      std::printf("%-28s #%06x  %-28s #%06x  %3d  %s\n", name.c_str(), on & 0xffffff, other.c_str(), off & 0xffffff, d,
+                  d >= kStateApart ? "shows its state" : "SHOWS NO STATE");
+      ++pairs;
+      if (d < kStateApart) ++failed;
+    }
+  }
+  std::printf("%d indicators on beside off: %d show no state\n", pairs, failed);
+  if (pairs == 0) {
+    std::fprintf(stderr, "twin_compare: %s names no indicator that is on\n", points_path);
+    return 2;
+  }
+  return failed == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--states") == 0) return compare_states(argv[2], argv[3]);
   if (argc != 5) {
-    std::fprintf(stderr, "usage: twin_compare GTK2.png GTK2-points.txt GTK3.png GTK3-points.txt\n");
+    std::fprintf(stderr,
+                 "usage: twin_compare GTK2.png GTK2-points.txt GTK3.png GTK3-points.txt\n"
+                 "       twin_compare --states PAGE.png PAGE-points.txt\n");
     return 2;
   }
   RgbImage gtk2, gtk3;

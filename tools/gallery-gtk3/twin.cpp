@@ -4,7 +4,8 @@
 // GTK+ 2 (twin-page-gtk2, themed by the engine), so that the two can be put
 // side by side.
 //
-//   gallery-gtk3                      a window to look at
+//   gallery-gtk3                      a window to look at (GTK_THEME=Adwaita:
+//                                     the same under GTK's default theme)
 //   gallery-gtk3 --shot FILE.png [--points FILE.txt]
 //                                     the page written to a PNG; with
 //                                     --points, the places where each part's
@@ -46,6 +47,17 @@ const char* state_name(State s) {
     case State::kActive: return "ACTIVE";
     case State::kSelected: return "SELECTED";
     case State::kInsensitive: return "INSENSITIVE";
+  }
+  return "?";
+}
+// The same, as the page's column heads say it.
+const char* state_words(State s) {
+  switch (s) {
+    case State::kNormal: return "Normal";
+    case State::kPrelight: return "Under the pointer";
+    case State::kActive: return "Pressed";
+    case State::kSelected: return "In a selected row";
+    case State::kInsensitive: return "Disabled";
   }
   return "?";
 }
@@ -421,17 +433,18 @@ void caption(const char* text, int x, int y) {
 }
 
 struct Look {
-  const char* name;
+  const char* name;   // of its sample points
+  const char* words;  // of its row on the page
   const char* marker;
   const char* style_class;
 };
 const Look kLooks[] = {
-    {"push", nullptr, nullptr},
-    {"round_grey", VERNISK_ROUND_GREY_BUTTON, VERNISK_CLASS_ROUND_GREY_BUTTON},
-    {"round_blue", VERNISK_ROUND_BLUE_BUTTON, VERNISK_CLASS_ROUND_BLUE_BUTTON},
-    {"tsr_green", VERNISK_TSR_GREEN_BUTTON, VERNISK_CLASS_TSR_GREEN_BUTTON},
-    {"tsr_grey", VERNISK_TSR_GREY_BUTTON, VERNISK_CLASS_TSR_GREY_BUTTON},
-    {"tsr_orange", VERNISK_TSR_ORANGE_BUTTON, VERNISK_CLASS_TSR_ORANGE_BUTTON},
+    {"push", "Push button", nullptr, nullptr},
+    {"round_grey", "Grey pill", VERNISK_ROUND_GREY_BUTTON, VERNISK_CLASS_ROUND_GREY_BUTTON},
+    {"round_blue", "Blue pill", VERNISK_ROUND_BLUE_BUTTON, VERNISK_CLASS_ROUND_BLUE_BUTTON},
+    {"tsr_green", "Green button", VERNISK_TSR_GREEN_BUTTON, VERNISK_CLASS_TSR_GREEN_BUTTON},
+    {"tsr_grey", "Grey button", VERNISK_TSR_GREY_BUTTON, VERNISK_CLASS_TSR_GREY_BUTTON},
+    {"tsr_orange", "Orange button", VERNISK_TSR_ORANGE_BUTTON, VERNISK_CLASS_TSR_ORANGE_BUTTON},
 };
 
 // A button's body (upper and lower half, away from the label), its border
@@ -449,10 +462,10 @@ void sample_button(GtkWidget* button, const std::string& name, bool rounded) {
 }
 
 int build_buttons(int y) {
-  for (int s = 0; s < 5; ++s) caption(state_name(kStates[s]), kLeft + s * kColumn, y);
+  for (int s = 0; s < 5; ++s) caption(state_words(kStates[s]), kLeft + s * kColumn, y);
   y += 22;
   for (const Look& look : kLooks) {
-    caption(look.name, 8, y + 5);
+    caption(look.words, 8, y + 5);
     for (int s = 0; s < 5; ++s) {
       GtkWidget* button = gtk_button_new_with_label("Button");
       if (look.marker != nullptr) mark(button, look.marker, look.style_class);
@@ -463,7 +476,7 @@ int build_buttons(int y) {
     }
     y += 36;
   }
-  caption("toggle, on", 8, y + 5);
+  caption("Toggle, on", 8, y + 5);
   for (int s = 0; s < 5; ++s) {
     GtkWidget* toggle = gtk_toggle_button_new_with_label("Toggle");
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(toggle), TRUE);
@@ -511,7 +524,7 @@ int build_indicators(int y) {
   const char* names[] = {"check_off", "check_on", "radio_off", "radio_on"};
   const Painted kinds[] = {Painted::kCheck, Painted::kCheck, Painted::kRadio, Painted::kRadio};
   const bool on[] = {false, true, false, true};
-  caption("check, radio", 8, y);
+  caption("Check, radio", 8, y);
   put_indicators(names, kinds, on, 4, kStates, 5, kColumn, y);
   y += 24;
   // The host's marks and page dots, in the states that have colours of their
@@ -521,11 +534,11 @@ int build_indicators(int y) {
                                   Painted::kPage};
   const bool marked_on[] = {true, false, false, false, true};
   const State marked_states[] = {State::kNormal, State::kPrelight, State::kInsensitive};
-  caption("3-state, page", 8, y);
+  caption("Marks, page dots", 8, y);
   put_indicators(marked_names, marked_kinds, marked_on, 5, marked_states, 3, kColumn * 5 / 3, y);
   y += 24;
   // Real check and radio buttons, to look at.
-  caption("real ones", 8, y);
+  caption("Real ones", 8, y);
   int x = kLeft;
   for (int i = 0; i < 4; ++i) {
     GtkWidget* button =
@@ -540,8 +553,9 @@ int build_indicators(int y) {
 int build_entries(int y) {
   const State states[] = {State::kNormal, State::kInsensitive};
   const char* kinds[] = {"entry", "spin", "combo"};
+  const char* words[] = {"Entry", "Spin button", "Combo box"};
   for (int k = 0; k < 3; ++k) {
-    caption(kinds[k], 8, y + 4);
+    caption(words[k], 8, y + 4);
     for (int s = 0; s < 2; ++s) {
       GtkWidget* widget;
       if (k == 0) {
@@ -574,8 +588,9 @@ int build_entries(int y) {
 int build_scrollbars(int y) {
   const Painted kinds[] = {Painted::kScrollbar, Painted::kThinScrollbar};
   const char* names[] = {"scrollbar", "thin_scrollbar"};
+  const char* words[] = {"Scrollbar", "Thin scrollbar"};
   for (int k = 0; k < 2; ++k) {
-    caption(names[k], 8, y);
+    caption(words[k], 8, y);
     for (int s = 0; s < 5; ++s)
       put_painted(std::string(names[k]) + "." + state_name(kStates[s]), {kinds[k], kStates[s], false}, kBarLength,
                   kBarThickness, kLeft + s * kColumn, y + 2);
@@ -585,7 +600,7 @@ int build_scrollbars(int y) {
 }
 
 int build_menus_tooltip_frame(int y, GtkWidget** frame_out) {
-  caption("menu", 8, y);
+  caption("Menu, tooltip", 8, y);
   GtkWidget* items = gtk_fixed_new();
   const char* texts[] = {"Open", "Save as", "Print", "Quit"};
   for (int i = 0; i < 4; ++i) gtk_fixed_put(GTK_FIXED(items), gtk_label_new(texts[i]), 34, 3 + i * 22 + 3);
@@ -610,6 +625,67 @@ int build_menus_tooltip_frame(int y, GtkWidget** frame_out) {
   return y + 104;
 }
 
+// A toolbar with a toggle tool button that is on and a tool button under
+// the pointer, a progress bar half full and a scale.
+GtkWidget* tool_toggle;
+GtkWidget* tool_lit;
+GtkWidget* progress;
+GtkWidget* scale;
+
+int build_bars(int y) {
+  caption("Toolbar, bars", 8, y + 6);
+  GtkWidget* toolbar = gtk_toolbar_new();
+  gtk_toolbar_set_style(GTK_TOOLBAR(toolbar), GTK_TOOLBAR_TEXT);
+  gtk_toolbar_set_show_arrow(GTK_TOOLBAR(toolbar), FALSE);
+  GtkToolItem* bold = gtk_toggle_tool_button_new();
+  gtk_tool_button_set_label(GTK_TOOL_BUTTON(bold), "Bold");
+  gtk_toggle_tool_button_set_active(GTK_TOGGLE_TOOL_BUTTON(bold), TRUE);
+  GtkToolItem* open = gtk_tool_button_new(nullptr, "Open");
+  gtk_toolbar_insert(GTK_TOOLBAR(toolbar), bold, -1);
+  gtk_toolbar_insert(GTK_TOOLBAR(toolbar), open, -1);
+  gtk_widget_set_size_request(toolbar, 2 * kColumn, -1);
+  put(toolbar, kLeft, y);
+  tool_toggle = gtk_bin_get_child(GTK_BIN(bold));
+  tool_lit = gtk_bin_get_child(GTK_BIN(open));
+  force(tool_lit, State::kPrelight);
+
+  progress = gtk_progress_bar_new();
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress), 0.5);
+  gtk_widget_set_size_request(progress, 160, 20);
+  put(progress, kLeft + 3 * kColumn - 20, y + 4);
+#if VERNISK_TWIN_GTK3
+  scale = gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, 0, 100, 1);
+#else
+  scale = gtk_hscale_new_with_range(0, 100, 1);
+#endif
+  gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
+  gtk_range_set_value(GTK_RANGE(scale), 40);
+  gtk_widget_set_size_request(scale, 160, -1);
+  put(scale, kLeft + 4 * kColumn + 40 + 20, y + 2);
+  return y + 40;
+}
+
+void sample_bars() {
+  for (GtkWidget* button : {tool_toggle, tool_lit}) {
+    const GtkAllocation a = allocation(button);
+    const std::string n = button == tool_toggle ? "tool_toggle_on" : "tool_button.PRELIGHT";
+    sample(button, n + ".body_upper", 4, a.height / 4);
+    sample(button, n + ".body_lower", 4, a.height * 3 / 4);
+    sample(button, n + ".border_top", a.width / 2, 0);
+  }
+  const GtkAllocation p = allocation(progress);
+  sample(progress, "progress.fill", p.width / 4, p.height / 2);
+  sample(progress, "progress.trough", p.width * 3 / 4, p.height / 2);
+  sample(progress, "progress.trough_border", p.width * 3 / 4, 0);
+  const GtkAllocation r = allocation(scale);
+  int start = 0, end = 0;
+  gtk_range_get_slider_range(GTK_RANGE(scale), &start, &end);
+  // The trough's body at its far end, and the slider's body beside its grip.
+  int trough_y = r.height / 2;
+  sample(scale, "scale.trough", r.width - 6, trough_y);
+  sample(scale, "scale.slider", start + 4, trough_y - 2);
+}
+
 GtkTreeModel* tree_store() {
   GtkTreeStore* store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
   const char* parents[] = {"Documents", "Pictures"};
@@ -631,7 +707,7 @@ GtkWidget* focused_view;
 GtkWidget* views[3];
 
 int build_trees(int y) {
-  const char* titles[] = {"tree, focused", "tree, unfocused", "cell lines"};
+  const char* titles[] = {"Tree, focused", "Tree, unfocused", "Cell lines"};
   for (int v = 0; v < 3; ++v) {
     caption(titles[v], kLeft + v * 200, y);
     GtkTreeModel* model = tree_store();
@@ -728,6 +804,8 @@ void sample_all(GtkWidget* frame) {
         break;
     }
   }
+
+  sample_bars();
 
   // The labelled frame's outline, on its left side and its bottom.
   const GtkAllocation f = allocation(frame);
@@ -937,13 +1015,16 @@ int main(int argc, char** argv) {
   y = build_scrollbars(y);
   GtkWidget* frame = nullptr;
   y = build_menus_tooltip_frame(y, &frame);
+  y = build_bars(y);
   y = build_trees(y);
   gtk_widget_set_size_request(page, kLeft + 5 * kColumn + 120, y);
   if (shot == nullptr) g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);
   gtk_window_move(GTK_WINDOW(window), 0, 0);
 #if VERNISK_TWIN_GTK3
-  if (!theme_in_use(window)) return 1;
+  // Another theme chosen by name (GTK's default, to put beside the twin)
+  // is drawn as it is.
+  if (std::strcmp(g_getenv("GTK_THEME"), "Vernisk") == 0 && !theme_in_use(window)) return 1;
 #endif
   // For the shot, the pointer rests on the page's empty top-left corner,
   // where it lights up nothing: on a display without a window manager the
