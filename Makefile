@@ -86,6 +86,13 @@ gtk3-assets: build
 	GTK_PATH=$(BUILD)/gtk-2.0 GTK2_RC_FILES=themes/Vernisk/gtk-2.0/gtkrc $(IN_XVFB) \
 	  $(BUILD)/tools/gallery-gtk3/make_gtk3_assets themes/Vernisk/gtk-3.0/assets
 
+# Repaint the Xfwm4 images and the Openbox masks of the window borders with
+# the engine, after a change of its push buttons.
+.PHONY: window-borders
+window-borders: build
+	GTK_PATH=$(BUILD)/gtk-2.0 GTK2_RC_FILES=themes/Vernisk/gtk-2.0/gtkrc $(IN_XVFB) \
+	  $(BUILD)/tools/window-borders/make_window_borders themes/Vernisk
+
 .PHONY: palette
 palette: deps
 	cmake --preset default $(RUN_CONFIGURE)

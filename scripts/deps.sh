@@ -28,19 +28,23 @@ fi
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
-# Debian packages; clang-format for the source format check; Xfwm4 (in a
-# D-Bus session of its own) as the window manager that tells GTK 3 which
-# window has the focus, for the GTK 3 parts test.
+# Debian packages; clang-format for the source format check; Xfwm4 and
+# Openbox to frame windows in the theme's borders, with the session bus
+# Xfwm4's settings need (Xfwm4, in a D-Bus session of its own, is also the
+# window manager that tells GTK 3 which window has the focus, for the GTK 3
+# parts test), xdotool to point at a title button and press it, and
+# ImageMagick for the screenshots.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
   libgtk-3-dev gtk-3-examples
-  xvfb xauth x11-utils xfwm4 dbus-daemon
+  xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp
   valgrind binutils python3
   dpkg-dev debhelper lintian
   clang-format
+  xfwm4 openbox dbus-daemon xdotool imagemagick
 "
 case "${1:-}" in
   "") ;;

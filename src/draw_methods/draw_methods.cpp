@@ -4,7 +4,11 @@
 // call with every argument unchanged to GtkStyle's stock method.
 #include "draw_methods/draw_methods.h"
 
+#include <cxxabi.h>
+
+#include <atomic>
 #include <cstdio>
+#include <exception>
 
 #include "draw_methods/details.h"
 #include "module/module.h"
@@ -25,10 +29,45 @@ bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, 
   return detail == nullptr;
 }
 
-// The part a draw call asks for, as every painter takes it.
+// The part a draw call asks for, exactly as it asks: the menus read a size
+// of -1 as their allocation's.
+Part part_as_asked(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y,
+                   gint width, gint height) {
+  return {window, widget, state, shadow, {x, y, width, height}};
+}
+
+// The drawable's size; 0 by 0 for what is none (a draw method that checks no
+// window passes what GTK passes).
+void drawable_size(GdkWindow* window, gint* width, gint* height) {
+  if (width != nullptr) *width = 0;
+  if (height != nullptr) *height = 0;
+  if (window != nullptr && GDK_IS_DRAWABLE(window)) gdk_drawable_get_size(window, width, height);
+}
+
+// The part a draw call asks for, as every painter takes it. A width or a
+// height of -1 is GTK's "all of the drawable", and stands for the
+// drawable's, as GtkStyle's own methods read it.
 Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width,
              gint height) {
-  return {window, widget, state, shadow, {x, y, width, height}};
+  if (width == -1 || height == -1)
+    drawable_size(window, width == -1 ? &width : nullptr, height == -1 ? &height : nullptr);
+  return part_as_asked(window, widget, state, shadow, x, y, width, height);
+}
+
+// Whether the part fills its drawable's size, wherever it lies.
+bool fills_drawable(const Part& part) {
+  gint width = 0, height = 0;
+  drawable_size(part.window, &width, &height);
+  return part.rect.width == width && part.rect.height == height;
+}
+
+// What of the drawable a call can show: its extent, within the call's area
+// when it has one (an empty rectangle when the two do not meet).
+Rect visible_extent(GdkWindow* window, const GdkRectangle* area) {
+  GdkRectangle extent{0, 0, 0, 0};
+  drawable_size(window, &extent.width, &extent.height);
+  if (area != nullptr && !gdk_rectangle_intersect(&extent, area, &extent)) return {0, 0, 0, 0};
+  return {extent.x, extent.y, extent.width, extent.height};
 }
 
 // First exact match of detail in a table of literals, or nullptr.
@@ -106,12 +145,13 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
     g_print("%s\n", detail);
     return;
   }
+  // The menus read a size of -1 as their allocation's.
   if (detail_is(detail, "menuitem")) {
-    paint_menu_item(part);
+    paint_menu_item(part_as_asked(window, widget, state_type, shadow_type, x, y, width, height));
     return;
   }
   if (detail_is(detail, "menu")) {
-    paint_menu(part);
+    paint_menu(part_as_asked(window, widget, state_type, shadow_type, x, y, width, height));
     return;
   }
   style_parent_class->draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -159,11 +199,12 @@ void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_
   // Tree views add words and a row-position suffix to these: where the cell
   // lies in its row.
   if (detail_has(detail, "cell_even") || detail_has(detail, "cell_odd")) {
-    paint_tree_row(part, {detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")});
+    paint_tree_row(part, {detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")},
+                   visible_extent(window, area));
     return;
   }
   if (detail_is(detail, "tooltip")) {
-    if (style != nullptr) paint_tooltip(part);
+    if (style != nullptr) paint_tooltip(part, fills_drawable(part));
     return;
   }
   if (detail_is(detail, "viewportbin")) return;
@@ -427,18 +468,42 @@ void theme_style_init_from_rc(GtkStyle* style, GtkRcStyle* rc_style) {
   style_parent_class->init_from_rc(style, rc_style);
 }
 
+// A draw call that failed is said once in the process, however often GTK
+// loads the module again (the mark is kept on GtkStyle's type, which
+// outlives it): a host that fails on every expose would otherwise flood its
+// log.
+void report_failed_call(const char* what) {
+  static std::atomic<bool> reported{false};
+  if (reported.exchange(true)) return;
+  const GQuark mark = g_quark_from_string("vernisk-failed-draw-call-reported");
+  if (g_type_get_qdata(GTK_TYPE_STYLE, mark) != nullptr) return;
+  g_type_set_qdata(GTK_TYPE_STYLE, mark, GINT_TO_POINTER(1));
+  g_log(nullptr, G_LOG_LEVEL_WARNING,
+        "vernisk: a draw call failed and was left unfinished (%s); later failures are not reported", what);
+}
+
 // The wall between GTK's C frames and the engine's C++. No exception that a
 // painter or the drawing layer could throw (a failed allocation, say) may
 // unwind through GTK, which cannot clean up behind it, so that the host
 // would abort: a draw call that fails ends there and draws nothing more.
+// The one unwinding that must go on is a thread's cancellation, which ends
+// the painting thread through every frame it has, GTK's and the host's.
 template <auto method>
 struct Walled;
 template <typename... Args, void (*method)(Args...)>
 struct Walled<method> {
-  static void call(Args... args) noexcept {
+  // The cancellation's unwinding carries no C++ object: the reference the
+  // handler binds for it is null by the C++ runtime's design, which the
+  // undefined-behaviour checker would take for a fault.
+  __attribute__((no_sanitize("null"))) static void call(Args... args) {
     try {
       method(args...);
+    } catch (abi::__forced_unwind&) {
+      throw;
+    } catch (const std::exception& failure) {
+      report_failed_call(failure.what());
     } catch (...) {
+      report_failed_call("an exception of an unknown type");
     }
   }
 };

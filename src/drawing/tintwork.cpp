@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/gdk_paint.h"
 #include "drawing/known_coverage.h"
 
 namespace {
@@ -178,8 +179,8 @@ TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
     gint x_offset = 0, y_offset = 0;
     gdk_window_get_internal_paint_info(GDK_WINDOW(drawable_), &real, &x_offset, &y_offset);
     if (real != nullptr && real != drawable_ && GDK_IS_PIXMAP(real)) {
-      region_ = gdk_drawable_get_clip_region(drawable_);
-      if (region_ != nullptr) {
+      clipping_ = gdk_paint::current_clip(GDK_WINDOW(drawable_), &clip_);
+      if (clipping_) {
         cr_ = gdk_cairo_create(real);
         // The pixmap's surface may carry GDK's offset for this window
         // already (it is shared with the expose); add what it lacks.
@@ -198,14 +199,13 @@ TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
 
 TwCairo::~TwCairo() {
   if (cr_ != nullptr) cairo_destroy(cr_);
-  if (region_ != nullptr) gdk_region_destroy(region_);
 }
 
 void TwCairo::Reach(const GdkRectangle* box) {
-  if (region_ == nullptr || cr_ == nullptr) return;  // the whole clip is set already, or none is needed
+  if (!clipping_ || cr_ == nullptr) return;  // the whole clip is set already, or none is needed
   GdkRectangle want;
   if (box == nullptr) {
-    gdk_region_get_clipbox(region_, &want);
+    want = GdkRectangle{G_MININT / 2, G_MININT / 2, G_MAXINT, G_MAXINT};
   } else if (reached_.width > 0 && reached_.height > 0) {
     if (box->x >= reached_.x && box->y >= reached_.y && box->x + box->width <= reached_.x + reached_.width &&
         box->y + box->height <= reached_.y + reached_.height)
@@ -217,22 +217,25 @@ void TwCairo::Reach(const GdkRectangle* box) {
   reached_ = want;
   // Setting a clip takes the current path: keep a path being built.
   cairo_path_t* pending = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
-  GdkRegion* clip = gdk_region_rectangle(&want);
-  gdk_region_intersect(clip, region_);
+  // The boxes of the expose's region are disjoint, and so are their parts
+  // within the box wanted.
   cairo_reset_clip(cr_);
   cairo_new_path(cr_);
-  gdk_cairo_region(cr_, clip);
+  for (long i = 0; i < clip_.count; ++i) {
+    const gdk_paint::Box& b = clip_.boxes[i];
+    const long long left = std::max<long long>(b.x1, want.x), top = std::max<long long>(b.y1, want.y);
+    const long long right = std::min<long long>(b.x2, static_cast<long long>(want.x) + want.width);
+    const long long bottom = std::min<long long>(b.y2, static_cast<long long>(want.y) + want.height);
+    if (left < right && top < bottom)
+      cairo_rectangle(cr_, double(left), double(top), double(right - left), double(bottom - top));
+  }
   cairo_clip(cr_);
-  gdk_region_destroy(clip);
   if (pending != nullptr) {
     cairo_append_path(cr_, pending);
     cairo_path_destroy(pending);
   }
-  if (box == nullptr) {
-    // The whole region is set: there is nothing more to reach.
-    gdk_region_destroy(region_);
-    region_ = nullptr;
-  }
+  // The whole region is set: there is nothing more to reach.
+  if (box == nullptr) clipping_ = false;
 }
 
 // ---------------------------------------------------------------- TwCairoPaths
@@ -563,8 +566,13 @@ void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1
     unsigned char mask[16 * (2 * known_coverage::kCircleRadii + 1)] = {};
     for (int row = 0; row < side; ++row) std::copy_n(coverage + row * side, side, mask + row * stride);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(mask, CAIRO_FORMAT_A8, side, side, stride);
+    // When memory runs out in the middle of the mask, cairo lets go of the
+    // surface once more than it took it (1.16 does), and would free it
+    // under the reference made here: held once more, it is let go of as
+    // often as it is still held afterwards.
+    cairo_surface_reference(surface);
     cairo_mask_surface(cr_, surface, cx - radius_px, cy - radius_px);
-    cairo_surface_destroy(surface);
+    for (unsigned held = cairo_surface_get_reference_count(surface); held > 0; --held) cairo_surface_destroy(surface);
     return;
   }
   cairo_new_path(cr_);
@@ -593,13 +601,17 @@ TwCairoFont::~TwCairoFont() {
 }
 
 void TwCairoFont::SetText(const char* text, const char* font) {
+  PangoFontDescription* desc = font != nullptr ? pango_font_description_from_string(font) : nullptr;
+  SetText(text, desc);
+  if (desc != nullptr) pango_font_description_free(desc);
+}
+
+void TwCairoFont::SetText(const char* text, const PangoFontDescription* font) {
   if (layout_ != nullptr) g_object_unref(layout_);
   layout_ = nullptr;
   if (text == nullptr || font == nullptr || cr_ == nullptr) return;
   layout_ = pango_cairo_create_layout(cr_);
-  PangoFontDescription* desc = pango_font_description_from_string(font);
-  pango_layout_set_font_description(layout_, desc);
-  pango_font_description_free(desc);
+  pango_layout_set_font_description(layout_, font);
   pango_layout_set_single_paragraph_mode(layout_, TRUE);
   pango_layout_set_text(layout_, text, -1);
 }

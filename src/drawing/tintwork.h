@@ -38,6 +38,8 @@
 
 #include <initializer_list>
 
+#include "drawing/gdk_paint.h"
+
 // An opaque colour, 0-255 per channel. A default Rgb is black.
 struct Rgb {
   int red = 0;
@@ -89,7 +91,10 @@ class TwCairo {
  private:
   GdkDrawable* drawable_;
   cairo_t* cr_ = nullptr;
-  GdkRegion* region_ = nullptr;       // the clip still to reach, in window pixels
+  // The expose's clip still to reach, in window pixels, where clipping_:
+  // the boxes of the region GDK keeps for the expose, read in place.
+  bool clipping_ = false;
+  gdk_paint::Clip clip_;
   GdkRectangle reached_{0, 0, 0, 0};  // the part of it set on cr_ so far
 };
 
@@ -210,6 +215,9 @@ class TwCairoFont : public TwCairoPaths {
   // the context draws it, one paragraph. Without a context to draw on there
   // is nothing to lay out: the size is 0 by 0 and drawing does nothing.
   void SetText(const char* text, const char* font);
+  // The same in a font description the caller made (the layout keeps a copy
+  // of it): a face made from a family and a size is not parsed on every draw.
+  void SetText(const char* text, const PangoFontDescription* font);
   // Holds a reference to a laid-out layout, drawn as it stands.
   void SetLayout(PangoLayout* layout);
   // The held layout's logical size in pixels; 0 by 0 without one.

@@ -217,8 +217,12 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
   TwCairo context(part.window);
   auto font = make_shape<TwCairoFont>(context, colour);
 
+  // The catalogue's family (the catalogue keeps the text) at a pixel size
+  // that follows the label's height: made, not parsed, on every draw.
   const int size = static_cast<int>(label->allocation.height * 0.7);
-  const HeldString description(g_strdup_printf("%s %dpx", dgettext(kCatalogue, kPillFamily), size));
+  const Held<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+  pango_font_description_set_family_static(description.get(), dgettext(kCatalogue, kPillFamily));
+  if (size >= 0) pango_font_description_set_absolute_size(description.get(), size * double(PANGO_SCALE));
 
   // Measured and drawn from the one layout the text object makes.
   font.SetText(text, description.get());

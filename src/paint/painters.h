@@ -109,14 +109,21 @@ void paint_toggle_arrow(const Part& part, GtkArrowType arrow_type);
 struct RowEnds {
   bool start, middle, end;
 };
-void paint_tree_row(const Part& part, RowEnds ends);
+// visible: the part of the drawable the call can show (its extent, within
+// the call's area when it has one). The tree lines are drawn only there: a
+// cell of any height costs what its visible part costs.
+void paint_tree_row(const Part& part, RowEnds ends, const Rect& visible);
 
 // ---- Tooltip (paint/tooltip.cpp)
 // The tooltip window's shape at this size, from its origin: the rectangle
 // less its corner pixels, within what X can shape. gdk_region_destroy the
 // result. NULL when the size is under 4 pixels either way.
 GdkRegion* build_tooltip_shape(gint width, gint height);
-void paint_tooltip(const Part& part);
+// whole_window: the call paints its window whole (the rectangle has the
+// window's size, wherever it lies), as GTK paints a tooltip's window. Only
+// then is the window given the tooltip's shape and inner spacing: a host's
+// own tooltip-like box inside a larger window leaves that window alone.
+void paint_tooltip(const Part& part, bool whole_window);
 
 // ---- Focus (paint/focus.cpp)
 void paint_focus_ring(const Part& part);

@@ -2,8 +2,9 @@
 // The look's colours, each written once under its name. The painters' tables
 // take their rows from here, and tools/palette writes the same colours out
 // for what GTK draws itself: the @define-color names of the GTK 3 twin
-// (themes/Vernisk/gtk-3.0/palette.css) and the colour lines of the gtkrc.
-// After a change here, "make palette" rewrites both.
+// (themes/Vernisk/gtk-3.0/palette.css), the colour lines of the gtkrc and
+// those of the window borders' themerc files. After a change here, "make
+// palette" rewrites them (and "make window-borders" the border images).
 //
 // The list is one macro, so that the engine and the generator read the same
 // entries. Each entry is one of

@@ -6,6 +6,8 @@
 // the row: each cell learns where it lies in its row from its draw call
 // (RowEnds), and the middle and end cells reach 2 pixels to the left so that
 // neighbouring highlights overlap and join without a seam.
+#include <algorithm>
+
 #include "paint/kit.h"
 
 namespace {
@@ -35,6 +37,29 @@ constexpr int kTreeLineOffset = 33;
 constexpr int kTickStart = 34;
 constexpr int kTickEnd = 38;
 constexpr char kTreeLineDash[] = {1, 2, 0};
+constexpr Coord kTreeLineDashPeriod = 3;
+
+// The part of the vertical tree line from `from` down to `to` that can be
+// seen between rows seen_top and seen_bottom (exclusive); false when none
+// can. Each dot of the line is a pixel whose round caps reach one pixel
+// either side of it, and the dots repeat every period from `from`; so the
+// line may start at any dot above what is seen, and end one pixel past any
+// dot below it, and the pixels seen stay the same (outside them, fewer are
+// drawn). A cell as high as the int range then costs what its visible
+// pixels cost.
+bool visible_span(Coord from, Coord to, Coord seen_top, Coord seen_bottom, Coord* start, Coord* end) {
+  *start = from;
+  *end = to;
+  if (to <= from) return true;  // no line to trim: drawn as it stands
+  if (seen_bottom <= seen_top || seen_bottom < from || seen_top > to) return false;
+  const Coord period = kTreeLineDashPeriod;
+  // The last dot at or above seen_top - 1, and the first at or below
+  // seen_bottom, the dots nearest to what is seen.
+  if (seen_top - 1 > from) *start = from + (seen_top - 1 - from) / period * period;
+  const Coord last_dot = from + (std::max<Coord>(seen_bottom - from, 0) + period - 1) / period * period;
+  if (last_dot + 1 < to) *end = last_dot + 1;
+  return true;
+}
 
 // Where the cell lies in its row, and the outline that follows from it.
 struct RowPosition {
@@ -111,7 +136,7 @@ bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
 
 }  // namespace
 
-void paint_tree_row(const Part& part, RowEnds ends) {
+void paint_tree_row(const Part& part, RowEnds ends, const Rect& visible) {
   const auto [x, y, width, height] = part.rect;
   GtkWidget* widget = part.widget;
   const bool selected = part.state == GTK_STATE_SELECTED;
@@ -141,7 +166,9 @@ void paint_tree_row(const Part& part, RowEnds ends) {
     auto lines = make_shape<TwDrawLine>(cr, kTreeLine);
     const Coord half = height / 2;
     lines.SetPathDash(kTreeLineDash);
-    lines.DrawLine(p.x + kTreeLineOffset, y, p.x + kTreeLineOffset, y + height, CAIRO_LINE_CAP_ROUND);
+    Coord start = 0, end = 0;
+    if (visible_span(y, y + height, visible.y, visible.y + visible.height, &start, &end))
+      lines.DrawLine(p.x + kTreeLineOffset, start, p.x + kTreeLineOffset, end, CAIRO_LINE_CAP_ROUND);
     lines.DrawLine(p.x + kTickStart, y + half, p.x + kTickEnd, y + half, CAIRO_LINE_CAP_ROUND);
   }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dispatch_test.h"
@@ -47,14 +48,14 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
       {"viewportbin", GTK_STATE_NORMAL, ""},
       {"entry_bg", GTK_STATE_INSENSITIVE, "paint_entry_background(win,4,7,8,90,30)"},
       {"entry_bg", GTK_STATE_SELECTED, "paint_entry_background(win,3,7,8,90,30)"},
-      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30)"},
+      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30,seen 1,2,3,4)"},
       // The row-position suffixes reach the painter as the cell's place in
       // its row; a cell may be at both ends.
-      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30)"},
-      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30)"},
-      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30)"},
-      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30)"},
-      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30)"},
+      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30,seen 1,2,3,4)"},
+      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30,seen 1,2,3,4)"},
       {"tooltip", GTK_STATE_NORMAL, "paint_tooltip(win,view,7,8,90,30)"},
       // Exact details: case and trailing spaces count.
       {"Tooltip", GTK_STATE_NORMAL, stock_flat("view", "Tooltip", 0)},
@@ -66,6 +67,24 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
   for (const Case& c : cases) {
     flat_box(view, c.detail, c.state);
     EXPECT_EQ(take_trace(), c.expected.empty() ? Lines{} : Lines{c.expected}) << c.detail;
+  }
+
+  // A tooltip paints its window whole when the rectangle has the window's
+  // size, wherever it lies (GTK's own calls give -1 or the allocation's).
+  gint width = 0, height = 0;
+  gdk_drawable_get_size(window, &width, &height);
+  for (auto [x, y, w, h, whole] : {std::tuple{0, 0, -1, -1, true},
+                                   {0, 0, width, height, true},
+                                   {-1, -1, width, height, true},
+                                   {0, 0, width, -1, true},
+                                   {0, 0, width - 1, -1, false},
+                                   {0, 0, width, height + 1, false},
+                                   {100, 100, 80, 20, false}}) {
+    k()->draw_flat_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, view, "tooltip", x, y, w, h);
+    EXPECT_EQ(take_trace(),
+              Lines{fmt("paint_tooltip(win,view,%d,%d,%d,%d", x, y, w == -1 ? width : w, h == -1 ? height : h) +
+                    (whole ? ",whole window)" : ")")})
+        << x << "," << y << " " << w << "x" << h;
   }
 
   // Without a style a tooltip is left alone, and nothing else reads it.

@@ -186,6 +186,47 @@ TEST_F(FrameFixture, EveryMethodChecksItsArgumentsThenFallsBackUnchanged) {
   }
 }
 
+// GTK's "all of the drawable": a width or height of -1 reaches the painters
+// as the drawable's, alone or both, as GtkStyle's own methods read it; the
+// menus take their allocation's instead, and the stock drawing gets the
+// call as it came.
+TEST_F(FrameFixture, SizesOfMinusOneAreTheDrawablesWhereThePartIsBuilt) {
+  StockSpy spy;
+  gint width = 0, height = 0;
+  gdk_drawable_get_size(window, &width, &height);
+  GdkPixmap* pixmap = new_pixmap(toplevel, 70, 50);
+  name_pointer(pixmap, "pixmap");
+  GtkWidget* menu = own(gtk_menu_new(), "menu");
+  GtkWidget* entry = own(gtk_entry_new(), "entry");
+  const struct { gint width, height; } sizes[] = {{-1, -1}, {-1, 40}, {30, -1}, {30, 40}, {-2, -1}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt("%d by %d", size.width, size.height));
+    const std::string asked = fmt("%d,%d", size.width, size.height);
+    const std::string seen =
+        fmt("%d,%d", size.width == -1 ? width : size.width, size.height == -1 ? height : size.height);
+    k()->draw_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "spinbutton", 3, 4, size.width,
+                  size.height);
+    k()->draw_shadow(style, window, GTK_STATE_NORMAL, GTK_SHADOW_IN, &area, entry, "entry", 3, 4, size.width,
+                     size.height);
+    k()->draw_check(style, window, GTK_STATE_NORMAL, GTK_SHADOW_IN, &area, widget, "checkbutton", 3, 4, size.width,
+                    size.height);
+    k()->draw_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, menu, "menu", 3, 4, size.width, size.height);
+    k()->draw_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, widget, "xyzzy", 3, 4, size.width,
+                  size.height);
+    EXPECT_EQ(take_trace(), (std::vector<std::string>{
+                                "paint_spin_button_frame(win,3,4," + seen + ")",
+                                "paint_entry_frame(entry,win,0,3,4," + seen + ")",
+                                "paint_check_box(widget,win,0,1,3,4," + seen + ")",
+                                "paint_menu(menu,win,3,4," + asked + ")",
+                                "stock_draw_box(style,win,0,2,area,widget,\"xyzzy\",3,4," + asked + ")",
+                            }));
+  }
+  // On a pixmap, its size.
+  k()->draw_flat_box(style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_NONE, &area, entry, "entry_bg", 0, 0, -1, -1);
+  EXPECT_EQ(take_trace(), std::vector<std::string>{"paint_entry_background(pixmap,0,0,0,70,50)"});
+  g_object_unref(pixmap);
+}
+
 TEST_F(FrameFixture, MarkersAreObjectDataNotWidgetNames) {
   StockSpy spy;
   gtk_widget_set_name(widget, VERNISK_ROUND_GREY_BUTTON);

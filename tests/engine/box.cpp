@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtk_test.h"
@@ -199,6 +200,90 @@ TEST_F(RealBoxes, OddSizesAndWidgetsDrawQuietly) {
   EXPECT_TRUE(log.messages().empty()) << log.messages().front();
   g_object_unref(pixmap);
   g_object_unref(loose);
+}
+
+// GTK's "all of the drawable": a part asked for at a width or a height of
+// -1 (or both) is painted as the same part asked for at the drawable's size,
+// as GtkStyle's own drawing reads it; a chat client paints its tooltip so on
+// every expose.
+TEST_F(RealBoxes, SizesOfMinusOneArePaintedAtTheDrawablesSize) {
+  GtkWidget* green = put(gtk_button_new_with_label("Green"), 10, 10, 80, 25);
+  GtkWidget* orange = put(gtk_button_new_with_label("Orange"), 100, 10, 80, 25);
+  vernisk_button_set_look(green, VERNISK_LOOK_GREEN);
+  vernisk_button_set_look(orange, VERNISK_LOOK_ORANGE);
+  GtkWidget* combo = put(gtk_combo_box_new_text(), 10, 40, 120, 28);
+  GtkWidget* combo_entry = put(gtk_combo_box_entry_new_text(), 140, 40, 120, 28);
+  GtkWidget* spin = put(gtk_spin_button_new_with_range(0, 10, 1), 10, 80, 80, -1);
+  GtkWidget* bar = put(gtk_vscrollbar_new(nullptr), 280, 10, 15, 200);
+  GtkWidget* entry = put(gtk_entry_new(), 100, 80, 100, -1);
+  GtkWidget* check = put(gtk_check_button_new_with_label("Check"), 10, 120, -1, -1);
+  GtkWidget* view = put(new_tree_view(GTK_TREE_MODEL(gtk_list_store_new(1, G_TYPE_STRING))), 10, 150, 200, 60);
+  // The tooltip's widget is no container here, whose spacing would change.
+  GtkWidget* tip = put(gtk_label_new("tip"), 200, 120, -1, -1);
+  show();
+  GtkWidget* combo_button = nullptr;
+  gtk_container_forall(
+      GTK_CONTAINER(combo),
+      [](GtkWidget* child, gpointer found) {
+        if (GTK_IS_TOGGLE_BUTTON(child)) *static_cast<GtkWidget**>(found) = child;
+      },
+      &combo_button);
+  ASSERT_NE(combo_button, nullptr);
+  GtkWidget* combo_child = gtk_bin_get_child(GTK_BIN(combo_entry));
+
+  using Paint = void (*)(GtkWidget*, GdkPixmap*, const char*, GtkStateType, gint, gint);
+  const Paint box = [](GtkWidget* w, GdkPixmap* p, const char* d, GtkStateType s, gint width, gint height) {
+    gtk_paint_box(w->style, p, s, GTK_SHADOW_OUT, nullptr, w, d, 0, 0, width, height);
+  };
+  const Paint flat_box = [](GtkWidget* w, GdkPixmap* p, const char* d, GtkStateType s, gint width, gint height) {
+    gtk_paint_flat_box(w->style, p, s, GTK_SHADOW_NONE, nullptr, w, d, 0, 0, width, height);
+  };
+  const Paint shadow = [](GtkWidget* w, GdkPixmap* p, const char* d, GtkStateType s, gint width, gint height) {
+    gtk_paint_shadow(w->style, p, s, GTK_SHADOW_IN, nullptr, w, d, 0, 0, width, height);
+  };
+  const Paint check_mark = [](GtkWidget* w, GdkPixmap* p, const char* d, GtkStateType s, gint width, gint height) {
+    gtk_paint_check(w->style, p, s, GTK_SHADOW_IN, nullptr, w, d, 0, 0, width, height);
+  };
+  const struct {
+    const char* part;
+    GtkWidget* widget;
+    const char* detail;
+    GtkStateType state;
+    Paint paint;
+  } parts[] = {
+      {"green button", green, "button", GTK_STATE_NORMAL, box},
+      {"orange button", orange, "button", GTK_STATE_PRELIGHT, box},
+      {"combo button", combo_button, "button", GTK_STATE_NORMAL, box},
+      {"spin frame", spin, "spinbutton", GTK_STATE_NORMAL, box},
+      {"spin stepper up", spin, "spinbutton_up", GTK_STATE_PRELIGHT, box},
+      {"spin stepper down", spin, "spinbutton_down", GTK_STATE_NORMAL, box},
+      {"scrollbar slider", bar, "slider", GTK_STATE_NORMAL, box},
+      {"scrollbar stepper", bar, "vscrollbar", GTK_STATE_PRELIGHT, box},
+      {"scrollbar trough", bar, "trough", GTK_STATE_ACTIVE, box},
+      {"entry background", entry, "entry_bg", GTK_STATE_INSENSITIVE, flat_box},
+      {"selected tree row", view, "cell_even", GTK_STATE_SELECTED, flat_box},
+      {"tooltip", tip, "tooltip", GTK_STATE_NORMAL, flat_box},
+      {"check box", check, "checkbutton", GTK_STATE_ACTIVE, check_mark},
+      {"entry frame", entry, "entry", GTK_STATE_NORMAL, shadow},
+      {"combo frame", combo_child, "frame", GTK_STATE_NORMAL, shadow},
+  };
+  constexpr int kWidth = 90, kHeight = 40;
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.part);
+    GdkPixmap* sized = new_pixmap(toplevel, kWidth, kHeight);
+    part.paint(part.widget, sized, part.detail, part.state, kWidth, kHeight);
+    const std::vector<unsigned> expected = pixels_in(sized, 0, 0, kWidth, kHeight);
+    int painted = 0;
+    for (unsigned pixel : expected) painted += pixel != kBackground;
+    EXPECT_GT(painted, 0) << "nothing painted at the pixmap's size";
+    for (auto [width, height] : {std::pair{-1, -1}, {-1, kHeight}, {kWidth, -1}}) {
+      GdkPixmap* whole = new_pixmap(toplevel, kWidth, kHeight);
+      part.paint(part.widget, whole, part.detail, part.state, width, height);
+      EXPECT_EQ(pixels_in(whole, 0, 0, kWidth, kHeight), expected) << width << " by " << height;
+      g_object_unref(whole);
+    }
+    g_object_unref(sized);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ css=themes/Vernisk/gtk-3.0/palette.css
 mkdir -p "$work/themes/Vernisk/gtk-2.0" "$work/themes/Vernisk/gtk-3.0"
 cp "$source/$rc" "$work/$rc"
 cp "$source/$css" "$work/$css"
+# The window borders' themerc files, which it writes too.
+for themerc in xfwm4/themerc openbox-3/themerc; do
+  mkdir -p "$work/themes/Vernisk/${themerc%/*}"
+  cp "$source/themes/Vernisk/$themerc" "$work/themes/Vernisk/$themerc"
+done
 "$tool" --check "$work" || fail "the source tree's own files do not pass the check"
 
 sed -i 's/^\(@define-color window_bg \).*/\1rgb(1, 2, 3);/' "$work/$css"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
@@ -157,6 +159,76 @@ TEST_F(RealRows, DashedTreeLinesMarkEveryCellOfChildRowsOnly) {
     }
   }
   if (HasFailure()) save("dashes");
+}
+
+// A cell's tree lines are drawn only where the call can show them: on a
+// drawable that ends inside the cell, or with an area that covers a band of
+// it, the pixels seen are those of the whole line drawn where all of it
+// shows, and nothing is drawn beyond them.
+TEST_F(RealRows, TreeLinesCutToWhatIsSeenKeepTheirPixels) {
+  // Rows 1500 pixels high, so that a child row's cell lies wholly on a
+  // pixmap and the cut falls inside it.
+  GList* columns = gtk_tree_view_get_columns(GTK_TREE_VIEW(tree));
+  for (GList* column = columns; column != nullptr; column = column->next) {
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column->data));
+    for (GList* cell = cells; cell != nullptr; cell = cell->next)
+      gtk_cell_renderer_set_fixed_size(GTK_CELL_RENDERER(cell->data), -1, 1500);
+    g_list_free(cells);
+  }
+  g_list_free(columns);
+  // Rows are measured again when the model is set again.
+  GtkTreeModel* model = GTK_TREE_MODEL(g_object_ref(gtk_tree_view_get_model(GTK_TREE_VIEW(tree))));
+  gtk_tree_view_set_model(GTK_TREE_VIEW(tree), nullptr);
+  gtk_tree_view_set_model(GTK_TREE_VIEW(tree), model);
+  g_object_unref(model);
+  gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
+  run_pending_events();
+  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
+  GtkTreePath* path = gtk_tree_path_new_from_string("0:0");
+  GdkRectangle child;
+  gtk_tree_view_get_background_area(GTK_TREE_VIEW(tree), path, gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0),
+                                    &child);
+  gtk_tree_path_free(path);
+  ASSERT_GE(child.height, 1500);
+  const int width = 120, height = child.y + child.height + 20;
+  auto paint = [&](int pixmap_height, GdkRectangle* area) {
+    GdkPixmap* pixmap = new_pixmap(toplevel, width, pixmap_height, 0xffffff);
+    gtk_paint_flat_box(tree->style, pixmap, GTK_STATE_NORMAL, GTK_SHADOW_NONE, area, tree, "cell_even_start", 0,
+                       child.y, child.width, child.height);
+    std::vector<unsigned> pixels = pixels_in(pixmap, 0, 0, width, pixmap_height);
+    g_object_unref(pixmap);
+    return pixels;
+  };
+  const std::vector<unsigned> whole = paint(height, nullptr);
+  int dots = 0;
+  for (int y = child.y; y < child.y + child.height; ++y) dots += whole[y * width + 33] == 0x000000u;
+  ASSERT_GE(dots, child.height / 3 - 1) << "the whole line is drawn, a dot every 3 pixels";
+
+  // A pixmap that ends 800 pixels into the cell.
+  const int short_height = child.y + 800;
+  EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + short_height * width, paint(short_height, nullptr).begin()));
+  // An area across the middle of the cell, and one at its very end.
+  for (GdkRectangle band :
+       {GdkRectangle{0, child.y + 700, width, 40}, GdkRectangle{0, child.y + child.height - 5, width, 25}}) {
+    SCOPED_TRACE(band.y);
+    const std::vector<unsigned> seen = paint(height, &band);
+    // Outside the area the cut line leaves a few of its own pixels at most;
+    // the tick at half height is drawn as it always is (where it crosses
+    // the line, without the line).
+    const int tick_row = child.y + child.height / 2;
+    int differ = 0, drawn_outside = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool inside = y >= band.y && y < band.y + band.height;
+        const unsigned pixel = seen[y * width + x];
+        if (inside) differ += pixel != whole[y * width + x];
+        if (inside || y == tick_row || pixel == 0xffffffu) continue;
+        ++drawn_outside;
+        EXPECT_EQ(pixel, whole[y * width + x]) << x << "," << y;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_LE(drawn_outside, 8);
+  }
 }
 
 TEST_F(RealRows, ListStoreSelectionIsFlatAndCellLinesRunUnderEveryRow) {
@@ -358,34 +430,86 @@ TEST_F(RealTooltip, WindowIsCutAtItsFourCornerPixelsAndPaintedWithTheGradient) {
 }
 
 // A host that asks for the tooltip's background at a size beyond X's 16-bit
-// coordinates (or near the int range) gets the part of the shape X can hold:
-// no X error, which GDK would make fatal, and no memory that grows with the
-// size.
-TEST_F(RealTooltip, HugeSizesAreShapedWithinTheReachOfXAtNoCost) {
+// coordinates (or near the int range) paints a box larger than the window:
+// the window keeps its shape, with no X error, which GDK would make fatal,
+// and no memory that grows with the size. (The shape of such sizes, within
+// what X can hold, is the painters' test's.)
+TEST_F(RealTooltip, HugeSizesLeaveTheShapeAloneAtNoCost) {
   GtkWidget* tip = show_tooltip();
   ASSERT_NE(tip, nullptr);
+  const std::vector<std::vector<int>> shape = shape_rectangles(tip);
+  ASSERT_EQ(shape.size(), 3u);
   struct rusage before {};
   getrusage(RUSAGE_SELF, &before);
-  const struct {
-    gint width, height;
-    std::vector<std::vector<int>> rects;
-  } cases[] = {
-      {30, 40000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {30, 100000000, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {30, G_MAXINT, {{1, 0, 28, 1}, {0, 1, 30, 32766}}},
-      {G_MAXINT, G_MAXINT, {{1, 0, 32766, 1}, {0, 1, 32767, 32766}}},
-  };
-  for (const auto& c : cases) {
+  for (auto [width, height] :
+       {std::pair{30, 40000}, {30, 100000000}, {30, G_MAXINT}, {G_MAXINT, 30}, {G_MAXINT, G_MAXINT}}) {
     gdk_error_trap_push();
-    gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0,
-                       c.width, c.height);
+    gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0, width,
+                       height);
     gdk_flush();
-    EXPECT_EQ(gdk_error_trap_pop(), 0) << c.width << "x" << c.height;
-    EXPECT_EQ(shape_rectangles(tip), c.rects) << c.width << "x" << c.height;
+    EXPECT_EQ(gdk_error_trap_pop(), 0) << width << "x" << height;
+    EXPECT_EQ(shape_rectangles(tip), shape) << width << "x" << height;
   }
   struct rusage after {};
   getrusage(RUSAGE_SELF, &after);
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB of peak resident growth";
+}
+
+// The pixels of the window's rectangle less its four corners that are not
+// colour.
+int painted_pixels(GtkWidget* window, unsigned colour) {
+  const int w = window->allocation.width, h = window->allocation.height;
+  const std::vector<unsigned> pixels = pixels_in(window->window, 0, 0, w, h);
+  int painted = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (((x != 0 && x != w - 1) || (y != 0 && y != h - 1)) && pixels[y * w + x] != colour) ++painted;
+  return painted;
+}
+
+// GTK's "all of the drawable": a tooltip window painted at -1 by -1, as a
+// chat client paints its own on every expose, is painted whole, shaped and
+// spaced as GTK's own.
+TEST_F(RealTooltip, WindowPaintedAtMinusOneIsPaintedWholeShapedAndSpaced) {
+  GtkWidget* tip = show_tooltip();
+  ASSERT_NE(tip, nullptr);
+  const int w = tip->allocation.width, h = tip->allocation.height;
+  gtk_container_set_border_width(GTK_CONTAINER(tip), 0);
+  gdk_window_shape_combine_region(tip->window, nullptr, 0, 0);
+  fill_drawable(tip->window, 0xff00ff);
+  gtk_paint_flat_box(tip->style, tip->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, tip, "tooltip", 0, 0, -1, -1);
+  gdk_flush();
+  const int painted = painted_pixels(tip, 0xff00ff);
+  std::printf("[ figures  ] tooltip painted at -1 by -1: %d of %d pixels\n", painted, w * h - 4);
+  EXPECT_EQ(painted, w * h - 4);
+  EXPECT_LE(channel_distance(pixel_at(tip->window, w / 2, h - 2), rgb(229, 229, 240)), 4);
+  EXPECT_EQ(shape_pixels(tip).size(), size_t(w * h - 4));
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 4u);
+}
+
+// A host that paints a tooltip-like box of its own inside an ordinary window
+// gets the box, and the window keeps its shape and its widget its spacing.
+TEST(OrdinaryWindow, TooltipBoxInsideItLeavesItsShapeAndSpacingAlone) {
+  GtkWidget* window = new_window(300, 200);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(window->style), "ThemeStyle");
+  ASSERT_EQ(gtk_container_get_border_width(GTK_CONTAINER(window)), 0u);
+  fill_drawable(window->window, 0xff00ff);
+  gtk_paint_flat_box(window->style, window->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, nullptr, window, "tooltip", 100,
+                     100, 80, 20);
+  gdk_flush();
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(window)), 0u);
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(GDK_WINDOW_XDISPLAY(window->window), GDK_WINDOW_XID(window->window),
+                                          ShapeBounding, &count, &ordering);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ((std::vector<int>{rects[0].x, rects[0].y, rects[0].width, rects[0].height}),
+            (std::vector<int>{0, 0, 300, 200}));
+  XFree(rects);
+  // The box is painted where it was asked for, and nothing round it.
+  EXPECT_LE(channel_distance(pixel_at(window->window, 140, 118), rgb(229, 229, 240)), 6);
+  EXPECT_EQ(pixel_at(window->window, 50, 50), 0xff00ffu);
+  EXPECT_EQ(pixel_at(window->window, 140, 125), 0xff00ffu);
+  gtk_widget_destroy(window);
 }
 
 }  // namespace

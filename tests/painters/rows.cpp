@@ -96,8 +96,9 @@ struct RowFixture : ::testing::Test {
             strstr(detail, "_end") != nullptr};
   }
 
-  Lines paint(GtkWidget* view, GtkStateType state, const char* detail, const GdkRectangle& r) {
-    paint_tree_row(part_at(toplevel->window, view, state, {r.x, r.y, r.width, r.height}), row_ends(detail));
+  Lines paint(GtkWidget* view, GtkStateType state, const char* detail, const GdkRectangle& r,
+              const Rect& visible = {0, 0, G_MAXINT, G_MAXINT}) {
+    paint_tree_row(part_at(toplevel->window, view, state, {r.x, r.y, r.width, r.height}), row_ends(detail), visible);
     return take_trace();
   }
 
@@ -262,6 +263,59 @@ TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
   EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, 250, child.width, child.height}), kNothing);
   g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
   EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", child), kNothing);
+}
+
+// The vertical tree line is drawn only where the call can show it, from the
+// last dot above what is seen to one pixel past the first dot below it: the
+// dots keep their places, so the pixels seen are the same, and a cell of
+// any height costs what a cell of the visible height costs.
+TEST_F(RowFixture, TreeLinesAreDrawnOnlyWhereTheyCanBeSeen) {
+  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
+  const GdkRectangle child = cell(tree, "0:0", 0);
+  const int x = child.x + 33;
+  const int middle = child.y + child.height / 2;
+  const struct {
+    int height;
+    Rect visible;
+    const char* line;  // the vertical line, "" for none
+  } cases[] = {
+      // Wholly seen: drawn as it stands.
+      {child.height, {0, 0, 400, 300}, "DrawLine(%d,%d,%d,%d,ROUND)"},
+      // Ten million pixels high about the child row (and as high as the int
+      // range), the window's 300 rows or a band of 50 of them seen: trimmed
+      // (nullptr), as computed below.
+      {10000000, {0, 0, 400, 300}, nullptr},
+      {10000000, {0, 100, 400, 50}, nullptr},
+      {G_MAXINT, {0, 0, 400, 300}, nullptr},
+      // Nothing of it seen: no vertical line, only the tick.
+      {child.height, {0, 200, 400, 50}, ""},
+      {child.height, {0, 0, 0, 0}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt("height %d, seen from %lld, %lld high", c.height, c.visible.y, c.visible.height));
+    const int y = middle - c.height / 2;
+    const long long from = y;
+    const Lines lines =
+        paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, y, child.width, c.height}, c.visible);
+    const int tick = y + c.height / 2;
+    Lines expected = {"TwDrawLine(1,0,0,0,1,-)", "SetPathDash(1/2)"};
+    if (c.line == nullptr) {
+      // The first dot at or above the first row seen less one, and one pixel
+      // past the first dot at or below the row after the last one seen.
+      const long long top = c.visible.y - 1, bottom = c.visible.y + c.visible.height;
+      const long long start = from + (top - from) / 3 * 3;
+      const long long end = from + (bottom - from + 2) / 3 * 3 + 1;
+      ASSERT_LE(start, top);
+      ASSERT_GE(end, bottom + 1);
+      expected.push_back(fmt("DrawLine(%d,%lld,%d,%lld,ROUND)", x, start, x, end));
+    } else if (*c.line != '\0') {
+      expected.push_back(fmt(c.line, x, y, x, y + c.height));
+    }
+    expected.push_back(fmt("DrawLine(%d,%d,%d,%d,ROUND)", x + 1, tick, x + 5, tick));
+    expected.push_back("~TwDrawLine");
+    EXPECT_EQ(lines, concat({kOpen, expected, kClose}));
+  }
+  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
 }
 
 TEST_F(RowFixture, MissingWidgetOrModelFallsBackToTheFlatFill) {

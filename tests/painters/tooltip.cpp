@@ -70,7 +70,7 @@ struct TooltipFixture : ::testing::Test {
 };
 
 TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth) {
-  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {5, 7, 60, 20}));
+  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {5, 7, 60, 20}), true);
   EXPECT_EQ(take_trace(), (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)",
                                  "SetLinearShade(5,7,5,27;0:252,252,252;1:229,229,240)",
                                  "DrawRoundRectangle(5,7,60,20,1,1,1,1,0)", "SetPathRgba(0,0,0,0.25)",
@@ -82,7 +82,7 @@ TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth
   LogCapture log;
   GdkPixmap* pixmap = gdk_pixmap_new(tip->window, 60, 20, -1);
   name_pointer(pixmap, "pixmap");
-  paint_tooltip(part_at(pixmap, tip, GTK_STATE_NORMAL, {0, 0, 60, 20}));
+  paint_tooltip(part_at(pixmap, tip, GTK_STATE_NORMAL, {0, 0, 60, 20}), true);
   const Lines lines = take_trace();
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "TwCairo(pixmap)");
@@ -91,9 +91,21 @@ TEST_F(TooltipFixture, PaintsTheGradientAtTheCallsRectangleAndSetsTheBorderWidth
   g_object_unref(pixmap);
 }
 
+// A tooltip-like box that a host paints inside a larger window is painted
+// alike, and leaves that window's shape and inner spacing alone.
+TEST_F(TooltipFixture, BoxInsideALargerWindowLeavesItsShapeAndSpacingAlone) {
+  gtk_container_set_border_width(GTK_CONTAINER(tip), 7);
+  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {5, 7, 60, 20}), false);
+  EXPECT_EQ(take_trace(), (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)",
+                                 "SetLinearShade(5,7,5,27;0:252,252,252;1:229,229,240)",
+                                 "DrawRoundRectangle(5,7,60,20,1,1,1,1,0)", "SetPathRgba(0,0,0,0.25)",
+                                 "DrawRoundRectangle(5,7,60,20,1,1,1,1,1)", "~TwDrawRoundRectangle", "~TwCairo"}));
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 7u);
+}
+
 TEST_F(TooltipFixture, TooSmallTooltipIsNotPaintedButGetsItsBorderWidth) {
   LogCapture log;
-  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {0, 0, 3, 30}));
+  paint_tooltip(part_at(tip->window, tip, GTK_STATE_NORMAL, {0, 0, 3, 30}), true);
   EXPECT_EQ(take_trace(),
             (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "~TwDrawRoundRectangle", "~TwCairo"}));
   EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(tip)), 4u);
@@ -102,9 +114,9 @@ TEST_F(TooltipFixture, TooSmallTooltipIsNotPaintedButGetsItsBorderWidth) {
   // ends the call before anything is made.
   GtkWidget* label = gtk_label_new("x");
   g_object_ref_sink(label);
-  paint_tooltip(part_at(tip->window, label, GTK_STATE_NORMAL, {0, 0, 10, 10}));
+  paint_tooltip(part_at(tip->window, label, GTK_STATE_NORMAL, {0, 0, 10, 10}), true);
   EXPECT_EQ(take_trace().size(), 8u);
-  paint_tooltip(part_at(nullptr, tip, GTK_STATE_NORMAL, {0, 0, 10, 10}));
+  paint_tooltip(part_at(nullptr, tip, GTK_STATE_NORMAL, {0, 0, 10, 10}), true);
   EXPECT_TRUE(take_trace().empty());
   g_object_unref(label);
   EXPECT_TRUE(log.messages().empty());

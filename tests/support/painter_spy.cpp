@@ -79,14 +79,16 @@ void paint_menu(const Part& p) { trace("paint_menu(" + join(p.widget, p.window) 
 void paint_toggle_arrow(const Part& p, GtkArrowType arrow) {
   trace("paint_toggle_arrow(" + join(p.window, p.state, arrow) + "," + box(p) + ")");
 }
-void paint_tree_row(const Part& p, RowEnds ends) {
+void paint_tree_row(const Part& p, RowEnds ends, const Rect& seen) {
   std::string where;
   for (auto [set, name] : {std::pair{ends.start, "start"}, {ends.middle, "middle"}, {ends.end, "end"}})
     if (set) where += (where.empty() ? "" : "+") + std::string(name);
   trace("paint_tree_row(" + join(p.widget, p.window, p.state) + "," + (where.empty() ? "whole" : where) + "," + box(p) +
-        ")");
+        ",seen " + join(seen.x, seen.y, seen.width, seen.height) + ")");
 }
-void paint_tooltip(const Part& p) { trace("paint_tooltip(" + join(p.window, p.widget) + "," + box(p) + ")"); }
+void paint_tooltip(const Part& p, bool whole_window) {
+  trace("paint_tooltip(" + join(p.window, p.widget) + "," + box(p) + (whole_window ? ",whole window)" : ")"));
+}
 void paint_focus_ring(const Part& p) { trace("paint_focus_ring(" + join(p.window) + "," + box(p) + ")"); }
 void paint_check_box(const Part& p) {
   trace("paint_check_box(" + join(p.widget, p.window, p.state, p.shadow) + "," + box(p) + ")");

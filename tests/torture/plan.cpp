@@ -51,8 +51,15 @@ struct Hostile {
   std::string name;
   gint x, y, width, height;
   GdkRectangle* area;
-  Target window;  // kNoWindow: the realized window or the pixmap, turned
+  Target window;                 // kNoWindow: the realized window or the pixmap, turned
+  const char* marker = nullptr;  // the marker case by name; nullptr: turned
 };
+
+// The middle of the first child row of the fixtures' expanded tree views
+// (rows some 16 to 30 pixels high): a cell that far above and below it is
+// looked up as that child row.
+constexpr gint kChildRowMiddle = 30;
+constexpr gint kTallRow = 10000000;
 
 GdkRectangle kHostileAreas[] = {
     {1000, 1000, 10, 10},                      // misses the rectangle
@@ -86,6 +93,10 @@ const std::vector<Hostile>& hostile_variants() {
       out.push_back({std::string("INT_MAX sides, area ") + kHostileAreaNames[i], 0, 0, G_MAXINT, G_MAXINT,
                      &kHostileAreas[i], kNoWindow});
     }
+    // A cell ten million pixels high about a child row of a tree with
+    // tree lines: what it draws must cost no more than what can be seen.
+    out.push_back({"tall child row with tree lines", 4, kChildRowMiddle - kTallRow / 2, 24, kTallRow, nullptr,
+                   kNoWindow, "DRAW_DASH=1"});
     for (Target target : {kBitmap, kArgbPixmap, kArgbWindow}) {
       out.push_back({std::string("24x24 on ") + kWindowNames[target], 4, 4, 24, 24, nullptr, target});
       out.push_back(
@@ -210,6 +221,7 @@ Case Plan::at(long index) const {
     c.detail = painting_[k / n_variants].detail;
     c.hostile = k % n_variants;
     c.marker = turn.next(n_markers);
+    if (const char* marker = hostile_variants()[c.hostile].marker) c.marker = marker_index(fixtures_, marker);
     const Target target = hostile_variants()[c.hostile].window;
     c.window = target != kNoWindow ? target : 1 + turn.next(2);
   } else {
@@ -229,6 +241,13 @@ Case Plan::at(long index) const {
 size_t Plan::first_button(const Fixtures& f) {
   for (size_t i = 0; i < f.widgets.size(); ++i)
     if (f.widgets[i].name == "button") return i;
+  std::abort();
+}
+
+size_t Plan::marker_index(const Fixtures& f, const char* name) {
+  for (size_t i = 0; i < f.markers.size(); ++i)
+    if (f.markers[i].name == name) return i;
+  std::fprintf(stderr, "torture: marker case missing from the sweep's list: %s\n", name);
   std::abort();
 }
 

@@ -47,7 +47,8 @@ struct Probed {
 //      slot knows and each widget on which the engine paints or reads a
 //      marker for it: sizes past X's 16 bits and near the int range,
 //      positions near INT_MIN and INT_MAX, areas that miss the rectangle or
-//      overflow, and targets of depth 1 and 32;
+//      overflow, a tree cell ten million pixels high about a child row
+//      with tree lines, and targets of depth 1 and 32;
 //   E  known detail x widget kind x moment of its destruction: painted from
 //      its "destroy" and "unrealize" handlers and after its toplevel is gone.
 class Plan {
@@ -58,6 +59,8 @@ class Plan {
   Case at(long index) const;
   // The first plain button among the fixtures.
   static size_t first_button(const Fixtures& f);
+  // The place of the marker case of that name in the fixtures' list.
+  static size_t marker_index(const Fixtures& f, const char* name);
   // The place of a known detail in all_details().
   static size_t detail_index(const char* detail);
 

@@ -8,14 +8,18 @@
 // Each image is painted twice through gtk_paint_check or gtk_paint_option on
 // the engine's style, once over black and once over white; the two give
 // every pixel's colour and coverage, so the antialiased edges of the circles
-// blend with whatever lies under the indicator in GTK 3. Run with the build's
-// engine and theme (the build does this; see CMakeLists.txt).
+// blend with whatever lies under the indicator in GTK 3. Each image also
+// exists at scale 2 (NAME@2.png, which GTK picks at GDK_SCALE=2): the same
+// call, painted on a pixmap twice the size whose cairo surface is scaled by
+// 2, so that the engine's geometry stays as it is and only the pixels get
+// finer. Run with the build's engine and theme (the build does this; see
+// CMakeLists.txt).
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "engine_images.h"
 #include "vernisk/markers.h"
 
 namespace {
@@ -57,48 +61,30 @@ constexpr Asset kAssets[] = {
     {"page-checked-hover", Kind::kPage, GTK_STATE_PRELIGHT, true, -1},
 };
 
-GdkPixbuf* paint_over(GdkWindow* window, GtkWidget* widget, const Asset& asset, guint32 background) {
-  // The engine paints only on a drawable of its style's depth.
-  GdkPixmap* pixmap = gdk_pixmap_new(window, kSide, kSide, -1);
-  GdkGC* gc = gdk_gc_new(pixmap);
-  GdkColor colour{0, static_cast<guint16>(((background >> 16) & 0xff) * 257),
-                  static_cast<guint16>(((background >> 8) & 0xff) * 257),
-                  static_cast<guint16>((background & 0xff) * 257)};
-  gdk_gc_set_rgb_fg_color(gc, &colour);
-  gdk_draw_rectangle(pixmap, gc, TRUE, 0, 0, kSide, kSide);
-  g_object_unref(gc);
-  const GtkShadowType shadow = asset.on ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
-  if (asset.kind == Kind::kCheck)
-    gtk_paint_check(widget->style, pixmap, asset.state, shadow, nullptr, widget, "checkbutton", 0, 0, kSide, kSide);
-  else
-    gtk_paint_option(widget->style, pixmap, asset.state, shadow, nullptr, widget, "radiobutton", 0, 0, kSide, kSide);
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, pixmap, nullptr, 0, 0, 0, 0, kSide, kSide);
-  g_object_unref(pixmap);
-  return pixbuf;
-}
+// The scales the images are painted at, and the suffix of each one's name.
+struct Scale {
+  int factor;
+  const char* suffix;
+};
+constexpr Scale kScales[] = {{1, ""}, {2, "@2"}};
 
-// The colour and coverage of each pixel, from its values over black (b) and
-// over white (w): w - b = 255 (1 - alpha), and b = colour x alpha.
-GdkPixbuf* unblend(GdkPixbuf* over_black, GdkPixbuf* over_white) {
-  GdkPixbuf* out = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, kSide, kSide);
-  const int bs = gdk_pixbuf_get_rowstride(over_black), bc = gdk_pixbuf_get_n_channels(over_black);
-  const int ws = gdk_pixbuf_get_rowstride(over_white), wc = gdk_pixbuf_get_n_channels(over_white);
-  const int os = gdk_pixbuf_get_rowstride(out);
-  const guchar* b = gdk_pixbuf_get_pixels(over_black);
-  const guchar* w = gdk_pixbuf_get_pixels(over_white);
-  guchar* o = gdk_pixbuf_get_pixels(out);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const guchar* pb = b + y * bs + x * bc;
-      const guchar* pw = w + y * ws + x * wc;
-      guchar* po = o + y * os + x * 4;
-      int spread = 0;
-      for (int c = 0; c < 3; ++c) spread = std::max(spread, pw[c] - pb[c]);
-      const int alpha = 255 - std::clamp(spread, 0, 255);
-      for (int c = 0; c < 3; ++c) po[c] = alpha == 0 ? 0 : static_cast<guchar>(std::min(255, pb[c] * 255 / alpha));
-      po[3] = static_cast<guchar>(alpha);
-    }
-  return out;
+// The asset at a scale, with its coverage.
+GdkPixbuf* paint_asset(GdkWindow* window, GtkWidget* widget, const Asset& asset, int scale) {
+  const int side = kSide * scale;
+  return engine_images::painted_image(window, side, side, [&](GdkPixmap* pixmap) {
+    // GDK keeps one cairo surface per pixmap while a context holds it, and
+    // gives the engine's context that same surface: scaled here, it scales
+    // everything the engine draws in this call, in its own coordinates.
+    cairo_t* holder = gdk_cairo_create(pixmap);
+    cairo_surface_set_device_scale(cairo_get_target(holder), scale, scale);
+    const GtkShadowType shadow = asset.on ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
+    if (asset.kind == Kind::kCheck)
+      gtk_paint_check(widget->style, pixmap, asset.state, shadow, nullptr, widget, "checkbutton", 0, 0, kSide, kSide);
+    else
+      gtk_paint_option(widget->style, pixmap, asset.state, shadow, nullptr, widget, "radiobutton", 0, 0, kSide, kSide);
+    cairo_surface_flush(cairo_get_target(holder));
+    cairo_destroy(holder);
+  });
 }
 
 }  // namespace
@@ -119,26 +105,23 @@ int main(int argc, char** argv) {
   gtk_container_add(GTK_CONTAINER(window), box);
   gtk_widget_show_all(box);
   gtk_widget_realize(window);
-  if (std::string(G_OBJECT_TYPE_NAME(window->style)) != "ThemeStyle") {
-    std::fprintf(stderr, "make_gtk3_assets: the vernisk engine is not loaded (set GTK_PATH and GTK2_RC_FILES)\n");
-    return 1;
-  }
+  if (!engine_images::engine_loaded(window, "make_gtk3_assets")) return 1;
   int failed = 0;
   for (const Asset& asset : kAssets) {
     GtkWidget* widget = asset.kind == Kind::kCheck ? check : asset.kind == Kind::kRadio ? radio : page;
     g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(asset.mark >= 0 ? 1 : 0));
     g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(asset.mark));
-    GdkPixbuf* black = paint_over(window->window, widget, asset, 0x000000);
-    GdkPixbuf* white = paint_over(window->window, widget, asset, 0xffffff);
-    GdkPixbuf* image = unblend(black, white);
-    const std::string path = std::string(argv[1]) + "/" + asset.name + ".png";
-    GError* error = nullptr;
-    if (!gdk_pixbuf_save(image, path.c_str(), "png", &error, NULL)) {
-      std::fprintf(stderr, "make_gtk3_assets: %s: %s\n", path.c_str(), error->message);
-      g_error_free(error);
-      ++failed;
+    for (const Scale& scale : kScales) {
+      GdkPixbuf* image = paint_asset(window->window, widget, asset, scale.factor);
+      const std::string path = std::string(argv[1]) + "/" + asset.name + scale.suffix + ".png";
+      GError* error = nullptr;
+      if (!gdk_pixbuf_save(image, path.c_str(), "png", &error, NULL)) {
+        std::fprintf(stderr, "make_gtk3_assets: %s: %s\n", path.c_str(), error->message);
+        g_error_free(error);
+        ++failed;
+      }
+      g_object_unref(image);
     }
-    for (GdkPixbuf* p : {black, white, image}) g_object_unref(p);
   }
   gtk_widget_destroy(window);
   return failed == 0 ? 0 : 1;

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "window_borders.h"
+
 namespace {
 
 constexpr char kCommand[] = "make palette";
@@ -143,6 +145,8 @@ constexpr char kGtkrcEnd[] = "  # ---- End of the colours \"make palette\" write
 const Target kTargets[] = {
     {"gtk3", "themes/Vernisk/gtk-3.0/palette.css", render_gtk3_css, "", ""},
     {"gtkrc", "themes/Vernisk/gtk-2.0/gtkrc", render_gtkrc_colours, kGtkrcBegin, kGtkrcEnd},
+    {"xfwm4", "themes/Vernisk/xfwm4/themerc", render_xfwm4_colours, kThemercBegin, kThemercEnd},
+    {"openbox", "themes/Vernisk/openbox-3/themerc", render_openbox_colours, kThemercBegin, kThemercEnd},
 };
 
 bool read_file(const std::string& path, std::string& text) {

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// What GDK keeps of a window's expose, read in place. GDK 2 hands out a
+// window's clip only as a copy (gdk_drawable_get_clip_region), made and
+// destroyed region by region on every paint, each allocation of which GLib
+// answers with an abort when memory runs out. The paint GDK keeps on the
+// window's paint stack holds the region it clips every drawing of the
+// expose to (gdk_cairo_create clips a context to it too), so the drawing
+// layer reads that region's boxes where they are, allocating nothing.
+//
+// The layouts below are GDK 2's own (GdkWindowPaint in gdkwindow.c, the
+// region in gdkregion-generic.h: a paint starts with its region, a region is
+// its capacity, its number of boxes, the boxes and their extents); every
+// read is checked against what GDK's public calls say of the same region, and
+// anything that does not agree reads as no paint.
+#ifndef VERNISK_DRAWING_GDK_PAINT_H
+#define VERNISK_DRAWING_GDK_PAINT_H
+
+#include <gtk/gtk.h>
+
+namespace gdk_paint {
+
+// A box of a region: from (x1, y1) to (x2, y2), the far edges excluded.
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+// The boxes of the region a window being exposed is clipped to, in window
+// coordinates, disjoint.
+struct Clip {
+  const Box* boxes = nullptr;
+  long count = 0;
+};
+
+// The clip of the one paint the window is in; false when it is in none, in
+// more than one, or when what GDK keeps cannot be read as GDK 2 keeps it.
+inline bool current_clip(GdkWindow* window, Clip* clip) {
+  struct Region {
+    long size;
+    long count;
+    Box* boxes;
+    Box extents;
+  };
+  struct Paint {
+    Region* region;
+  };
+  const GSList* stack = GDK_WINDOW_OBJECT(window)->paint_stack;
+  if (stack == nullptr || stack->next != nullptr || stack->data == nullptr) return false;
+  const Region* region = static_cast<const Paint*>(stack->data)->region;
+  if (region == nullptr || region->count < 0 || region->count > region->size ||
+      (region->count > 0 && region->boxes == nullptr))
+    return false;
+  // The extents GDK gives of the same region must be the ones read.
+  GdkRectangle extents;
+  gdk_region_get_clipbox(reinterpret_cast<const GdkRegion*>(region), &extents);
+  const Box& e = region->extents;
+  if (region->count > 0 &&
+      (extents.x != e.x1 || extents.y != e.y1 || extents.width != e.x2 - e.x1 || extents.height != e.y2 - e.y1))
+    return false;
+  clip->boxes = region->boxes;
+  clip->count = region->count;
+  return true;
+}
+
+}  // namespace gdk_paint
+
+#endif  // VERNISK_DRAWING_GDK_PAINT_H
