@@ -69,8 +69,8 @@ Shot render(GtkWidget* widget) {
   gdk_paintable_snapshot(paintable, snapshot, shot.width, shot.height);
   GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
   GskRenderer* renderer = gtk_native_get_renderer(gtk_widget_get_native(widget));
-  const graphene_rect_t viewport = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(shot.width),
-                                                      static_cast<float>(shot.height));
+  const graphene_rect_t viewport =
+      GRAPHENE_RECT_INIT(0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height));
   GdkTexture* texture = node != nullptr ? gsk_renderer_render_texture(renderer, node, &viewport) : nullptr;
   shot.pixels.assign(static_cast<size_t>(shot.width) * shot.height, 0);
   if (texture != nullptr) {
@@ -123,11 +123,14 @@ double contrast(unsigned a, unsigned b) {
 struct Area {
   int x = 0, y = 0, width = 0, height = 0;
 };
+// GTK 4 measures a widget's own coordinates from inside its border: the
+// bounds are its border box, in its window's coordinates.
 Area area_of(GtkWidget* widget) {
-  double x = 0, y = 0;
+  graphene_rect_t bounds;
   GtkWidget* root = GTK_WIDGET(gtk_widget_get_native(widget));
-  gtk_widget_translate_coordinates(widget, root, 0, 0, &x, &y);
-  return {static_cast<int>(x), static_cast<int>(y), gtk_widget_get_width(widget), gtk_widget_get_height(widget)};
+  if (!gtk_widget_compute_bounds(widget, root, &bounds)) return {};
+  return {static_cast<int>(std::lround(bounds.origin.x)), static_cast<int>(std::lround(bounds.origin.y)),
+          static_cast<int>(std::lround(bounds.size.width)), static_cast<int>(std::lround(bounds.size.height))};
 }
 std::vector<unsigned> pixels_in(const Shot& shot, const Area& a) {
   std::vector<unsigned> out;
@@ -440,6 +443,8 @@ int run_buttons(const char* shot_path, const char* points_path) {
   GtkWidget* buttons[5];
   for (int s = 0; s < 5; ++s) {
     buttons[s] = gtk_button_new_with_label("Button");
+    // GTK+ 2's page has no button with the focus.
+    gtk_widget_set_focusable(buttons[s], FALSE);
     gtk_widget_set_size_request(buttons[s], 104, 28);
     gtk_fixed_put(GTK_FIXED(page), buttons[s], kLeft + s * kColumn, kButtonsTop);
   }
