@@ -30,11 +30,10 @@ fi
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
 # Debian packages; clang-format for the source format check; Xfwm4 and
-# Openbox to frame windows in the theme's borders, with the session bus
-# Xfwm4's settings need (Xfwm4, in a D-Bus session of its own, is also the
-# window manager that tells GTK 3 which window has the focus, for the GTK 3
-# parts test), xdotool to point at a title button and press it, and
-# ImageMagick for the screenshots.
+# Openbox to frame windows in the theme's borders (Xfwm4 also as the window
+# manager that tells GTK 3 which window has the focus, for the GTK 3 parts
+# test), with the session bus Xfwm4's settings need, xdotool to point at a
+# title button and press it, and ImageMagick for the screenshots.
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
