@@ -49,10 +49,11 @@ struct Shot {
 };
 
 // Runs GTK's main context until it is idle, a few times over, so that
-// layout, style changes and frames are done.
+// layout, style changes and frames are done. Each round is bounded: a
+// source that is always ready (a running animation) must not hold it.
 void settle(int rounds = 8) {
   for (int i = 0; i < rounds; ++i) {
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    for (int n = 0; n < 500 && g_main_context_iteration(nullptr, FALSE); ++n) {
     }
     g_usleep(20000);
   }
