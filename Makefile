@@ -21,8 +21,9 @@
 #               repaint the GTK 3 twin's indicator images with the engine
 #               after a change of its check boxes or radio buttons
 #   make palette
-#               rewrite the GTK 3 twin's palette.css and the gtkrc's colour
-#               lines from the engine's palette (src/paint/palette.h)
+#               rewrite the GTK 3 and GTK 4 twins' palette.css and the
+#               gtkrc's colour lines from the engine's palette
+#               (src/paint/palette.h)
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them, keeping a

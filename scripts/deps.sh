@@ -24,7 +24,8 @@ fi
 # And for the tests: the same fonts, and Xvfb, as every test runs on a
 # display of its own; GTK 3's headers for the GTK 3 gallery and
 # gtk3-widget-factory (gtk-3-examples) as a real GTK 3 client of the theme's
-# twin; gettext's msgfmt for the catalogue test; the peer
+# twin; GTK 4's headers, gtk4-widget-factory and gtk4-demo (gtk-4-examples)
+# for the GTK 4 twin's; gettext's msgfmt for the catalogue test; the peer
 # engines for the benchmarks; gtk-demo, HexChat and GIMP as real clients for
 # the smoke runs; valgrind for the memcheck pass and callgrind; python3 for
 # the bench report; dpkg-dev, debhelper and lintian to build and check the
@@ -36,7 +37,7 @@ fi
 PACKAGES="
   $BUILD_PACKAGES
   libgtest-dev libbenchmark-dev
-  libgtk-3-dev gtk-3-examples
+  libgtk-3-dev gtk-3-examples libgtk-4-dev gtk-4-examples
   xvfb xauth x11-utils
   fonts-liberation gettext
   gtk2-engines gtk2-engines-murrine gtk2.0-examples hexchat gimp

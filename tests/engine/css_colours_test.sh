@@ -5,6 +5,10 @@
 # colour of its own, as rgb(), rgba(), hsl() or hex. A colour the sheet
 # needs and the engine lacks goes into src/paint/palette.h.
 sheet=$1
+[ -r "$sheet" ] || {
+  echo "$sheet: cannot read it"
+  exit 1
+}
 literals=$(perl -0777 -pe 's{/\*.*?\*/}{my $c = $&; $c =~ tr/\n//cd; $c}gse' "$sheet" |
   grep -nE 'rgba?\(|hsla?\(|#[0-9a-fA-F]{3,8}\b')
 if [ -n "$literals" ]; then

@@ -20,8 +20,9 @@ css=themes/Vernisk/gtk-3.0/palette.css
 mkdir -p "$work/themes/Vernisk/gtk-2.0" "$work/themes/Vernisk/gtk-3.0"
 cp "$source/$rc" "$work/$rc"
 cp "$source/$css" "$work/$css"
-# The window borders' themerc files, which it writes too.
-for themerc in xfwm4/themerc openbox-3/themerc; do
+# The GTK 4 twin's palette and the window borders' themerc files, which it
+# writes too.
+for themerc in gtk-4.0/palette.css xfwm4/themerc openbox-3/themerc; do
   mkdir -p "$work/themes/Vernisk/${themerc%/*}"
   cp "$source/themes/Vernisk/$themerc" "$work/themes/Vernisk/$themerc"
 done

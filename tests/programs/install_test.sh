@@ -34,8 +34,8 @@ DESTDIR="$tmp/stage" cmake --install "$build" --prefix /usr >"$tmp/stage.log" ||
 for file in "./usr/$libdir_rel/gtk-2.0/$gtk_version/engines/libvernisk.so" ./usr/include/vernisk/markers.h \
   ./usr/share/themes/Vernisk/gtk-2.0/gtkrc ./usr/share/themes/Vernisk/gtk-3.0/gtk.css \
   ./usr/share/themes/Vernisk/gtk-3.0/assets/check-checked.png \
-  ./usr/share/themes/Vernisk/gtk-3.0/assets/check-checked@2.png ./usr/share/themes/Vernisk/index.theme \
-  ./usr/share/themes/Vernisk/xfwm4/themerc \
+  ./usr/share/themes/Vernisk/gtk-3.0/assets/check-checked@2.png ./usr/share/themes/Vernisk/gtk-4.0/gtk.css \
+  ./usr/share/themes/Vernisk/index.theme ./usr/share/themes/Vernisk/xfwm4/themerc \
   ./usr/share/themes/Vernisk/xfwm4/close-prelight.png ./usr/share/themes/Vernisk/openbox-3/themerc \
   ./usr/share/themes/Vernisk/openbox-3/close.xbm; do
   grep -qx "$file" "$tmp/staged" || {

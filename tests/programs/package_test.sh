@@ -92,7 +92,8 @@ has_files() {
 }
 has_files "$engine_deb" "$module" ./usr/share/themes/Vernisk/gtk-2.0/gtkrc \
   ./usr/share/themes/Vernisk/gtk-3.0/gtk.css ./usr/share/themes/Vernisk/gtk-3.0/assets/radio-checked.png \
-  ./usr/share/themes/Vernisk/gtk-3.0/assets/radio-checked@2.png ./usr/share/themes/Vernisk/index.theme \
+  ./usr/share/themes/Vernisk/gtk-3.0/assets/radio-checked@2.png ./usr/share/themes/Vernisk/gtk-4.0/gtk.css \
+  ./usr/share/themes/Vernisk/index.theme \
   ./usr/share/themes/Vernisk/xfwm4/themerc ./usr/share/themes/Vernisk/xfwm4/close-prelight.png \
   ./usr/share/themes/Vernisk/openbox-3/themerc ./usr/share/themes/Vernisk/openbox-3/close.xbm \
   ./usr/share/doc/gtk2-engines-vernisk/copyright ./usr/share/doc/gtk2-engines-vernisk/NEWS.gz

@@ -19,6 +19,10 @@
 //   background=RRGGBB  the window's own background, at pixel (1, 1), is
 //                  that colour (a dialog that kept the background of the
 //                  theme it was opened under shows another)
+//   default-colours  no pixel of GTK's default theme's accents (within 2
+//                  levels) or of its background #f6f5f4 (exactly: the
+//                  look's own greys lie near it); one line with the count
+//                  and the first such pixel
 //
 // Prints each fault found with its position. Exit status: 0 none found,
 // 1 faults found, 2 usage or an unreadable file.
@@ -178,13 +182,32 @@ int background(const Image& image, const char* hex) {
   return 1;
 }
 
+// GTK 3's and GTK 4's default theme: its blues and reds, and its background.
+constexpr unsigned kDefaultAccents[] = {0x3584e4, 0x15539e, 0x1c71d8, 0x1a5fb4, 0xe01b24, 0xc01c28};
+constexpr unsigned kDefaultBackground = 0xf6f5f4;
+
+int default_colours(const Image& image) {
+  int count = 0, first_x = 0, first_y = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const unsigned c = image.at(x, y);
+      bool hit = c == kDefaultBackground;
+      for (unsigned accent : kDefaultAccents) hit = hit || distance(c, accent) <= 2;
+      if (hit && count++ == 0) first_x = x, first_y = y;
+    }
+  if (count > 0)
+    std::printf("default-colours: %d pixels of GTK's default theme, the first #%06x at (%d, %d)\n", count,
+                image.at(first_x, first_y), first_x, first_y);
+  return count > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(
-        stderr,
-        "usage: shot_check FILE.png dark-squares|default-bevel|closed-frames|black-edges|background=RRGGBB...\n");
+    std::fprintf(stderr,
+                 "usage: shot_check FILE.png "
+                 "dark-squares|default-bevel|closed-frames|black-edges|default-colours|background=RRGGBB...\n");
     return 2;
   }
   Image image;
@@ -199,6 +222,8 @@ int main(int argc, char** argv) {
       faults += closed_frames(image);
     else if (std::strcmp(argv[i], "black-edges") == 0)
       faults += black_edges(image);
+    else if (std::strcmp(argv[i], "default-colours") == 0)
+      faults += default_colours(image);
     else if (std::strncmp(argv[i], "background=", 11) == 0) {
       const int found = background(image, argv[i] + 11);
       if (found < 0) {

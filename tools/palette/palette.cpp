@@ -112,9 +112,30 @@ std::string render_css(const CssDialect& dialect) {
   return out.str();
 }
 
+// GTK 4's default theme defines the same names, and a few for the window
+// without the focus, which looks as the focused one here.
+constexpr StandardName kGtk4StandardNames[] = {
+    {"theme_bg_color", "window_bg"},
+    {"theme_fg_color", "window_fg"},
+    {"theme_base_color", "view_bg"},
+    {"theme_text_color", "view_fg"},
+    {"theme_selected_bg_color", "selection_bg"},
+    {"theme_selected_fg_color", "highlight_fg"},
+    {"insensitive_fg_color", "insensitive_fg"},
+    {"insensitive_base_color", "insensitive_view_bg"},
+    {"theme_unfocused_bg_color", "window_bg"},
+    {"theme_unfocused_fg_color", "window_fg"},
+    {"theme_unfocused_base_color", "view_bg"},
+    {"theme_unfocused_text_color", "view_fg"},
+    {"theme_unfocused_selected_bg_color", "unfocused_selection_bg"},
+    {"theme_unfocused_selected_fg_color", "view_fg"},
+};
+
 constexpr CssDialect kGtk3{"GTK 3", kGtk3StandardNames, std::size(kGtk3StandardNames)};
+constexpr CssDialect kGtk4{"GTK 4", kGtk4StandardNames, std::size(kGtk4StandardNames)};
 
 std::string render_gtk3_css() { return render_css(kGtk3); }
+std::string render_gtk4_css() { return render_css(kGtk4); }
 
 // ---- The gtkrc's colour lines
 std::string render_gtkrc_colours() {
@@ -144,6 +165,7 @@ constexpr char kGtkrcEnd[] = "  # ---- End of the colours \"make palette\" write
 
 const Target kTargets[] = {
     {"gtk3", "themes/Vernisk/gtk-3.0/palette.css", render_gtk3_css, "", ""},
+    {"gtk4", "themes/Vernisk/gtk-4.0/palette.css", render_gtk4_css, "", ""},
     {"gtkrc", "themes/Vernisk/gtk-2.0/gtkrc", render_gtkrc_colours, kGtkrcBegin, kGtkrcEnd},
     {"xfwm4", "themes/Vernisk/xfwm4/themerc", render_xfwm4_colours, kThemercBegin, kThemercEnd},
     {"openbox", "themes/Vernisk/openbox-3/themerc", render_openbox_colours, kThemercBegin, kThemercEnd},
