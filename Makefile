@@ -12,8 +12,8 @@
 #               gtk-3.0 twin; it also builds the page's GTK+ 2 twin
 #               (build/tools/gallery-gtk3/twin-page-gtk2) to put beside it
 # and, for the maintainers:
-#   make sheet  rewrite docs/reference-sheet.png and docs/gallery.png after a
-#               change of the look that is meant
+#   make sheet  rewrite docs/reference-sheet.png, docs/gallery.png and
+#               docs/desktop.png after a change of the look that is meant
 #   make bench  redraw the gallery and windows that grow, and time every
 #               painted part, against stock drawing, Clearlooks and Murrine,
 #               and print the tables of README and bench/PERFORMANCE.md

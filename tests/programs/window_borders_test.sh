@@ -3,7 +3,8 @@
 # A window manager decorates windows in the theme's borders: Xfwm4 or
 # Openbox, started on the test's display with the source's theme (and the
 # look's title font), loads it without a message and frames a GTK+ 2 window
-# (themed by the build's engine) and a GTK 3 window (themed by the twin).
+# (themed by the build's engine), a GTK 3 window and, where GTK 4 is built,
+# a GTK 4 window (themed by the twins), side by side.
 # Then, in a screenshot, each title bar shows the title colours of its
 # focus that the palette gives the theme (the generated Openbox themerc
 # holds them: both window managers paint the same colours), and its title
@@ -11,15 +12,18 @@
 # shows the body of the look's small button in PRELIGHT and in ACTIVE. The
 # screenshots of the desktop, the active and the inactive window, and of
 # the lit and the pressed close button stay in OUT_DIR as WM-desktop.png,
-# WM-active.png, WM-inactive.png, WM-prelight.png and WM-pressed.png.
-# usage: window_borders_test.sh xfwm4|openbox SOURCE GTK_PATH CLIENT_GTK2 CLIENT_GTK3 OUT_DIR
+# WM-active.png, WM-inactive.png, WM-prelight.png and WM-pressed.png, and
+# the three windows alone, the README's picture of the theme, as
+# WM-windows.png.
+# usage: window_borders_test.sh xfwm4|openbox SOURCE GTK_PATH CLIENT_GTK2 CLIENT_GTK3 CLIENT_GTK4|- OUT_DIR
 set -u
 wm=$1
 source=$2
 gtk_path=$3
 client2=$4
 client3=$5
-out=$6
+client4=$6
+out=$7
 . "$(dirname "$0")/script_helpers.sh"
 fail_context=$wm
 need_display
@@ -33,7 +37,7 @@ font="Arial Bold 9"
 # Xfwm4 reads its settings through xfconf's daemon, which the session bus
 # starts with the bus's environment: the settings' folders are set before
 # the bus, and the rest runs inside it (this script again, with "inner").
-if [ "${7:-}" != inner ]; then
+if [ "${8:-}" != inner ]; then
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT INT TERM
   mkdir -p "$tmp/share/themes" "$tmp/config/xfce4/xfconf/xfce-perchannel-xml" "$tmp/config/openbox"
@@ -101,11 +105,20 @@ esac
 pids="$pids $!"
 wait_for wm_running || fail "$wm did not start"
 
+titles="Vernisk GTK+ 2|Vernisk GTK 3"
+logs="wm gtk2 gtk3"
 GTK2_RC_FILES=$source/themes/Vernisk/gtk-2.0/gtkrc GTK_PATH=$gtk_path \
-  "$client2" "Vernisk GTK+ 2" 360x140+40+80 >"$tmp/gtk2.log" 2>&1 &
+  "$client2" "Vernisk GTK+ 2" 260x250+40+80 >"$tmp/gtk2.log" 2>&1 &
 pids="$pids $!"
-GTK_THEME=Vernisk "$client3" "Vernisk GTK 3" 360x140+460+80 >"$tmp/gtk3.log" 2>&1 &
+GTK_THEME=Vernisk "$client3" "Vernisk GTK 3" 260x250+340+80 >"$tmp/gtk3.log" 2>&1 &
 pids="$pids $!"
+if [ "$client4" != - ]; then
+  # Under Xvfb GTK 4's GL renderer shows nothing in a screenshot.
+  GTK_THEME=Vernisk GSK_RENDERER=cairo "$client4" "Vernisk GTK 4" 260x250+640+80 >"$tmp/gtk4.log" 2>&1 &
+  pids="$pids $!"
+  titles="$titles|Vernisk GTK 4"
+  logs="$logs gtk4"
+fi
 
 # A window by title, and the frame the window manager put it in: the
 # window's ancestor that is a child of the root.
@@ -126,11 +139,18 @@ framed() {
   c=$(client_of "$1") && [ -n "$c" ] && [ "$(frame_of "$c")" != "$c" ] &&
     xwininfo -id "$c" | grep -q 'Map State: IsViewable'
 }
-for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
+IFS='|'
+for title in $titles; do
   wait_for framed "$title" || fail "$wm did not frame the window \"$title\""
 done
+unset IFS
+# A GTK 4 program cannot place its window: it is moved beside the others.
+if [ "$client4" != - ]; then
+  xdotool windowmove "$(client_of "Vernisk GTK 4")" 640 80
+fi
 sleep 1
 import -window root "$out/$wm-desktop.png" || fail "no screenshot"
+convert "$out/$wm-desktop.png" -crop 920x400+30+50 +repage "$out/$wm-windows.png"
 
 active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
 # The themerc's colour of a key, as convert's txt: writes it (#RRGGBB).
@@ -138,7 +158,9 @@ theme_colour() { sed -n "s/^$1: #\([0-9a-f]*\)$/#\1/p" "$themerc" | tr a-f A-F; 
 # The colours of a part of the screenshot, one a line.
 colours_in() { convert "$out/$wm-desktop.png" -crop "$1" +repage txt:- | sed -n 's/.* \(#[0-9A-F]\{6\}\) .*/\1/p'; }
 seen_focus=
-for title in "Vernisk GTK+ 2" "Vernisk GTK 3"; do
+IFS='|'
+for title in $titles; do
+  unset IFS
   client=$(client_of "$title")
   frame=$(frame_of "$client")
   set -- $(geometry_of "$frame")
@@ -215,11 +237,11 @@ case $seen_focus in
   *active*inactive* | *inactive*active*) ;;
   *) fail "not one active and one inactive window:$seen_focus" ;;
 esac
-for log in wm gtk2 gtk3; do
+for log in $logs; do
   if [ -s "$tmp/$log.log" ]; then
     cat "$tmp/$log.log" >&2
     fail "$log printed messages"
   fi
 done
-echo "$wm decorates the GTK+ 2 and the GTK 3 window in the theme: $out/$wm-active.png, $out/$wm-inactive.png,"
+echo "$wm decorates the GTK+ 2, GTK 3 and GTK 4 windows in the theme: $out/$wm-active.png, $out/$wm-inactive.png,"
 echo "  its close button lit and pressed: $out/$wm-prelight.png, $out/$wm-pressed.png"
