@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "draw_methods/details.h"
-#include "module/module.h"
+#include "module/types.h"
 #include "paint/painters.h"
 
 GtkStyleClass* style_parent_class = nullptr;
@@ -510,9 +510,8 @@ struct Walled<method> {
 template <auto method>
 constexpr auto walled = &Walled<method>::call;
 
-}  // namespace
-
-void theme_style_class_init(GtkStyleClass* klass) {
+void theme_style_class_init(gpointer klass_data, gpointer) {
+  GtkStyleClass* klass = GTK_STYLE_CLASS(klass_data);
   style_parent_class = GTK_STYLE_CLASS(g_type_class_peek_parent(klass));
 
   klass->copy = theme_style_copy;
@@ -535,4 +534,10 @@ void theme_style_class_init(GtkStyleClass* klass) {
   klass->draw_expander = walled<theme_draw_expander>;
   klass->draw_layout = walled<theme_draw_layout>;
   klass->draw_resize_grip = walled<theme_draw_resize_grip>;
+}
+
+}  // namespace
+
+void theme_style_register_type(GTypeModule* module) {
+  theme_style_type = register_theme_type(module, GTK_TYPE_STYLE, "ThemeStyle", theme_style_class_init);
 }
