@@ -13,13 +13,6 @@
 #include "drawing/tintwork.h"
 #include "paint/painters.h"
 #include "paint/palette.h"
-#include "paint/widgets.h"
-
-// Where a widget's part is painted whole, whatever part of it GTK asks for.
-inline Rect allocation_of(const GtkWidget* widget) {
-  const GtkAllocation& a = widget->allocation;
-  return {a.x, a.y, a.width, a.height};
-}
 
 // ---- Triangles
 struct Triangle {

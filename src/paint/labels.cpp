@@ -46,24 +46,18 @@ GdkColor gc_colour(GdkGC* gc) {
   return colour;
 }
 
-// The check and plain label painters share this body; only the line numbers
-// of their assertion messages differ.
-void draw_plain_layout(const Part& part, const LabelText& text, int style_line, int window_line) {
+// The check and plain label painters share this body; only the faults they
+// report differ.
+LabelFault draw_plain_layout(const Part& part, const LabelText& text, LabelFault no_style, LabelFault no_window) {
   GtkStyle* style = text.style;
   GdkWindow* window = part.window;
   const GtkStateType state_type = part.state;
   GdkRectangle* area = text.area;
   PangoLayout* layout = text.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
-  if (!is_style(style)) {
-    theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
-    return;
-  }
-  if (window == nullptr) {
-    theme_log_assertion(kPaintSource, window_line, "window != NULL");
-    return;
-  }
-  if (!state_in_range(state_type)) return;
+  if (!is_style(style)) return no_style;
+  if (window == nullptr) return no_window;
+  if (!state_in_range(state_type)) return LabelFault::kNone;
 
   // The text is clipped to the expose area whichever GC use_text would
   // select.
@@ -78,10 +72,11 @@ void draw_plain_layout(const Part& part, const LabelText& text, int style_line, 
     auto text = make_shape<TwCairoFont>(context);
     text.SetLayout(layout);
     text.DrawLayout(x, y, area, colour);
-    return;
+    return LabelFault::kNone;
   }
   TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, area,
                              state_type == GTK_STATE_INSENSITIVE ? nullptr : &kPlainLabelColour);
+  return LabelFault::kNone;
 }
 
 // The colour a markup colour text names.
@@ -138,8 +133,8 @@ class ValidText {
 
 }  // namespace
 
-void paint_check_label(const Part& part, const LabelText& text) {
-  draw_plain_layout(part, text, log_line::kCheckLabelStyle, log_line::kCheckLabelWindow);
+LabelFault paint_check_label(const Part& part, const LabelText& text) {
+  return draw_plain_layout(part, text, LabelFault::kCheckLabelStyle, LabelFault::kCheckLabelWindow);
 }
 
 void paint_label(const Part& part, const LabelText& text) {
@@ -150,22 +145,19 @@ void paint_label(const Part& part, const LabelText& text) {
   label.DrawLayout(static_cast<gint>(part.rect.x), static_cast<gint>(part.rect.y), text.area, gc_colour(gc));
 }
 
-void paint_plain_label(const Part& part, const LabelText& text) {
-  draw_plain_layout(part, text, log_line::kPlainLabelStyle, log_line::kPlainLabelWindow);
+LabelFault paint_plain_label(const Part& part, const LabelText& text) {
+  return draw_plain_layout(part, text, LabelFault::kPlainLabelStyle, LabelFault::kPlainLabelWindow);
 }
 
-void paint_markup_label(const Part& part, const LabelText& label, const gchar* colour_text) {
+LabelFault paint_markup_label(const Part& part, const LabelText& label, const gchar* colour_text) {
   GtkStyle* style = label.style;
   GdkWindow* window = part.window;
   const GtkStateType state_type = part.state;
   PangoLayout* layout = label.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
   const gboolean use_text = label.use_text;
-  if (!is_style(style)) {
-    theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, "GTK_IS_STYLE (style)");
-    return;
-  }
-  if (!state_in_range(state_type)) return;
+  if (!is_style(style)) return LabelFault::kMarkupLabelStyle;
+  if (!state_in_range(state_type)) return LabelFault::kNone;
 
   // A style not attached to a window has no GCs yet: draw with one of our
   // own for this call.
@@ -204,22 +196,26 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
   } else if (gc != nullptr) {
     TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, nullptr, nullptr);
   }
+  return LabelFault::kNone;
 }
 
-void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour) {
-  GtkWidget* label = part.widget;
-  // The text is centred in the button that holds the label.
-  if (label == nullptr || label->parent == nullptr || label_text == nullptr) return;
+void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour, const ButtonLabel& place) {
+  if (label_text == nullptr) return;
   const ValidText valid(label_text);
   const gchar* text = valid.get();
-  const GtkAllocation& button = label->parent->allocation;
+  // The text is centred in the button that holds the label. GTK's
+  // allocations are ints.
+  const auto rectangle = [](const Rect& r) {
+    return GdkRectangle{gint(r.x), gint(r.y), gint(r.width), gint(r.height)};
+  };
+  const GdkRectangle button = rectangle(place.button);
 
   TwCairo context(part.window);
   auto font = make_shape<TwCairoFont>(context, colour);
 
   // The catalogue's family (the catalogue keeps the text) at a pixel size
   // that follows the label's height: made, not parsed, on every draw.
-  const int size = static_cast<int>(label->allocation.height * 0.7);
+  const int size = static_cast<int>(gint(place.label.height) * 0.7);
   const Held<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
   pango_font_description_set_family_static(description.get(), dgettext(kCatalogue, kPillFamily));
   if (size >= 0) pango_font_description_set_absolute_size(description.get(), size * double(PANGO_SCALE));
@@ -231,5 +227,5 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
-  font.DrawEllipsizeFontEx(label, x, y);
+  font.DrawEllipsizeFontEx(&button, x, y);
 }

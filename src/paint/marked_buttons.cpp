@@ -153,9 +153,8 @@ const MarkedLook* marked_look(VerniskButtonLook look) {
 
 // A pill is always painted whole at its allocation's size, whatever part of
 // it GTK asks for; its ends are half circles of the full height.
-void paint_pill(const PillLook& look, GtkStateType state, GtkWidget* widget, GdkWindow* window, Coord x, Coord y) {
+void paint_pill(const PillLook& look, GtkStateType state, const Rect& allocation, GdkWindow* window, Coord x, Coord y) {
   const PillColours& c = row_for_state(look.body, state);
-  const Rect allocation = allocation_of(widget);
   const Rect b{x, y, allocation.width, allocation.height};
   const double r = 0.5 * b.height;
 
@@ -197,11 +196,11 @@ bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_la
 
 }  // namespace
 
-void paint_marked_button(VerniskButtonLook look, const Part& part) {
+void paint_marked_button(VerniskButtonLook look, const Part& part, const Rect& allocation) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
   if (row->pill != nullptr)
-    paint_pill(*row->pill, part.state, part.widget, part.window, part.rect.x, part.rect.y);
+    paint_pill(*row->pill, part.state, allocation, part.window, part.rect.x, part.rect.y);
   else
     paint_coloured(*row->coloured, part.state, part.window, part.rect);
 }
@@ -209,25 +208,24 @@ void paint_marked_button(VerniskButtonLook look, const Part& part) {
 // A focused marked button is redrawn whole as it looks under the pointer: a
 // pill from just outside the focus rectangle, a coloured button over its
 // allocation.
-void paint_marked_focus(VerniskButtonLook look, const Part& part) {
+void paint_marked_focus(VerniskButtonLook look, const Part& part, const Rect& allocation) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
   if (row->pill != nullptr)
-    paint_pill(*row->pill, GTK_STATE_PRELIGHT, part.widget, part.window, part.rect.x - 2, part.rect.y - 2);
+    paint_pill(*row->pill, GTK_STATE_PRELIGHT, allocation, part.window, part.rect.x - 2, part.rect.y - 2);
   else
-    paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation_of(part.widget));
+    paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation);
 }
 
-void paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text) {
+LabelFault paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text,
+                              const ButtonLabel& place) {
   const MarkedLook* row = marked_look(look);
-  if (row == nullptr) return;
-  if (!layout_has_text(text.layout)) {
-    paint_plain_label(part, text);
-    return;
-  }
+  if (row == nullptr) return LabelFault::kNone;
+  if (!layout_has_text(text.layout)) return paint_plain_label(part, text);
   if (row->pill != nullptr) {
-    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state));
-    return;
+    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state),
+                           place);
+    return LabelFault::kNone;
   }
-  paint_markup_label(part, text, row_for_state(row->coloured->label, part.state).digits);
+  return paint_markup_label(part, text, row_for_state(row->coloured->label, part.state).digits);
 }

@@ -130,15 +130,18 @@ struct LabelPainters : ::testing::Test {
 // The label painters as the cases below call them: a draw_layout's
 // arguments, the label aside.
 using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
-template <void (*paint)(const Part&, const LabelText&)>
+template <LabelFault (*paint)(const Part&, const LabelText&)>
 void with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, GdkRectangle* area,
                       gint x, gint y, PangoLayout* layout) {
-  paint(part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+  EXPECT_EQ(paint(part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}), LabelFault::kNone);
 }
+// A coloured button's label: the place matters only to the pills.
+constexpr ButtonLabel kNoPlace{};
 template <VerniskButtonLook look>
 void marked_with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
                              GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_marked_label(look, part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+  EXPECT_EQ(paint_marked_label(look, part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}, kNoPlace),
+            LabelFault::kNone);
 }
 struct NamedPainter {
   const char* name;
@@ -190,14 +193,14 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
   name_pointer(style->text_gc[GTK_STATE_NORMAL], "text_gc");
   name_pointer(style->text_gc[GTK_STATE_INSENSITIVE], "insensitive_gc");
   GdkRectangle area{1, 2, 30, 40};
-  paint_plain_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
   EXPECT_EQ(take_trace(),
             (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
                                       "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont", "~TwCairo"}));
   // A pixmap has no context of the window's clip to spare: GDK draws it,
   // in the dark grey, or in the GC's own colour when insensitive.
-  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
-  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
+  paint_plain_label(part_at(pixmap, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(pixmap, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
   EXPECT_EQ(take_trace(), (std::vector<std::string>{"DrawLayoutGdk(win,text_gc,4,5,1,2,30,40,8704,8704,8704)",
                                                     "DrawLayoutGdk(win,insensitive_gc,4,5,-,-)"}));
 }
@@ -207,8 +210,8 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
 TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour) {
   name_pointer(toplevel->window, "window");
   GdkRectangle area{1, 2, 30, 40};
-  paint_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
-  paint_label(part_at(toplevel->window, nullptr, GTK_STATE_PRELIGHT, {6, 7, 0, 0}), {style, FALSE, nullptr, layout});
+  paint_label(part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_label(part_at(toplevel->window, GTK_STATE_PRELIGHT, {6, 7, 0, 0}), {style, FALSE, nullptr, layout});
   // A channel as the window's visual keeps it: 8 bits, queried back as 16.
   const auto channel = [](guint16 c) { return (c >> 8) * 257; };
   const GdkColor& fg = style->fg[GTK_STATE_PRELIGHT];
@@ -219,75 +222,75 @@ TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour
                               "~TwCairoFont", "~TwCairo"}));
 }
 
-TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
+TEST_F(LabelPainters, BadArgumentsAreReportedAndNothingIsDrawn) {
   GtkStyle* not_a_style = reinterpret_cast<GtkStyle*>(layout);
   const struct {
     const char* name;
-    std::function<void()> call;
-    int line;
-    const char* expression;
+    std::function<LabelFault()> call;
+    LabelFault fault;
   } cases[] = {
       {"check, NULL style",
        [&] {
-         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{nullptr, FALSE, nullptr, layout});
+         return paint_check_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{nullptr, FALSE, nullptr, layout});
        },
-       2267, "GTK_IS_STYLE (style)"},
+       LabelFault::kCheckLabelStyle},
       {"check, not a style",
        [&] {
-         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{not_a_style, FALSE, nullptr, layout});
+         return paint_check_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{not_a_style, FALSE, nullptr, layout});
        },
-       2267, "GTK_IS_STYLE (style)"},
+       LabelFault::kCheckLabelStyle},
       {"check, NULL window",
        [&] {
-         paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{style, FALSE, nullptr, layout});
+         return paint_check_label(part_at(nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{style, FALSE, nullptr, layout});
        },
-       2268, "window != NULL"},
+       LabelFault::kCheckLabelWindow},
       {"plain, NULL style",
        [&] {
-         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{nullptr, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(pixmap, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{nullptr, TRUE, nullptr, layout});
        },
-       2298, "GTK_IS_STYLE (style)"},
+       LabelFault::kPlainLabelStyle},
       {"plain, not a style",
        [&] {
-         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{not_a_style, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(pixmap, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{not_a_style, TRUE, nullptr, layout});
        },
-       2298, "GTK_IS_STYLE (style)"},
+       LabelFault::kPlainLabelStyle},
       {"plain, NULL window",
        [&] {
-         paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{style, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{style, TRUE, nullptr, layout});
        },
-       2299, "window != NULL"},
+       LabelFault::kPlainLabelWindow},
       {"markup, NULL style",
        [&] {
-         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{nullptr, FALSE, nullptr, layout}, "724301");
+         return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{nullptr, FALSE, nullptr, layout}, "724301");
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
       {"markup, not a style",
        [&] {
-         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
+         return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
       {"tsr label, NULL style: its markup painter logs",
        [&] {
-         paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{nullptr, FALSE, nullptr, layout});
+         return paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{nullptr, FALSE, nullptr, layout}, kNoPlace);
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LogCapture log;
     fill_drawable(pixmap, kWhite);
-    c.call();
-    EXPECT_EQ(log.take(), std::vector<std::string>{assertion_line("theme_paint", c.line, c.expression)});
+    EXPECT_EQ(c.call(), c.fault);
+    // The draw method says it; the painter itself is silent.
+    EXPECT_TRUE(log.messages().empty()) << log.messages().front();
     EXPECT_EQ(ink(pixmap, kWhite).count, 0);
     EXPECT_EQ(layout_summary(layout), "WWW");
   }
@@ -349,8 +352,8 @@ TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
   LogCapture log;
   for (const auto& step : sequence) {
     SCOPED_TRACE(fmt("state %d", step.state));
-    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout});
+    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, step.state, {2, 2, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout}, kNoPlace);
     EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
   }
   EXPECT_TRUE(log.messages().empty());
@@ -363,8 +366,8 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
   LogCapture log;
   for (gboolean use_text : {0, 1}) {
     fill_drawable(pixmap, kWhite);
-    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}),
-                       LabelText{detached, use_text, nullptr, layout});
+    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, GTK_STATE_NORMAL, {2, 2, 0, 0}),
+                       LabelText{detached, use_text, nullptr, layout}, kNoPlace);
     EXPECT_GT(ink(pixmap, kWhite).count, 20);
   }
   EXPECT_TRUE(log.messages().empty());
@@ -373,23 +376,8 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
 
 // ---- Pill labels, through the recording drawing layer.
 
-struct PillLabel {
-  PillLabel(int label_height) {
-    button = gtk_button_new();
-    g_object_ref_sink(button);
-    label = gtk_label_new("");
-    gtk_container_add(GTK_CONTAINER(button), label);
-    button->allocation = GtkAllocation{10, 20, 120, 30};
-    label->allocation = GtkAllocation{14, 24, 112, label_height};
-    name_pointer(label, "label");
-  }
-  ~PillLabel() {
-    gtk_widget_destroy(button);
-    g_object_unref(button);
-  }
-  GtkWidget* button;
-  GtkWidget* label;
-};
+// A pill's label of the given height, in its 120 x 30 button at (10, 20).
+ButtonLabel pill_label(int label_height) { return {{14, 24, 112, label_height}, {10, 20, 120, 30}}; }
 
 // The size the toolkit gives text in a font description, measured as plain
 // text (no markup involved).
@@ -409,7 +397,7 @@ std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y
   return {"TwCairo(win)",
           fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
           fmt("SetText(\"%s\",\"%s\")", text, font),
-          fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
+          fmt("DrawEllipsizeFontEx(10,20,120,30,%d,%d,0,0,-1)", x, y),
           "~TwCairoFont",
           "~TwCairo"};
 }
@@ -429,15 +417,14 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
   LogCapture log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    PillLabel pill(c.height);
     PangoLayout* label_layout = big_layout(c.text);
     int width = 0, height = 0;
     measure(c.text, c.font, &width, &height);
     ASSERT_GT(width, 0);
     // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
     const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
-    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout});
+    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, GTK_STATE_NORMAL, {99, 98, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout}, pill_label(c.height));
     EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
     g_object_unref(label_layout);
   }
@@ -455,27 +442,22 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
        VERNISK_LOOK_ROUND_BLUE,
        {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
   };
-  PillLabel pill(16);
   int width = 0, height = 0;
   measure("Go", "Arial 11px", &width, &height);
   PangoLayout* label_layout = big_layout("Go");
   for (const auto& p : painters)
     for (int state = 0; state < 5; ++state) {
       SCOPED_TRACE(fmt("%s state %d", p.name, state));
-      paint_marked_label(p.look, part_at(pixmap, pill.label, GtkStateType(state), {0, 0, 0, 0}),
-                         {style, TRUE, nullptr, label_layout});
+      paint_marked_label(p.look, part_at(pixmap, GtkStateType(state), {0, 0, 0, 0}),
+                         {style, TRUE, nullptr, label_layout}, pill_label(16));
       EXPECT_EQ(take_trace(), pill_trace(p.colours[state], "Go", 70 - width / 2, 35 - height / 2, "Arial 11px"));
     }
   g_object_unref(label_layout);
 }
 
-TEST_F(LabelPainters, AnEllipsizedLabelWithoutAButtonDrawsNothing) {
-  GtkWidget* orphan = gtk_label_new("x");
-  g_object_ref_sink(orphan);
-  paint_ellipsized_label(part_at(pixmap, orphan, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
-  paint_ellipsized_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
+TEST_F(LabelPainters, AnEllipsizedLabelWithoutTextDrawsNothing) {
+  paint_ellipsized_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}), nullptr, Rgb{1, 2, 3}, pill_label(16));
   EXPECT_TRUE(take_trace().empty());
-  g_object_unref(orphan);
 }
 
 }  // namespace
