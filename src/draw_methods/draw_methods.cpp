@@ -489,8 +489,12 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
       const VerniskButtonLook look = button_look(widget->parent);
       if (look == VERNISK_LOOK_PLAIN)
         theme_log_label_fault(paint_plain_label(part, text));
-      else
-        theme_log_label_fault(paint_marked_label(look, part, text, button_label_of(widget)));
+      else {
+        // What a coloured button's label does to its layout, before it is
+        // painted.
+        const bool markup_shown = show_label_markup(layout, marked_label_markup(look, part, text));
+        theme_log_label_fault(paint_marked_label(look, part, text, button_label_of(widget), markup_shown));
+      }
       return;
     }
     if (one_colour_label(style, window, state_type, use_text, layout)) {

@@ -6,9 +6,11 @@
 #include <gdk/gdkx.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "draw_methods/widgets.h"
 #include "drawing/gdk_private.h"
+#include "paint/kit.h"
 
 namespace {
 
@@ -56,7 +58,40 @@ bool window_is_shaped_to(GdkWindow* window, const GdkRectangle* rects, int count
   return same;
 }
 
+// True when the layout already carries exactly what the markup would give
+// it: its colour and face over the whole text, nothing else.
+bool layout_shows(PangoLayout* layout, const LabelMarkup& markup) {
+  PangoAttrList* current = pango_layout_get_attributes(layout);
+  if (current == nullptr) return false;
+  const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
+  const Held<PangoAttrList, pango_attr_list_unref> expected(pango_attr_list_new());
+  const Held<PangoFontDescription, pango_font_description_free> desc(pango_font_description_from_string(markup.font));
+  const Rgb& c = markup.colour;
+  for (PangoAttribute* attr :
+       {pango_attr_font_desc_new(desc.get()),
+        pango_attr_foreground_new(guint16(c.red * 257), guint16(c.green * 257), guint16(c.blue * 257))}) {
+    attr->start_index = 0;
+    attr->end_index = end;
+    pango_attr_list_insert(expected.get(), attr);
+  }
+  return pango_attr_list_equal(current, expected.get());
+}
+
 }  // namespace
+
+bool show_label_markup(PangoLayout* layout, const LabelMarkup& markup) {
+  if (markup.font == nullptr) return false;
+  if (layout_shows(layout, markup)) return true;
+  // Valid text, as Pango takes it without complaint: a host may give its
+  // label bytes that are none.
+  const ValidText text(pango_layout_get_text(layout));
+  const HeldString text_markup(g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>",
+                                                       hex_of(markup.colour).digits, markup.font, text.get()));
+  if (text_markup.get() == nullptr) return false;
+  // The label keeps this markup in its layout until it rebuilds it.
+  pango_layout_set_markup(layout, text_markup.get(), -1);
+  return layout_shows(layout, markup);
+}
 
 // Made of rectangles, the region costs the same at any size (a scanned
 // polygon grows with the height).

@@ -17,6 +17,14 @@
 // alone.
 void fit_tooltip(GtkWidget* widget, const Part& part, bool whole_window);
 
+// A coloured button's label: the text of its layout re-set as the markup
+// asks (colour and face over the whole text, the text's bytes made valid
+// UTF-8 and escaped), unless the layout already shows exactly that, as it
+// does on every expose after the first until the label rebuilds its layout.
+// True when the layout shows the markup; false, and the layout untouched,
+// for no markup (font NULL).
+bool show_label_markup(PangoLayout* layout, const LabelMarkup& markup);
+
 // The tooltip window's shape at this size, from its origin: the rectangle
 // less its corner pixels, within what X can shape. gdk_region_destroy the
 // result. NULL when the size is under 4 pixels either way.

@@ -17,6 +17,8 @@ constexpr Rgb kLabelledFrame = palette::labelled_frame;
 
 void paint_combo_box_frame(const Part& part, bool in_combo_box, bool rtl) {
   const auto [x, y, width, height] = part.rect;
+  // Made before the test, also where nothing is drawn: the torture sweep
+  // finds the shadows the engine takes over by the contexts they make.
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (!in_combo_box) return;
@@ -26,6 +28,7 @@ void paint_combo_box_frame(const Part& part, bool in_combo_box, bool rtl) {
 
 void paint_viewport_frame(const Part& part, bool marked) {
   auto [x, y, width, height] = part.rect;
+  // Made before the test, as for the combo box's frame.
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (!marked) return;

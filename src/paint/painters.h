@@ -97,8 +97,19 @@ void paint_marked_focus(VerniskButtonLook look, const Part& part, const Rect& al
 struct ButtonLabel {
   Rect label, button;
 };
-LabelFault paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text,
-                              const ButtonLabel& place);
+// What a coloured button's label asks of its layout: its text re-set as
+// colour markup in the catalogue's bold face. The draw method sets it
+// (show_label_markup) before the label is painted, and says whether the
+// layout shows it (markup_shown). None (font NULL) for the other looks, a
+// label without text, a state without a colour of its own and a call the
+// markup painter refuses: the layout stays as it is.
+struct LabelMarkup {
+  Rgb colour;
+  const char* font;
+};
+LabelMarkup marked_label_markup(VerniskButtonLook look, const Part& part, const LabelText& text);
+LabelFault paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text, const ButtonLabel& place,
+                              bool markup_shown);
 
 // ---- Entries and spin buttons (paint/entries.cpp)
 // Which frame an entry's shadow is: a spin button's, a plain entry's, that
@@ -205,9 +216,14 @@ void paint_frame_gap(const Part& part, FrameGap gap);
 void paint_label(const Part& part, const LabelText& text);
 LabelFault paint_check_label(const Part& part, const LabelText& text);
 LabelFault paint_plain_label(const Part& part, const LabelText& text);
-// The label's text re-set in colour markup (six hex digits, no "#"; empty:
-// the layout as it is).
-LabelFault paint_markup_label(const Part& part, const LabelText& text, const gchar* colour_text);
+// The label of a coloured button: in the markup's colour where its layout
+// shows the markup (markup_shown), else as the layout stands, with GDK.
+LabelFault paint_markup_label(const Part& part, const LabelText& text, const LabelMarkup& markup, bool markup_shown);
+// The face of the coloured buttons' markup, from the message catalogue.
+const char* markup_font();
+// Whether the painters can draw on style (a GtkStyle) in state (one of
+// GTK's five).
+bool label_style_usable(GtkStyle* style, GtkStateType state);
 // The text centred in the button that holds the label, ellipsized to stay
 // inside it.
 void paint_ellipsized_label(const Part& part, const gchar* text, Rgb colour, const ButtonLabel& place);

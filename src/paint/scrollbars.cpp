@@ -124,15 +124,16 @@ void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const B
 void paint_scrollbar_slider(const Part& part, const Bar& bar, BarButton button) {
   const auto [x, y, width, height] = part.rect;
   const GtkStateType state = part.state;
+  const BarOrientation orientation = bar.orientation;
+  const bool stepper = button == BarButton::kStepper;
+  // The thin look has no stepper boxes: nothing to draw, no context.
+  if (bar.thin && stepper) return;
   TwCairo cairo(part.window);
   auto slider = make_shape<TwDrawRoundRectangle>(cairo);
   auto grip = make_shape<TwDrawLine>(cairo);
-  const BarOrientation orientation = bar.orientation;
-  const bool stepper = button == BarButton::kStepper;
 
   if (bar.thin) {
-    // The thin look has no stepper boxes.
-    if (!stepper) paint_thin_slider(slider, bar, state, part.rect);
+    paint_thin_slider(slider, bar, state, part.rect);
     return;
   }
 
@@ -148,15 +149,16 @@ void paint_scrollbar_slider(const Part& part, const Bar& bar, BarButton button) 
 
 void paint_scrollbar_trough(const Part& part, const Bar& scrollbar) {
   const auto [x, y, width, height] = part.rect;
+  const BarOrientation orientation = scrollbar.orientation;
+  // A thin trough of neither scrollbar has no middle to draw along.
+  if (scrollbar.thin && orientation == BarOrientation::kNone) return;
   TwCairo cairo(part.window);
   auto trough = make_shape<TwDrawRoundRectangle>(cairo);
   auto thin_line = make_shape<TwDrawLine>(cairo, kTroughLine);
-  const BarOrientation orientation = scrollbar.orientation;
   const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
 
   if (scrollbar.thin) {
     // One line along the middle; an odd thickness puts it below the centre.
-    if (orientation == BarOrientation::kNone) return;
     const Coord middle = bar.thickness / 2 + bar.thickness % 2;
     line(thin_line, bar.at(kTroughInset, middle), bar.at(bar.length - kTroughInset, middle));
     return;
@@ -171,11 +173,11 @@ void paint_scrollbar_trough(const Part& part, const Bar& scrollbar) {
 }
 
 void paint_scrollbar_arrow(const Part& part, const Bar& bar, GtkArrowType arrow_type) {
+  // Thin scrollbars have no steppers to point from: no context is made.
+  if (bar.thin) return;
   const auto [x, y, width, height] = part.rect;
   TwCairo cr(part.window);
   auto shape = make_shape<TwDrawTriangle>(cr);
-  // Thin scrollbars have no steppers to point from.
-  if (bar.thin) return;
 
   const ArrowColours& c = row_for_state(kArrowColours, part.state);
   // The arrow starts 3 pixels into the stepper along the bar, 1 across it.

@@ -15,11 +15,10 @@ constexpr double kTooltipOutlineAlpha = 0.25;
 void paint_tooltip(const Part& part) {
   GdkWindow* window = part.window;
   const Rect& r = part.rect;
-  if (window == nullptr) return;
+  // Too small for an outline: nothing to draw, no context.
+  if (window == nullptr || !tooltip_has_outline(r.width, r.height)) return;
   TwCairo cr(window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
-
-  if (!tooltip_has_outline(r.width, r.height)) return;
 
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,

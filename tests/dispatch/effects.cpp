@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// What a tooltip's draw call does to its widget and window besides the
-// pixels: the shape as data, and the shape and inner spacing a tooltip's
-// window gets when GTK paints it whole. The shape as the X server shows it
-// in a real program is checked in engine/rows.cpp.
+// What a draw call does to its widget and window besides the pixels: a
+// coloured button's label markup on its layout; the tooltip's shape as data,
+// and the shape and inner spacing a tooltip's window gets when GTK paints it
+// whole. The shape as the X server shows it in a real program is checked in
+// engine/rows.cpp.
 #include "draw_methods/effects.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "dispatch_test.h"
 #include "gtk_test.h"
+#include "paint/palette.h"
 #include "theme_module.h"
 #include "trace.h"
 
@@ -61,6 +63,48 @@ TEST(TooltipShape, RectangleLessItsCornerPixelsWithinTheReachOfX) {
   // Under 4 pixels either way there is no shape.
   for (auto size : {std::pair<gint, gint>{3, 30}, {30, 3}, {0, 0}, {-8, 30}, {30, G_MININT}})
     EXPECT_EQ(build_tooltip_shape(size.first, size.second), nullptr) << size.first << "x" << size.second;
+}
+
+struct LabelMarkupFixture : DispatchTest {
+  PangoLayout* layout_of(const char* text) { return gtk_widget_create_pango_layout(toplevel, text); }
+};
+
+TEST_F(LabelMarkupFixture, TheTextIsReSetInTheMarkupsColourAndFaceEscaped) {
+  const char* text = "Save & <Quit> \"now\"";
+  PangoLayout* layout = layout_of(text);
+  LogCapture log;
+  // Twice, as on two exposes: the markup stays on the label's layout and is
+  // not set again.
+  for (int expose = 0; expose < 2; ++expose) {
+    EXPECT_TRUE(show_label_markup(layout, {{0x72, 0x43, 0x01}, "Arial bold 12px"}));
+    EXPECT_EQ(layout_summary(layout), std::string(text) + "|fg=#724301|font=Arial Bold 12px");
+  }
+  // No markup: the layout stays as it is.
+  PangoLayout* plain = layout_of("plain");
+  EXPECT_FALSE(show_label_markup(plain, {{0x72, 0x43, 0x01}, nullptr}));
+  EXPECT_EQ(layout_summary(plain), "plain");
+  // Bytes that are no UTF-8 are set as U+FFFD, without a message.
+  PangoLayout* invalid = layout_of("ok");
+  pango_layout_set_text(invalid, "a\xff", -1);
+  log.take();
+  EXPECT_TRUE(show_label_markup(invalid, {{0x1b, 0x5d, 0x07}, "Arial bold 12px"}));
+  EXPECT_EQ(layout_summary(invalid), "a\xef\xbf\xbd|fg=#1b5d07|font=Arial Bold 12px");
+  EXPECT_TRUE(log.messages().empty()) << log.messages().front();
+  for (PangoLayout* l : {layout, plain, invalid}) g_object_unref(l);
+}
+
+// The label's own layout, already holding the orange colour and face but
+// also an underline of its own: the markup replaces all of it, and follows
+// the button's state on the same layout.
+TEST_F(LabelMarkupFixture, TheMarkupFollowsTheButtonsStateOnTheSameLayout) {
+  PangoLayout* layout = layout_of("Quit");
+  pango_layout_set_markup(layout, "<span foreground=\"#724301\" font_desc=\"Arial bold 12px\"><u>Q</u>uit</span>", -1);
+  ASSERT_EQ(layout_summary(layout), "Quit|fg=#724301|font=Arial Bold 12px|underline@0-1");
+  for (Rgb colour : {Rgb{0x72, 0x43, 0x01}, Rgb{0x72, 0x43, 0x01}, Rgb{0x5b, 0x35, 0x01}, Rgb{0xb7, 0xb7, 0xb7}}) {
+    EXPECT_TRUE(show_label_markup(layout, {colour, "Arial bold 12px"}));
+    EXPECT_EQ(layout_summary(layout), std::string("Quit|fg=#") + hex_of(colour).digits + "|font=Arial Bold 12px");
+  }
+  g_object_unref(layout);
 }
 
 // A popup window of the given size, as GTK makes a tooltip's.

@@ -133,7 +133,7 @@ TEST_F(ArrowPainters, ThinScrollbarsHaveNoStepperArrows) {
     for (int state = GTK_STATE_NORMAL; state <= GTK_STATE_INSENSITIVE; ++state)
       for (GtkArrowType arrow : {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT}) {
         paint_scrollbar_arrow(part_at(win, static_cast<GtkStateType>(state), {0, 0, 8, 8}), bar, arrow);
-        EXPECT_EQ(take_trace(), triangle({})) << "state " << state << " arrow " << arrow;
+        EXPECT_TRUE(take_trace().empty()) << "state " << state << " arrow " << arrow;
       }
   }
 }

@@ -22,6 +22,7 @@ Lines frame(Lines middle) {
   out.push_back("~TwCairo");
   return out;
 }
+// A frame that draws nothing still makes its context and shape.
 const Lines kNothing = frame({});
 
 using FramePainters = PainterTest;

@@ -12,6 +12,7 @@
 
 #include "gtk_test.h"
 #include "paint/painters.h"
+#include "paint/palette.h"
 #include "painter_test.h"
 #include "trace.h"
 
@@ -54,41 +55,6 @@ Ink ink(GdkDrawable* drawable, unsigned background, int from = 0, int to = kPixm
     }
   g_object_unref(pixbuf);
   return out;
-}
-
-// The layout's text and its attributes, sorted, as
-// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
-// whole text carries its byte range ("|underline@0-1").
-std::string layout_summary(PangoLayout* layout) {
-  std::string text = pango_layout_get_text(layout);
-  PangoAttrList* attrs = pango_layout_get_attributes(layout);
-  if (attrs == nullptr) return text;
-  std::vector<std::string> parts;
-  GSList* list = pango_attr_list_get_attributes(attrs);
-  for (GSList* l = list; l != nullptr; l = l->next) {
-    auto* attr = static_cast<PangoAttribute*>(l->data);
-    std::string part;
-    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
-      const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
-      part = fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8);
-    } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
-      gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
-      part = std::string("|font=") + font;
-      g_free(font);
-    } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
-      part = "|underline";
-    } else {
-      part = fmt("|attr%d", int(attr->klass->type));
-    }
-    if (attr->start_index != 0 || attr->end_index < text.size())
-      part += fmt("@%u-%u", attr->start_index, attr->end_index);
-    parts.push_back(part);
-    pango_attribute_destroy(attr);
-  }
-  g_slist_free(list);
-  std::sort(parts.begin(), parts.end());
-  for (const std::string& part : parts) text += part;
-  return text;
 }
 
 struct LabelPainters : ::testing::Test {
@@ -140,8 +106,9 @@ constexpr ButtonLabel kNoPlace{};
 template <VerniskButtonLook look>
 void marked_with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
                              GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  EXPECT_EQ(paint_marked_label(look, part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}, kNoPlace),
-            LabelFault::kNone);
+  EXPECT_EQ(
+      paint_marked_label(look, part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}, kNoPlace, false),
+      LabelFault::kNone);
 }
 struct NamedPainter {
   const char* name;
@@ -268,19 +235,21 @@ TEST_F(LabelPainters, BadArgumentsAreReportedAndNothingIsDrawn) {
       {"markup, NULL style",
        [&] {
          return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                                   LabelText{nullptr, FALSE, nullptr, layout}, "724301");
+                                   LabelText{nullptr, FALSE, nullptr, layout},
+                                   LabelMarkup{{0x72, 0x43, 0x01}, "Arial bold 12px"}, true);
        },
        LabelFault::kMarkupLabelStyle},
       {"markup, not a style",
        [&] {
          return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                                   LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
+                                   LabelText{not_a_style, FALSE, nullptr, layout},
+                                   LabelMarkup{{0x72, 0x43, 0x01}, "Arial bold 12px"}, true);
        },
        LabelFault::kMarkupLabelStyle},
       {"tsr label, NULL style: its markup painter logs",
        [&] {
          return paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                                   LabelText{nullptr, FALSE, nullptr, layout}, kNoPlace);
+                                   LabelText{nullptr, FALSE, nullptr, layout}, kNoPlace, false);
        },
        LabelFault::kMarkupLabelStyle},
   };
@@ -296,68 +265,58 @@ TEST_F(LabelPainters, BadArgumentsAreReportedAndNothingIsDrawn) {
   }
 }
 
-TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup) {
-  using TsrPainter = PlainPainter;
+// The markup a coloured button's label asks for, by look and state; the
+// draw method sets it on the layout (dispatch/effects.cpp).
+TEST_F(LabelPainters, ColouredButtonLabelsAskForTheirColourAndFontByState) {
   const struct {
     const char* name;
-    TsrPainter paint;
+    VerniskButtonLook look;
     const char* colours[5];  // by state; NULL: the layout stays as it was
-  } painters[] = {
-      {"green", marked_with_layout_args<VERNISK_LOOK_GREEN>, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
-      {"grey", marked_with_layout_args<VERNISK_LOOK_GREY>, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
-      {"orange", marked_with_layout_args<VERNISK_LOOK_ORANGE>, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
+  } looks[] = {
+      {"green", VERNISK_LOOK_GREEN, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
+      {"grey", VERNISK_LOOK_GREY, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
+      {"orange", VERNISK_LOOK_ORANGE, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
   };
-  const char* text = "Save & <Quit> \"now\"";
-  // Grey, so that the selected state's white GC shows too.
-  constexpr unsigned kGrey = 0x808080;
-  for (const auto& p : painters)
+  for (const auto& l : looks)
     for (int state = 0; state < 5; ++state) {
-      SCOPED_TRACE(fmt("%s state %d", p.name, state));
-      LogCapture log;
-      PangoLayout* label_layout = big_layout(text);
-      const std::string before = layout_summary(label_layout);
-      const std::string expected = p.colours[state] == nullptr
-                                       ? before
-                                       : std::string(text) + "|fg=#" + p.colours[state] + "|font=Arial Bold 12px";
-      fill_drawable(pixmap, kGrey);
-      // Twice, as on two exposes: the markup stays on the label's layout and
-      // the second call builds the same from its plain text.
-      for (int expose = 0; expose < 2; ++expose) {
-        p.paint(style, pixmap, GtkStateType(state), FALSE, nullptr, 2, 2, label_layout);
-        EXPECT_EQ(layout_summary(label_layout), expected);
+      SCOPED_TRACE(fmt("%s state %d", l.name, state));
+      const LabelMarkup markup = marked_label_markup(l.look, part_at(pixmap, GtkStateType(state), {2, 2, 0, 0}),
+                                                     {style, FALSE, nullptr, layout});
+      if (l.colours[state] == nullptr) {
+        EXPECT_EQ(markup.font, nullptr);
+        continue;
       }
-      EXPECT_GT(ink(pixmap, kGrey).count, 50);
-      EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
-      g_object_unref(label_layout);
+      ASSERT_NE(markup.font, nullptr);
+      EXPECT_STREQ(markup.font, "Arial bold 12px");
+      EXPECT_STREQ(hex_of(markup.colour).digits, l.colours[state]);
     }
+  // None for the pills, a label without text, a call the markup painter
+  // refuses and a state outside GTK's five.
+  const Part normal = part_at(pixmap, GTK_STATE_NORMAL, {2, 2, 0, 0});
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_ROUND_BLUE, normal, {style, FALSE, nullptr, layout}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, normal, {style, FALSE, nullptr, nullptr}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, normal, {nullptr, FALSE, nullptr, layout}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, part_at(pixmap, GtkStateType(7), {2, 2, 0, 0}),
+                                {style, FALSE, nullptr, layout})
+                .font,
+            nullptr);
 }
 
-TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
-  // The label's own layout, already holding the orange colour and face but
-  // also an underline of its own: the markup replaces all of it.
-  PangoLayout* label_layout = big_layout("Quit");
-  gchar* markup = g_strdup("<span foreground=\"#724301\" font_desc=\"Arial bold 12px\"><u>Q</u>uit</span>");
-  pango_layout_set_markup(label_layout, markup, -1);
-  g_free(markup);
-  ASSERT_EQ(layout_summary(label_layout), "Quit|fg=#724301|font=Arial Bold 12px|underline@0-1");
-
-  const struct {
-    GtkStateType state;
-    const char* colour;
-  } sequence[] = {
-      {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_ACTIVE, "5b3501"},
-      {GTK_STATE_SELECTED, "5b3501"}, {GTK_STATE_PRELIGHT, "4c2d01"}, {GTK_STATE_INSENSITIVE, "b7b7b7"},
-      {GTK_STATE_NORMAL, "724301"},
-  };
-  LogCapture log;
-  for (const auto& step : sequence) {
-    SCOPED_TRACE(fmt("state %d", step.state));
-    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, step.state, {2, 2, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout}, kNoPlace);
-    EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
-  }
-  EXPECT_TRUE(log.messages().empty());
-  g_object_unref(label_layout);
+// On a window a label whose layout shows its markup is drawn by the text
+// object in the markup's colour; elsewhere, or where the layout does not
+// show it, GDK draws the layout as it stands.
+TEST_F(LabelPainters, ColouredButtonLabelsReachPixelsInTheirMarkupsColour) {
+  name_pointer(toplevel->window, "window");
+  name_pointer(style->fg_gc[GTK_STATE_NORMAL], "fg_gc");
+  const LabelMarkup orange{{0x72, 0x43, 0x01}, "Arial bold 12px"};
+  const Part on_window = part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0});
+  EXPECT_EQ(paint_markup_label(on_window, {style, FALSE, nullptr, layout}, orange, true), LabelFault::kNone);
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                                                    "DrawLayout(4,5,-,29298,17219,257)", "~TwCairoFont", "~TwCairo"}));
+  paint_markup_label(on_window, {style, FALSE, nullptr, layout}, orange, false);
+  paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, FALSE, nullptr, layout}, orange, true);
+  EXPECT_EQ(take_trace(),
+            (std::vector<std::string>{"DrawLayoutGdk(window,fg_gc,4,5,-,-)", "DrawLayoutGdk(win,fg_gc,4,5,-,-)"}));
 }
 
 TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
@@ -367,7 +326,7 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
   for (gboolean use_text : {0, 1}) {
     fill_drawable(pixmap, kWhite);
     paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, GTK_STATE_NORMAL, {2, 2, 0, 0}),
-                       LabelText{detached, use_text, nullptr, layout}, kNoPlace);
+                       LabelText{detached, use_text, nullptr, layout}, kNoPlace, false);
     EXPECT_GT(ink(pixmap, kWhite).count, 20);
   }
   EXPECT_TRUE(log.messages().empty());
@@ -424,7 +383,7 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
     // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
     const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
     paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, GTK_STATE_NORMAL, {99, 98, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout}, pill_label(c.height));
+                       LabelText{style, FALSE, nullptr, label_layout}, pill_label(c.height), false);
     EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
     g_object_unref(label_layout);
   }
@@ -449,7 +408,7 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
     for (int state = 0; state < 5; ++state) {
       SCOPED_TRACE(fmt("%s state %d", p.name, state));
       paint_marked_label(p.look, part_at(pixmap, GtkStateType(state), {0, 0, 0, 0}),
-                         {style, TRUE, nullptr, label_layout}, pill_label(16));
+                         {style, TRUE, nullptr, label_layout}, pill_label(16), false);
       EXPECT_EQ(take_trace(), pill_trace(p.colours[state], "Go", 70 - width / 2, 35 - height / 2, "Arial 11px"));
     }
   g_object_unref(label_layout);

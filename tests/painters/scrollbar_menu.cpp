@@ -181,7 +181,7 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
     Bar ScrollbarPainters::*bar;
     GtkStateType state;
     BarButton button;
-    const char* drawing;  // "" for nothing drawn
+    const char* drawing;  // "" for nothing drawn, without a context
   };
   const Row rows[] = {
       // Radius 6 from the allocation's width, not from the slider's 10.
@@ -220,7 +220,7 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
         "~TwDrawRoundRectangle",
         "~TwCairo",
     };
-    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
+    EXPECT_EQ(traced(), *row.drawing == '\0' ? std::string() : expand(lines, {{"drawing", row.drawing}}));
   }
 }
 
@@ -264,7 +264,8 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
         "~TwDrawRoundRectangle",
         "~TwCairo",
     };
-    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
+    // A thin trough of neither scrollbar draws nothing and makes no context.
+    EXPECT_EQ(traced(), *row.drawing == '\0' ? std::string() : expand(lines, {{"drawing", row.drawing}}));
   }
 }
 

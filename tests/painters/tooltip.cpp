@@ -28,12 +28,11 @@ TEST_F(TooltipPainter, PaintsTheGradientAtTheCallsRectangle) {
   EXPECT_TRUE(log.messages().empty());
 }
 
+// Nothing to draw, no context made.
 TEST_F(TooltipPainter, TooSmallTooltipIsNotPaintedAndAMissingWindowEndsTheCall) {
   for (Rect r : {Rect{0, 0, 3, 30}, Rect{0, 0, 30, 3}, Rect{0, 0, -8, 30}}) {
     paint_tooltip(part_at(win, GTK_STATE_NORMAL, r));
-    EXPECT_EQ(take_trace(),
-              (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "~TwDrawRoundRectangle", "~TwCairo"}))
-        << r.width << "x" << r.height;
+    EXPECT_TRUE(take_trace().empty()) << r.width << "x" << r.height;
   }
   EXPECT_TRUE(tooltip_has_outline(4, 4));
   EXPECT_FALSE(tooltip_has_outline(4, 3));

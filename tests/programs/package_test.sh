@@ -21,12 +21,8 @@
 # Needs an X display (ctest runs under xvfb-run), dpkg-dev, debhelper and
 # lintian. usage: package_test.sh SOURCE_DIR VERSION
 set -eu
-source=$(cd "$1" && pwd)
-version=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-. "$source/tests/programs/script_helpers.sh"
-need_display
+. "$(dirname "$0")/script_helpers.sh"
+begin_source_test "$@"
 
 readme_block package-install "$tmp/install.sh"
 grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
@@ -152,7 +148,7 @@ run() {
     grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
     fail "$* exited with $status"
   }
-  loaded=$(sed -n 's/.*file=\([^ ]*libvernisk\.so\) .*dynamically loaded.*/\1/p' "$tmp/run.err" | head -n 1)
+  loaded=$(loaded_module libvernisk "$tmp/run.err")
   [ "$loaded" = "$gtk_path/$gtk_version/engines/libvernisk.so" ] ||
     fail "$*: GTK loaded the engine from '$loaded', not from the packaged module"
   if grep -E '(WARNING|CRITICAL) \*\*' "$tmp/run.err" >&2; then

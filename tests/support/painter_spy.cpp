@@ -55,9 +55,12 @@ void paint_marked_focus(VerniskButtonLook look, const Part& p, const Rect& alloc
   // The focus look is the pointer-over look whatever the call's state.
   trace("paint_marked_focus(" + look_name(look) + "," + named(allocation) + "," + join(p.window) + "," + box(p) + ")");
 }
-LabelFault paint_marked_label(VerniskButtonLook look, const Part& p, const LabelText& t, const ButtonLabel& place) {
+// The spy's labels ask for no markup: their layouts stay as they are.
+LabelMarkup marked_label_markup(VerniskButtonLook, const Part&, const LabelText&) { return {{}, nullptr}; }
+LabelFault paint_marked_label(VerniskButtonLook look, const Part& p, const LabelText& t, const ButtonLabel& place,
+                              bool markup_shown) {
   trace("paint_marked_label(" + look_name(look) + "," + named(place.label) + " in " + named(place.button) + "," +
-        label(p, t) + ")");
+        label(p, t) + flag(markup_shown, "markup shown") + ")");
   return LabelFault::kNone;
 }
 void paint_entry_frame(const Part& p, EntryFrame frame) {

@@ -302,7 +302,7 @@ long env_long(const char* name, long fallback) {
   return value != nullptr && *value != '\0' ? std::atol(value) : fallback;
 }
 
-[[noreturn]] void child_main(const Slot& slot, long start, long stride, Shared* shared, FILE* out) {
+[[noreturn]] void child_main(const Slot& slot, Share share, Shared* shared, FILE* out) {
   alarm(unsigned(env_long("VERNISK_TORTURE_TIMEOUT", 900)));
   shared->index = -1;
   std::snprintf(shared->description, sizeof shared->description, "%s: starting GTK", slot.name);
@@ -351,8 +351,9 @@ long env_long(const char* name, long fallback) {
   reset_contexts_made();
   const long max_side = env_long("VERNISK_TORTURE_MAX_SIDE", 0);
   const long max_position = env_long("VERNISK_TORTURE_MAX_POSITION", 0);
-  for (long index = start; index < plan.size(); ++index) {
-    if (stride > 1 && index % stride != 0) continue;
+  for (long index = share.start; index < plan.size(); ++index) {
+    if (share.stride > 1 && index % share.stride != 0) continue;
+    if (share.parts > 1 && (index / share.stride) % share.parts != share.part) continue;
     const Case c = plan.at(index);
     if (max_side > 0 || max_position > 0) {
       const CallArgs a = make_args(slot, fixtures, c);
