@@ -30,7 +30,8 @@ struct Shared {
 long env_long(const char* name, long fallback);
 
 // Which of the slot's cases a child runs: from start on, every stride-th,
-// and of those every parts-th from the part-th (part of parts).
+// and of those the ones that fall in part (of parts), spread over the
+// parts alike.
 struct Share {
   long start, stride;
   int part, parts;

@@ -55,8 +55,8 @@ struct Job {
 };
 
 // The slots whose sweep takes longest run in parts, a test each, so that no
-// test runs much longer than the others: every parts-th case of the slot
-// each, which gives every part its share of each block.
+// test runs much longer than the others; each part takes its share of every
+// block.
 int parts_of(const Slot& slot) {
   if (std::strcmp(slot.name, "option") == 0) return 6;
   if (std::strcmp(slot.name, "focus") == 0) return 2;
