@@ -6,6 +6,9 @@
 #   make test   install what is missing, build everything, and run every
 #               test: the suite, the suite again in a sanitizer build, and
 #               memcheck
+# and, between two edits, the fast inner loop:
+#   make check  build, then run the painter, dispatch, drawing, engine,
+#               palette and format tests (under a minute on 2 cores)
 # and the GTK 3 twin's:
 #   make run-gtk3
 #               the same, for the gallery page in GTK 3 themed by the theme's
@@ -50,7 +53,7 @@ IN_XVFB = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # fewer.
 VERNISK_TEST_PASSES ?= suite asan memcheck
 
-.PHONY: all deps build run run-gtk3 gtk3-assets test test-suite test-asan test-memcheck bench sheet install uninstall \
+.PHONY: all deps build run run-gtk3 gtk3-assets check test test-suite test-asan test-memcheck bench sheet install uninstall \
 	clean
 # The test passes run one after the other even under make -j.
 .NOTPARALLEL:
@@ -101,6 +104,12 @@ palette: deps
 	$(BUILD)/tools/palette/vernisk-palette .
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
+
+# The inner loop: the suites that need no real program, no torture sweep and
+# no soak.
+check: build
+	@echo "== the quick tests in $(BUILD)"
+	$(IN_XVFB) ctest --preset check -j $(JOBS)
 
 # The whole suite in the build that make built.
 test-suite: build

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "paint/widgets.h"
+#include "draw_methods/widgets.h"
 #include "vernisk/markers.h"
 
 // Exact, case-sensitive detail test; detail may be NULL.

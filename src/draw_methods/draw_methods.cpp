@@ -11,7 +11,9 @@
 #include <exception>
 
 #include "draw_methods/details.h"
-#include "module/module.h"
+#include "draw_methods/effects.h"
+#include "drawing/gdk_private.h"
+#include "module/types.h"
 #include "paint/painters.h"
 
 GtkStyleClass* style_parent_class = nullptr;
@@ -31,9 +33,9 @@ bool frame_ends_call(GtkWidget* widget, GdkWindow* window, const gchar* detail, 
 
 // The part a draw call asks for, exactly as it asks: the menus read a size
 // of -1 as their allocation's.
-Part part_as_asked(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y,
-                   gint width, gint height) {
-  return {window, widget, state, shadow, {x, y, width, height}};
+Part part_as_asked(GdkWindow* window, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width,
+                   gint height) {
+  return {window, state, shadow, {x, y, width, height}};
 }
 
 // The drawable's size; 0 by 0 for what is none (a draw method that checks no
@@ -47,11 +49,10 @@ void drawable_size(GdkWindow* window, gint* width, gint* height) {
 // The part a draw call asks for, as every painter takes it. A width or a
 // height of -1 is GTK's "all of the drawable", and stands for the
 // drawable's, as GtkStyle's own methods read it.
-Part part_of(GdkWindow* window, GtkWidget* widget, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width,
-             gint height) {
+Part part_of(GdkWindow* window, GtkStateType state, GtkShadowType shadow, gint x, gint y, gint width, gint height) {
   if (width == -1 || height == -1)
     drawable_size(window, width == -1 ? &width : nullptr, height == -1 ? &height : nullptr);
-  return part_as_asked(window, widget, state, shadow, x, y, width, height);
+  return part_as_asked(window, state, shadow, x, y, width, height);
 }
 
 // Whether the part fills its drawable's size, wherever it lies.
@@ -80,6 +81,47 @@ const Entry* find_detail(const Entry (&table)[N], const gchar* detail) {
 
 bool is_scrollbar(GtkWidget* widget) { return bar_orientation(widget) != BarOrientation::kNone; }
 
+// ---- What the painters learn of the widget
+
+Bar bar_of(GtkWidget* widget) {
+  return {bar_orientation(widget), has_marker(widget, VERNISK_THIN_SCROLLBAR), allocation_of(widget)};
+}
+
+// The host's three-state check boxes carry their mark as a number (a
+// VerniskCheckMark; any other number shows none); every other check box
+// shows the tick exactly when GTK draws it pressed in.
+int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
+  if (marker_value(widget, VERNISK_MULTI_STATE_CHECK) == 1)
+    return marker_value(widget, VERNISK_MULTI_STATE_CHECK_STATE);
+  return shadow_type == GTK_SHADOW_IN ? VERNISK_CHECK_MARK_TICK : VERNISK_CHECK_MARK_NONE;
+}
+
+// A spin button's frame mirrors with the spin button, a combo box entry's
+// with the combo box.
+EntryFrame entry_frame_of(GtkWidget* widget) {
+  if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) return {EntryKind::kSpinButton, is_rtl(widget)};
+  if (parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY)) return {EntryKind::kInComboEntry, is_rtl(widget->parent)};
+  if (widget_is_a(widget, GTK_TYPE_ENTRY)) return {EntryKind::kEntry, false};
+  return {EntryKind::kOther, false};
+}
+
+// Asked in this order, each only when the one before leaves it open: the
+// tree lines' row lookup is only worth its cost when the lines are wanted,
+// and the tree test logs for a missing widget.
+TreeCell tree_cell_of(GtkWidget* widget, const Part& part, RowEnds ends) {
+  TreeCell cell{};
+  cell.cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
+  cell.tree = theme_tree_model_is_tree(widget);
+  cell.tree_lines =
+      cell.tree && has_marker(widget, VERNISK_DASH) &&
+      row_has_parent(GTK_TREE_VIEW(widget), row_lookup_x(ends, part.rect.x), part.rect.y, part.rect.height);
+  cell.focused = part.state == GTK_STATE_SELECTED && widget != nullptr && gtk_widget_is_focus(widget);
+  return cell;
+}
+
+// A label's place in the button that holds it.
+ButtonLabel button_label_of(GtkWidget* label) { return {allocation_of(label), allocation_of(label->parent)}; }
+
 // Where a "button" sits. The buttons GTK builds into combo boxes and column
 // headers keep those places' looks whatever markers they carry; every other
 // one is a push button, painted in the look its markers give it.
@@ -97,7 +139,7 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
                     GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                     gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawBox)) return;
-  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  const Part part = part_of(window, state_type, shadow_type, x, y, width, height);
 
   if (detail_is(detail, "spinbutton")) {
     paint_spin_button_frame(part, is_rtl(widget));
@@ -120,9 +162,9 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
     }
     const VerniskButtonLook look = button_look(widget);
     if (look == VERNISK_LOOK_PLAIN)
-      paint_push_button(part);
+      paint_push_button(part, allocation_of(widget));
     else
-      paint_marked_button(look, part);
+      paint_marked_button(look, part, allocation_of(widget));
     return;
   }
   // A dialog's default button is painted like its neighbours: the stock
@@ -131,11 +173,11 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
   const bool stepper = detail_is_stepper(detail);
   if ((stepper || detail_is(detail, "slider")) && is_scrollbar(widget)) {
     if (stepper && state_type == GTK_STATE_INSENSITIVE) return;
-    paint_scrollbar_slider(part, stepper ? BarButton::kStepper : BarButton::kSlider);
+    paint_scrollbar_slider(part, bar_of(widget), stepper ? BarButton::kStepper : BarButton::kSlider);
     return;
   }
   if (detail_is(detail, "trough") && is_scrollbar(widget)) {
-    paint_scrollbar_trough(part);
+    paint_scrollbar_trough(part, bar_of(widget));
     return;
   }
   // A progress box inside an entry is not painted but reported by one line
@@ -147,11 +189,11 @@ void theme_draw_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type,
   }
   // The menus read a size of -1 as their allocation's.
   if (detail_is(detail, "menuitem")) {
-    paint_menu_item(part_as_asked(window, widget, state_type, shadow_type, x, y, width, height));
+    paint_menu_item(part_as_asked(window, state_type, shadow_type, x, y, width, height), allocation_of(widget));
     return;
   }
   if (detail_is(detail, "menu")) {
-    paint_menu(part_as_asked(window, widget, state_type, shadow_type, x, y, width, height));
+    paint_menu(part_as_asked(window, state_type, shadow_type, x, y, width, height), allocation_of(widget));
     return;
   }
   style_parent_class->draw_box(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -171,16 +213,16 @@ bool background_is_stale(GtkStyle* style, GdkWindow* window, GtkStateType state,
   if (style == nullptr || style != widget->style || window != widget->window || !gtk_widget_get_realized(widget) ||
       !gtk_widget_get_has_window(widget) || static_cast<unsigned>(state) > GTK_STATE_INSENSITIVE)
     return false;
-  const auto* shown = reinterpret_cast<const GdkWindowObject*>(window);
-  if (style->bg_pixmap[state] != nullptr) return shown->bg_pixmap != style->bg_pixmap[state];
-  return shown->bg_pixmap != nullptr || shown->bg_color.pixel != style->bg[state].pixel;
+  const gdk_private::Background shown = gdk_private::shown_background(window);
+  if (style->bg_pixmap[state] != nullptr) return shown.pixmap != style->bg_pixmap[state];
+  return shown.pixmap != nullptr || shown.pixel != style->bg[state].pixel;
 }
 
 void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GtkShadowType shadow_type,
                          GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y, gint width,
                          gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawFlatBox)) return;
-  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  const Part part = part_of(window, state_type, shadow_type, x, y, width, height);
 
   if (detail_is(detail, "checkbutton")) return;
   if (detail_is(detail, "base")) {
@@ -199,12 +241,14 @@ void theme_draw_flat_box(GtkStyle* style, GdkWindow* window, GtkStateType state_
   // Tree views add words and a row-position suffix to these: where the cell
   // lies in its row.
   if (detail_has(detail, "cell_even") || detail_has(detail, "cell_odd")) {
-    paint_tree_row(part, {detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")},
-                   visible_extent(window, area));
+    const RowEnds ends{detail_has(detail, "_start"), detail_has(detail, "_middle"), detail_has(detail, "_end")};
+    paint_tree_row(part, ends, tree_cell_of(widget, part, ends), visible_extent(window, area));
     return;
   }
   if (detail_is(detail, "tooltip")) {
-    if (style != nullptr) paint_tooltip(part, fills_drawable(part));
+    if (style == nullptr) return;
+    fit_tooltip(widget, part, fills_drawable(part));
+    paint_tooltip(part);
     return;
   }
   if (detail_is(detail, "viewportbin")) return;
@@ -222,14 +266,14 @@ constexpr SuppressedDetail kNoFocusDetails[] = {{"tab"}, {"treeview-middle"}, {"
 void theme_draw_focus(GtkStyle* style, GdkWindow* window, GtkStateType state_type, GdkRectangle* area,
                       GtkWidget* widget, const gchar* detail, gint x, gint y, gint width, gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawFocus)) return;
-  const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, width, height);
+  const Part part = part_of(window, state_type, GTK_SHADOW_NONE, x, y, width, height);
 
   if (detail_is(detail, "button") && button_place(widget) == ButtonPlace::kPushButton) {
     const VerniskButtonLook look = button_look(widget);
     if (look == VERNISK_LOOK_PLAIN)
       paint_focus_ring(part);
     else
-      paint_marked_focus(look, part);
+      paint_marked_focus(look, part, allocation_of(widget));
     return;
   }
   if (find_detail(kNoFocusDetails, detail) != nullptr) return;
@@ -247,7 +291,7 @@ void theme_draw_check(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
   if (frame_ends_call(widget, window, detail, log_line::kDrawCheck)) return;
   // Check buttons, check menu items and toggle cells all say "check".
   if (detail_has(detail, "check")) {
-    paint_check_box(part_of(window, widget, state_type, shadow_type, x, y, width, height));
+    paint_check_box(part_of(window, state_type, shadow_type, x, y, width, height), check_mark(widget, shadow_type));
     return;
   }
   style_parent_class->draw_check(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -258,7 +302,8 @@ void theme_draw_option(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                        gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawOption)) return;
   if (detail_is(detail, "radiobutton")) {
-    paint_radio_button(part_of(window, widget, state_type, shadow_type, x, y, width, height));
+    paint_radio_button(part_of(window, state_type, shadow_type, x, y, width, height),
+                       has_marker(widget, VERNISK_CHANGE_PAGE_RADIO));
     return;
   }
   style_parent_class->draw_option(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
@@ -292,11 +337,17 @@ void theme_draw_shadow(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
     style_parent_class->draw_shadow(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height);
     return;
   }
-  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  const Part part = part_of(window, state_type, shadow_type, x, y, width, height);
   switch (entry->action) {
-    case ShadowAction::kComboBoxFrame: paint_combo_box_frame(part); break;
-    case ShadowAction::kEntryFrame: paint_entry_frame(part); break;
-    case ShadowAction::kViewportFrame: paint_viewport_frame(part); break;
+    case ShadowAction::kComboBoxFrame: {
+      const bool in_combo_box = parent_is_a(widget, GTK_TYPE_COMBO_BOX);
+      paint_combo_box_frame(part, in_combo_box, in_combo_box && is_rtl(widget->parent));
+      break;
+    }
+    case ShadowAction::kEntryFrame: paint_entry_frame(part, entry_frame_of(widget)); break;
+    case ShadowAction::kViewportFrame:
+      paint_viewport_frame(part, widget->parent != nullptr && has_marker(widget->parent, VERNISK_SCROLLWINDOW_FRAME));
+      break;
     case ShadowAction::kNothing: break;
   }
 }
@@ -306,8 +357,7 @@ void theme_draw_shadow_gap(GtkStyle* style, GdkWindow* window, GtkStateType stat
                            gint height, GtkPositionType gap_side, gint gap_x, gint gap_width) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawShadowGap)) return;
   if (detail_is(detail, "frame")) {
-    paint_frame_gap(part_of(window, widget, state_type, shadow_type, x, y, width, height),
-                    {gap_side, gap_x, gap_width});
+    paint_frame_gap(part_of(window, state_type, shadow_type, x, y, width, height), {gap_side, gap_x, gap_width});
     return;
   }
   style_parent_class->draw_shadow_gap(style, window, state_type, shadow_type, area, widget, detail, x, y, width, height,
@@ -341,7 +391,7 @@ void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
                       GdkRectangle* area, GtkWidget* widget, const gchar* detail, GtkArrowType arrow_type,
                       gboolean fill, gint x, gint y, gint width, gint height) {
   if (frame_ends_call(widget, window, detail, log_line::kDrawArrow)) return;
-  const Part part = part_of(window, widget, state_type, shadow_type, x, y, width, height);
+  const Part part = part_of(window, state_type, shadow_type, x, y, width, height);
   if (detail_is(detail, "arrow") && parent_is_a(widget, GTK_TYPE_TOGGLE_BUTTON)) {
     paint_toggle_arrow(part, arrow_type);
     return;
@@ -351,7 +401,7 @@ void theme_draw_arrow(GtkStyle* style, GdkWindow* window, GtkStateType state_typ
     return;
   }
   if (detail_is_stepper(detail)) {
-    paint_scrollbar_arrow(part, arrow_type);
+    paint_scrollbar_arrow(part, bar_of(widget), arrow_type);
     return;
   }
   style_parent_class->draw_arrow(style, window, state_type, shadow_type, area, widget, detail, arrow_type, fill, x, y,
@@ -427,20 +477,24 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                        PangoLayout* layout) {
   if (detail == nullptr) return;
   if (detail_is(detail, "label")) {
-    const Part part = part_of(window, widget, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
+    const Part part = part_of(window, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
     const LabelText text{style, use_text, area, layout};
     // Check and radio buttons are buttons too, so they are tested first:
     // their labels keep the plain look whatever markers they carry.
     if (parent_is_a(widget, GTK_TYPE_RADIO_BUTTON) || parent_is_a(widget, GTK_TYPE_CHECK_BUTTON)) {
-      paint_check_label(part, text);
+      theme_log_label_fault(paint_check_label(part, text));
       return;
     }
     if (parent_is_a(widget, GTK_TYPE_BUTTON)) {
       const VerniskButtonLook look = button_look(widget->parent);
       if (look == VERNISK_LOOK_PLAIN)
-        paint_plain_label(part, text);
-      else
-        paint_marked_label(look, part, text);
+        theme_log_label_fault(paint_plain_label(part, text));
+      else {
+        // What a coloured button's label does to its layout, before it is
+        // painted.
+        const bool markup_shown = show_label_markup(layout, marked_label_markup(look, part, text));
+        theme_log_label_fault(paint_marked_label(look, part, text, button_label_of(widget), markup_shown));
+      }
       return;
     }
     if (one_colour_label(style, window, state_type, use_text, layout)) {
@@ -510,9 +564,8 @@ struct Walled<method> {
 template <auto method>
 constexpr auto walled = &Walled<method>::call;
 
-}  // namespace
-
-void theme_style_class_init(GtkStyleClass* klass) {
+void theme_style_class_init(gpointer klass_data, gpointer) {
+  GtkStyleClass* klass = GTK_STYLE_CLASS(klass_data);
   style_parent_class = GTK_STYLE_CLASS(g_type_class_peek_parent(klass));
 
   klass->copy = theme_style_copy;
@@ -535,4 +588,10 @@ void theme_style_class_init(GtkStyleClass* klass) {
   klass->draw_expander = walled<theme_draw_expander>;
   klass->draw_layout = walled<theme_draw_layout>;
   klass->draw_resize_grip = walled<theme_draw_resize_grip>;
+}
+
+}  // namespace
+
+void theme_style_register_type(GTypeModule* module) {
+  theme_style_type = register_theme_type(module, GTK_TYPE_STYLE, "ThemeStyle", theme_style_class_init);
 }

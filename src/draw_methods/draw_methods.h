@@ -8,6 +8,7 @@
 // GtkStyle's class: the stock drawing every unrecognised call goes to.
 extern GtkStyleClass* style_parent_class;
 
-void theme_style_class_init(GtkStyleClass* klass);
+// Registers ThemeStyle as a dynamic type of module (after ThemeRcStyle).
+void theme_style_register_type(GTypeModule* module);
 
 #endif  // VERNISK_DRAW_METHODS_DRAW_METHODS_H

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/gdk_paint.h"
+#include "drawing/gdk_private.h"
 #include "drawing/known_coverage.h"
 
 namespace {
@@ -167,10 +167,8 @@ TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
   if (drawable_ == nullptr || !GDK_IS_DRAWABLE(drawable_)) return;
   if (GDK_IS_WINDOW(drawable_)) {
     // A host may still paint into a window it has destroyed (from a destroy
-    // or unrealize handler): GDK's own drawing ignores it silently, while a
-    // cairo context on it would only complain. Nothing is drawn. (The field,
-    // not gdk_window_is_destroyed, which GTK 2.14 does not have.)
-    if (GDK_WINDOW_OBJECT(drawable_)->destroyed) return;
+    // or unrealize handler): nothing is drawn.
+    if (gdk_private::window_destroyed(GDK_WINDOW(drawable_))) return;
     // During an expose GDK draws a window on the expose's pixmap, and a
     // context made on the window clips to the whole exposed region, one
     // rectangle per piece. Draw on that pixmap directly, placed as GDK
@@ -179,7 +177,7 @@ TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
     gint x_offset = 0, y_offset = 0;
     gdk_window_get_internal_paint_info(GDK_WINDOW(drawable_), &real, &x_offset, &y_offset);
     if (real != nullptr && real != drawable_ && GDK_IS_PIXMAP(real)) {
-      clipping_ = gdk_paint::current_clip(GDK_WINDOW(drawable_), &clip_);
+      clipping_ = gdk_private::current_clip(GDK_WINDOW(drawable_), &clip_);
       if (clipping_) {
         cr_ = gdk_cairo_create(real);
         // The pixmap's surface may carry GDK's offset for this window
@@ -222,7 +220,7 @@ void TwCairo::Reach(const GdkRectangle* box) {
   cairo_reset_clip(cr_);
   cairo_new_path(cr_);
   for (long i = 0; i < clip_.count; ++i) {
-    const gdk_paint::Box& b = clip_.boxes[i];
+    const gdk_private::Box& b = clip_.boxes[i];
     const long long left = std::max<long long>(b.x1, want.x), top = std::max<long long>(b.y1, want.y);
     const long long right = std::min<long long>(b.x2, static_cast<long long>(want.x) + want.width);
     const long long bottom = std::min<long long>(b.y2, static_cast<long long>(want.y) + want.height);
@@ -656,17 +654,15 @@ void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* l
   GdkText(drawable, gc, layout, x, y, clip, foreground);
 }
 
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis) {
+void TwCairoFont::DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, const TwEllipsis& ellipsis) {
   if (layout_ == nullptr || cr_ == nullptr) return;
   const int pad_x = ellipsis.padding_x, pad_y = ellipsis.padding_y;
 
   int left = x;
   int avail = -1;
-  GtkWidget* box = nullptr;
-  if (widget != nullptr && GTK_IS_WIDGET(widget)) box = (widget->parent != nullptr) ? widget->parent : widget;
   GdkRectangle clip{0, 0, 0, 0};
   if (box != nullptr) {
-    const GtkAllocation& a = box->allocation;
+    const GdkRectangle& a = *box;
     const int box_left = a.x + pad_x, box_right = a.x + a.width - pad_x;
     left = std::max(x, box_left);
     avail = box_right - left;

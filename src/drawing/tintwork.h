@@ -38,7 +38,7 @@
 
 #include <initializer_list>
 
-#include "drawing/gdk_paint.h"
+#include "drawing/gdk_private.h"
 
 // An opaque colour, 0-255 per channel. A default Rgb is black.
 struct Rgb {
@@ -94,7 +94,7 @@ class TwCairo {
   // The expose's clip still to reach, in window pixels, where clipping_:
   // the boxes of the region GDK keeps for the expose, read in place.
   bool clipping_ = false;
-  gdk_paint::Clip clip_;
+  gdk_private::Clip clip_;
   GdkRectangle reached_{0, 0, 0, 0};  // the part of it set on cr_ so far
 };
 
@@ -224,11 +224,10 @@ class TwCairoFont : public TwCairoPaths {
   void GetPixelSize(int* width, int* height);
 
   // Draws the held text in the shape's colour, its top-left corner at (x, y),
-  // clipped to and ellipsized at the end within the widget it belongs to:
-  // the allocation of widget's parent, or of widget itself when it has none,
-  // less the ellipsis' paddings. A text that fits keeps the line it was
-  // measured with.
-  void DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& ellipsis = {});
+  // clipped to and ellipsized at the end within box (the allocation of the
+  // widget that holds the text) less the ellipsis' paddings; unbounded
+  // without a box. A text that fits keeps the line it was measured with.
+  void DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, const TwEllipsis& ellipsis = {});
   // Draws the held layout as gdk_draw_layout does, its top-left corner at
   // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
   // clipped to clip when it is given. For layouts whose text has no colour,

@@ -4,7 +4,9 @@
 #include <gmodule.h>
 #include <gtk/gtk.h>
 
-#include "module/module.h"
+#include "draw_methods/draw_methods.h"
+#include "module/rc_style.h"
+#include "module/types.h"
 
 extern "C" {
 
@@ -15,7 +17,10 @@ G_MODULE_EXPORT GtkRcStyle* theme_create_rc_style(void);
 
 const gchar* g_module_check_init(GModule* /*module*/) { return gtk_check_version(2, 14, 0); }
 
-void theme_init(GTypeModule* module) { theme_register_types(module); }
+void theme_init(GTypeModule* module) {
+  theme_rc_style_register_type(module);
+  theme_style_register_type(module);
+}
 
 void theme_exit(void) {}
 

@@ -3,7 +3,7 @@
 // options, so the parser only accepts an empty body.
 #include "module/rc_style.h"
 
-#include "module/module.h"
+#include "module/types.h"
 
 GtkRcStyleClass* rc_style_parent_class = nullptr;
 
@@ -43,11 +43,16 @@ GtkStyle* theme_rc_style_create_style(GtkRcStyle* /*rc_style*/) {
   return GTK_STYLE(g_object_new(theme_style_type, nullptr));
 }
 
-}  // namespace
-
-void theme_rc_style_class_init(GtkRcStyleClass* klass) {
+void theme_rc_style_class_init(gpointer klass_data, gpointer) {
+  GtkRcStyleClass* klass = GTK_RC_STYLE_CLASS(klass_data);
   rc_style_parent_class = GTK_RC_STYLE_CLASS(g_type_class_peek_parent(klass));
   klass->parse = theme_rc_style_parse;
   klass->merge = theme_rc_style_merge;
   klass->create_style = theme_rc_style_create_style;
+}
+
+}  // namespace
+
+void theme_rc_style_register_type(GTypeModule* module) {
+  theme_rc_style_type = register_theme_type(module, GTK_TYPE_RC_STYLE, "ThemeRcStyle", theme_rc_style_class_init);
 }

@@ -7,6 +7,7 @@
 
 extern GtkRcStyleClass* rc_style_parent_class;
 
-void theme_rc_style_class_init(GtkRcStyleClass* klass);
+// Registers ThemeRcStyle as a dynamic type of module.
+void theme_rc_style_register_type(GTypeModule* module);
 
 #endif  // VERNISK_MODULE_RC_STYLE_H

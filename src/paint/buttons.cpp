@@ -129,11 +129,10 @@ void paint_two_tone_body(TwDrawRoundRectangle& shape, const Rect& b, double r, R
   shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
 }
 
-void paint_push_button(const Part& part) {
+void paint_push_button(const Part& part, const Rect& allocation) {
   const PushColours& c = row_for_state(kPush, part.state);
   // GTK may ask for a part of the button only; the button is always painted
   // whole, at its allocation's size.
-  const Rect allocation = allocation_of(part.widget);
   const Rect b{part.rect.x, part.rect.y, allocation.width, allocation.height};
   const double r = kRadius;
 

@@ -103,24 +103,14 @@ const Row& indicator_row(const StateTable<Row>& table, GtkStateType state) {
   return index < table.size() ? table[index] : table[GTK_STATE_NORMAL];
 }
 
-// The host's three-state check boxes carry their mark as a number (a
-// VerniskCheckMark; any other number shows none); every other check box
-// shows the tick exactly when GTK draws it pressed in.
-int check_mark(GtkWidget* widget, GtkShadowType shadow_type) {
-  if (marker_value(widget, VERNISK_MULTI_STATE_CHECK) == 1)
-    return marker_value(widget, VERNISK_MULTI_STATE_CHECK_STATE);
-  return shadow_type == GTK_SHADOW_IN ? VERNISK_CHECK_MARK_TICK : VERNISK_CHECK_MARK_NONE;
-}
-
 }  // namespace
 
-void paint_check_box(const Part& part) {
+void paint_check_box(const Part& part, int mark) {
   const GtkStateType state_type = part.state;
   const IndicatorSquare sq = fit_square(part.rect.x, part.rect.y, part.rect.width, part.rect.height);
   const Coord f = sq.side;
   const double X = sq.x, Y = sq.y;
   const Coord half = f / 2;
-  const int mark = check_mark(part.widget, part.shadow);
   const CheckColours& c = indicator_row(kCheckColours, state_type);
 
   TwCairo cr(part.window);
@@ -147,7 +137,7 @@ void paint_check_box(const Part& part) {
   }
 }
 
-void paint_radio_button(const Part& part) {
+void paint_radio_button(const Part& part, bool page_dot) {
   const GtkStateType state_type = part.state;
   const IndicatorSquare sq = fit_square(part.rect.x, part.rect.y, part.rect.width, part.rect.height);
   const Coord f = sq.side;
@@ -158,7 +148,7 @@ void paint_radio_button(const Part& part) {
   TwCairo cr(part.window);
   auto circle = make_shape<TwDrawCircle>(cr);
 
-  if (has_marker(part.widget, VERNISK_CHANGE_PAGE_RADIO)) {
+  if (page_dot) {
     const PageDotColours& c = indicator_row(kPageDotColours, state_type);
     set_rgb(circle, c.dot_fill);
     circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);

@@ -35,19 +35,17 @@ constexpr Rgb kSpinArrow = palette::spin_arrow;
 
 }  // namespace
 
-void paint_entry_frame(const Part& part) {
+void paint_entry_frame(const Part& part, EntryFrame kind) {
   const auto [x, y, width, height] = part.rect;
-  GtkWidget* widget = part.widget;
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
-  if (widget_is_a(widget, GTK_TYPE_SPIN_BUTTON)) {
+  if (kind.kind == EntryKind::kSpinButton) {
     // Square, and open where the arrows adjoin.
     set_rgb(frame, kGreyFrame);
-    draw_open_towards(frame, side_in(is_rtl(widget), Side::kRight), x, y, width, height, 0);
+    draw_open_towards(frame, side_in(kind.rtl, Side::kRight), x, y, width, height, 0);
     return;
   }
-  const bool in_combo_entry = parent_is_a(widget, GTK_TYPE_COMBO_BOX_ENTRY);
-  if (widget_is_a(widget, GTK_TYPE_ENTRY) && !in_combo_entry) {
+  if (kind.kind == EntryKind::kEntry) {
     set_rgb(frame, kEntryFrame);
     // The top edge is one pixel down, drawn darker over the frame.
     const Coord top_edge = y + 1;
@@ -56,12 +54,12 @@ void paint_entry_frame(const Part& part) {
     top.DrawLine(x, top_edge, x + width, top_edge, CAIRO_LINE_CAP_BUTT);
     return;
   }
-  if (in_combo_entry) {
+  if (kind.kind == EntryKind::kInComboEntry) {
     const bool insensitive = part.state == GTK_STATE_INSENSITIVE;
     set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
     frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
     set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
-    draw_open_towards(frame, side_in(is_rtl(widget->parent), Side::kRight), x, y, width, height, kRadius);
+    draw_open_towards(frame, side_in(kind.rtl, Side::kRight), x, y, width, height, kRadius);
   }
 }
 

@@ -15,21 +15,23 @@ constexpr Rgb kLabelledFrame = palette::labelled_frame;
 
 }  // namespace
 
-void paint_combo_box_frame(const Part& part) {
+void paint_combo_box_frame(const Part& part, bool in_combo_box, bool rtl) {
   const auto [x, y, width, height] = part.rect;
-  GtkWidget* widget = part.widget;
+  // Made before the test, also where nothing is drawn: the torture sweep
+  // finds the shadows the engine takes over by the contexts they make.
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
-  if (!parent_is_a(widget, GTK_TYPE_COMBO_BOX)) return;
+  if (!in_combo_box) return;
   set_rgb(frame, part.state == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
-  draw_open_towards(frame, side_in(is_rtl(widget->parent), Side::kRight), x, y, width, height, kRadius);
+  draw_open_towards(frame, side_in(rtl, Side::kRight), x, y, width, height, kRadius);
 }
 
-void paint_viewport_frame(const Part& part) {
+void paint_viewport_frame(const Part& part, bool marked) {
   auto [x, y, width, height] = part.rect;
+  // Made before the test, as for the combo box's frame.
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
-  if (part.widget->parent == nullptr || !has_marker(part.widget->parent, VERNISK_SCROLLWINDOW_FRAME)) return;
+  if (!marked) return;
   // A viewport asks for its shadow with a size of -1 by -1, GTK's way of
   // saying "the whole window".
   if (width == -1 || height == -1) {

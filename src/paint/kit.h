@@ -13,13 +13,6 @@
 #include "drawing/tintwork.h"
 #include "paint/painters.h"
 #include "paint/palette.h"
-#include "paint/widgets.h"
-
-// Where a widget's part is painted whole, whatever part of it GTK asks for.
-inline Rect allocation_of(const GtkWidget* widget) {
-  const GtkAllocation& a = widget->allocation;
-  return {a.x, a.y, a.width, a.height};
-}
 
 // ---- Triangles
 struct Triangle {
@@ -96,6 +89,26 @@ class Held {
   T* held_;
 };
 using HeldString = Held<gchar, g_free>;
+
+// A label's text as valid UTF-8. A host may give its label bytes that are
+// none: Pango keeps them (as 0xFF) in the label's layout and complains each
+// time they are set on a layout again, so the painters that re-set the text
+// take it with U+FFFD in their place. Valid text is used as it is.
+class ValidText {
+ public:
+  explicit ValidText(const gchar* text) : text_(text) {
+    if (text != nullptr && !g_utf8_validate(text, -1, nullptr)) text_ = owned_ = g_utf8_make_valid(text, -1);
+  }
+  ~ValidText() { g_free(owned_); }
+  ValidText(const ValidText&) = delete;
+  ValidText& operator=(const ValidText&) = delete;
+  const gchar* get() const { return text_; }
+
+ private:
+  const gchar* text_;
+  gchar* owned_ = nullptr;
+};
+
 using HeldRegion = Held<GdkRegion, gdk_region_destroy>;
 
 // ---- Colour rows by state

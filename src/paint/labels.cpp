@@ -35,6 +35,9 @@ bool is_style(GtkStyle* style) {
 
 bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <= GTK_STATE_INSENSITIVE; }
 
+// GDK's 16 bits a channel for one of 8.
+guint16 channel(int value) { return static_cast<guint16>(value * 257); }
+
 // The colour GDK draws text in with the GC: its foreground, as the GC's
 // colormap has it.
 GdkColor gc_colour(GdkGC* gc) {
@@ -46,24 +49,18 @@ GdkColor gc_colour(GdkGC* gc) {
   return colour;
 }
 
-// The check and plain label painters share this body; only the line numbers
-// of their assertion messages differ.
-void draw_plain_layout(const Part& part, const LabelText& text, int style_line, int window_line) {
+// The check and plain label painters share this body; only the faults they
+// report differ.
+LabelFault draw_plain_layout(const Part& part, const LabelText& text, LabelFault no_style, LabelFault no_window) {
   GtkStyle* style = text.style;
   GdkWindow* window = part.window;
   const GtkStateType state_type = part.state;
   GdkRectangle* area = text.area;
   PangoLayout* layout = text.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
-  if (!is_style(style)) {
-    theme_log_assertion(kPaintSource, style_line, "GTK_IS_STYLE (style)");
-    return;
-  }
-  if (window == nullptr) {
-    theme_log_assertion(kPaintSource, window_line, "window != NULL");
-    return;
-  }
-  if (!state_in_range(state_type)) return;
+  if (!is_style(style)) return no_style;
+  if (window == nullptr) return no_window;
+  if (!state_in_range(state_type)) return LabelFault::kNone;
 
   // The text is clipped to the expose area whichever GC use_text would
   // select.
@@ -78,68 +75,17 @@ void draw_plain_layout(const Part& part, const LabelText& text, int style_line, 
     auto text = make_shape<TwCairoFont>(context);
     text.SetLayout(layout);
     text.DrawLayout(x, y, area, colour);
-    return;
+    return LabelFault::kNone;
   }
   TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, area,
                              state_type == GTK_STATE_INSENSITIVE ? nullptr : &kPlainLabelColour);
+  return LabelFault::kNone;
 }
-
-// The colour a markup colour text names.
-bool parse_colour_text(const char* colour_text, PangoColor* colour) {
-  // The colour texts are six hex digits; anything longer is not a colour
-  // the markup could carry either.
-  char colour_name[16] = "#";
-  const size_t length = std::strlen(colour_text);
-  if (length + 2 > sizeof colour_name) return false;
-  std::memcpy(colour_name + 1, colour_text, length + 1);
-  return pango_color_parse(colour, colour_name);
-}
-
-// True when the layout already carries exactly what the colour markup would
-// give it: its colour and face over the whole text, nothing else. A label
-// redrawn without having rebuilt its layout is in that state after its first
-// expose; setting the same markup again would only parse and shape it anew.
-bool layout_shows(PangoLayout* layout, const char* colour_text, const char* font) {
-  PangoAttrList* current = pango_layout_get_attributes(layout);
-  if (current == nullptr) return false;
-  PangoColor colour;
-  if (!parse_colour_text(colour_text, &colour)) return false;
-
-  const guint end = static_cast<guint>(std::strlen(pango_layout_get_text(layout)));
-  const Held<PangoAttrList, pango_attr_list_unref> expected(pango_attr_list_new());
-  const Held<PangoFontDescription, pango_font_description_free> desc(pango_font_description_from_string(font));
-  for (PangoAttribute* attr :
-       {pango_attr_font_desc_new(desc.get()), pango_attr_foreground_new(colour.red, colour.green, colour.blue)}) {
-    attr->start_index = 0;
-    attr->end_index = end;
-    pango_attr_list_insert(expected.get(), attr);
-  }
-  return pango_attr_list_equal(current, expected.get());
-}
-
-// A label's text as valid UTF-8. A host may give its label bytes that are
-// none: Pango keeps them (as 0xFF) in the label's layout and complains each
-// time they are set on a layout again, so the painters that re-set the text
-// take it with U+FFFD in their place. Valid text is used as it is.
-class ValidText {
- public:
-  explicit ValidText(const gchar* text) : text_(text) {
-    if (text != nullptr && !g_utf8_validate(text, -1, nullptr)) text_ = owned_ = g_utf8_make_valid(text, -1);
-  }
-  ~ValidText() { g_free(owned_); }
-  ValidText(const ValidText&) = delete;
-  ValidText& operator=(const ValidText&) = delete;
-  const gchar* get() const { return text_; }
-
- private:
-  const gchar* text_;
-  gchar* owned_ = nullptr;
-};
 
 }  // namespace
 
-void paint_check_label(const Part& part, const LabelText& text) {
-  draw_plain_layout(part, text, log_line::kCheckLabelStyle, log_line::kCheckLabelWindow);
+LabelFault paint_check_label(const Part& part, const LabelText& text) {
+  return draw_plain_layout(part, text, LabelFault::kCheckLabelStyle, LabelFault::kCheckLabelWindow);
 }
 
 void paint_label(const Part& part, const LabelText& text) {
@@ -150,22 +96,23 @@ void paint_label(const Part& part, const LabelText& text) {
   label.DrawLayout(static_cast<gint>(part.rect.x), static_cast<gint>(part.rect.y), text.area, gc_colour(gc));
 }
 
-void paint_plain_label(const Part& part, const LabelText& text) {
-  draw_plain_layout(part, text, log_line::kPlainLabelStyle, log_line::kPlainLabelWindow);
+LabelFault paint_plain_label(const Part& part, const LabelText& text) {
+  return draw_plain_layout(part, text, LabelFault::kPlainLabelStyle, LabelFault::kPlainLabelWindow);
 }
 
-void paint_markup_label(const Part& part, const LabelText& label, const gchar* colour_text) {
+const char* markup_font() { return dgettext(kCatalogue, kMarkupFont); }
+
+bool label_style_usable(GtkStyle* style, GtkStateType state) { return is_style(style) && state_in_range(state); }
+
+LabelFault paint_markup_label(const Part& part, const LabelText& label, const LabelMarkup& markup, bool markup_shown) {
   GtkStyle* style = label.style;
   GdkWindow* window = part.window;
   const GtkStateType state_type = part.state;
   PangoLayout* layout = label.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
   const gboolean use_text = label.use_text;
-  if (!is_style(style)) {
-    theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, "GTK_IS_STYLE (style)");
-    return;
-  }
-  if (!state_in_range(state_type)) return;
+  if (!is_style(style)) return LabelFault::kMarkupLabelStyle;
+  if (!state_in_range(state_type)) return LabelFault::kNone;
 
   // A style not attached to a window has no GCs yet: draw with one of our
   // own for this call.
@@ -173,30 +120,12 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
   const Held<GdkGC, g_object_unref> own_gc(gc == nullptr ? gdk_gc_new(window) : nullptr);
   if (gc == nullptr) gc = own_gc.get();
 
-  // A state without a colour of its own keeps the layout as it is: markup
-  // with an empty foreground would not parse.
-  bool shows = false;
-  if (colour_text != nullptr && *colour_text != '\0') {
-    const char* font = dgettext(kCatalogue, kMarkupFont);
-    shows = layout_shows(layout, colour_text, font);
-    if (!shows) {
-      const ValidText text(pango_layout_get_text(layout));
-      const HeldString markup(g_markup_printf_escaped("<span foreground=\"#%s\" font_desc=\"%s\">%s</span>",
-                                                      colour_text, font, text.get()));
-      if (markup.get() != nullptr) {
-        // The label keeps this markup in its layout until it rebuilds it.
-        pango_layout_set_markup(layout, markup.get(), -1);
-        shows = layout_shows(layout, colour_text, font);
-      }
-    }
-  }
-
   // Text in the markup's one colour on a window: the drawing layer draws it
   // as GDK would, without the cost of clipping a context to the whole
   // exposed region.
-  PangoColor colour;
-  if (shows && GDK_IS_WINDOW(window) && parse_colour_text(colour_text, &colour)) {
-    const GdkColor text_colour{0, colour.red, colour.green, colour.blue};
+  if (markup_shown && GDK_IS_WINDOW(window)) {
+    const GdkColor text_colour{0, channel(markup.colour.red), channel(markup.colour.green),
+                               channel(markup.colour.blue)};
     TwCairo context(window);
     auto text = make_shape<TwCairoFont>(context);
     text.SetLayout(layout);
@@ -204,22 +133,26 @@ void paint_markup_label(const Part& part, const LabelText& label, const gchar* c
   } else if (gc != nullptr) {
     TwCairoFont::DrawLayoutGdk(window, gc, layout, x, y, nullptr, nullptr);
   }
+  return LabelFault::kNone;
 }
 
-void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour) {
-  GtkWidget* label = part.widget;
-  // The text is centred in the button that holds the label.
-  if (label == nullptr || label->parent == nullptr || label_text == nullptr) return;
+void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour, const ButtonLabel& place) {
+  if (label_text == nullptr) return;
   const ValidText valid(label_text);
   const gchar* text = valid.get();
-  const GtkAllocation& button = label->parent->allocation;
+  // The text is centred in the button that holds the label. GTK's
+  // allocations are ints.
+  const auto rectangle = [](const Rect& r) {
+    return GdkRectangle{gint(r.x), gint(r.y), gint(r.width), gint(r.height)};
+  };
+  const GdkRectangle button = rectangle(place.button);
 
   TwCairo context(part.window);
   auto font = make_shape<TwCairoFont>(context, colour);
 
   // The catalogue's family (the catalogue keeps the text) at a pixel size
   // that follows the label's height: made, not parsed, on every draw.
-  const int size = static_cast<int>(label->allocation.height * 0.7);
+  const int size = static_cast<int>(gint(place.label.height) * 0.7);
   const Held<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
   pango_font_description_set_family_static(description.get(), dgettext(kCatalogue, kPillFamily));
   if (size >= 0) pango_font_description_set_absolute_size(description.get(), size * double(PANGO_SCALE));
@@ -231,5 +164,5 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
 
   const int x = button.width / 2 + button.x - text_width / 2;
   const int y = button.height / 2 + button.y - text_height / 2;
-  font.DrawEllipsizeFontEx(label, x, y);
+  font.DrawEllipsizeFontEx(&button, x, y);
 }

@@ -30,12 +30,16 @@ struct PillLook {
   StateTable<Rgb> label;
 };
 
-// A coloured button: its body, and its label's colour as label markup takes
-// it (six lower-case hex digits, no "#"); an empty text ({}) leaves the
-// label's layout as it is.
+// A coloured button: its body, and its label's colour by state; a state
+// without one ({}) leaves the label's layout as it is.
+struct LabelColour {
+  bool set;
+  Rgb colour;
+};
+constexpr LabelColour set(Rgb colour) { return {true, colour}; }
 struct ColouredLook {
   StateTable<ColouredColours> body;
-  StateTable<HexColour> label;
+  StateTable<LabelColour> label;
 };
 
 // clang-format off
@@ -100,7 +104,7 @@ constexpr ColouredLook kGreen{  // VERNISK_TSR_GREEN_BUTTON
         kGreenNormal,                                                                     // SELECTED
         {coloured_insensitive_fill, {}, coloured_insensitive_fill, coloured_insensitive_border},  // INSENSITIVE
     }},
-    {{hex_of(green_label), hex_of(green_label), hex_of(green_label), {}, hex_of(coloured_insensitive_label)}},
+    {{set(green_label), set(green_label), set(green_label), {}, set(coloured_insensitive_label)}},
 };
 
 constexpr ColouredColours kGreyNormal{grey_normal_start, grey_normal_middle, grey_normal_end, grey_border};
@@ -112,7 +116,7 @@ constexpr ColouredLook kGrey{  // VERNISK_TSR_GREY_BUTTON
         kGreyNormal,
         {coloured_insensitive_fill, {}, coloured_insensitive_fill, grey_border},
     }},
-    {{hex_of(grey_label), hex_of(grey_label), hex_of(grey_prelight_label), {}, hex_of(coloured_insensitive_label)}},
+    {{set(grey_label), set(grey_label), set(grey_prelight_label), {}, set(coloured_insensitive_label)}},
 };
 
 constexpr ColouredColours kOrangeNormal{orange_normal_start, orange_normal_middle, orange_normal_end, orange_border};
@@ -124,8 +128,7 @@ constexpr ColouredLook kOrange{  // VERNISK_TSR_ORANGE_BUTTON
         kOrangeNormal,
         {coloured_insensitive_fill, {}, coloured_insensitive_fill, coloured_insensitive_border},
     }},
-    {{hex_of(orange_label), hex_of(orange_active_label), hex_of(orange_prelight_label), {},
-      hex_of(coloured_insensitive_label)}},
+    {{set(orange_label), set(orange_active_label), set(orange_prelight_label), {}, set(coloured_insensitive_label)}},
 };
 // clang-format on
 
@@ -153,9 +156,8 @@ const MarkedLook* marked_look(VerniskButtonLook look) {
 
 // A pill is always painted whole at its allocation's size, whatever part of
 // it GTK asks for; its ends are half circles of the full height.
-void paint_pill(const PillLook& look, GtkStateType state, GtkWidget* widget, GdkWindow* window, Coord x, Coord y) {
+void paint_pill(const PillLook& look, GtkStateType state, const Rect& allocation, GdkWindow* window, Coord x, Coord y) {
   const PillColours& c = row_for_state(look.body, state);
-  const Rect allocation = allocation_of(widget);
   const Rect b{x, y, allocation.width, allocation.height};
   const double r = 0.5 * b.height;
 
@@ -197,11 +199,11 @@ bool layout_has_text(PangoLayout* layout) { return layout != nullptr && pango_la
 
 }  // namespace
 
-void paint_marked_button(VerniskButtonLook look, const Part& part) {
+void paint_marked_button(VerniskButtonLook look, const Part& part, const Rect& allocation) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
   if (row->pill != nullptr)
-    paint_pill(*row->pill, part.state, part.widget, part.window, part.rect.x, part.rect.y);
+    paint_pill(*row->pill, part.state, allocation, part.window, part.rect.x, part.rect.y);
   else
     paint_coloured(*row->coloured, part.state, part.window, part.rect);
 }
@@ -209,25 +211,34 @@ void paint_marked_button(VerniskButtonLook look, const Part& part) {
 // A focused marked button is redrawn whole as it looks under the pointer: a
 // pill from just outside the focus rectangle, a coloured button over its
 // allocation.
-void paint_marked_focus(VerniskButtonLook look, const Part& part) {
+void paint_marked_focus(VerniskButtonLook look, const Part& part, const Rect& allocation) {
   const MarkedLook* row = marked_look(look);
   if (row == nullptr) return;
   if (row->pill != nullptr)
-    paint_pill(*row->pill, GTK_STATE_PRELIGHT, part.widget, part.window, part.rect.x - 2, part.rect.y - 2);
+    paint_pill(*row->pill, GTK_STATE_PRELIGHT, allocation, part.window, part.rect.x - 2, part.rect.y - 2);
   else
-    paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation_of(part.widget));
+    paint_coloured(*row->coloured, GTK_STATE_PRELIGHT, part.window, allocation);
 }
 
-void paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text) {
+LabelMarkup marked_label_markup(VerniskButtonLook look, const Part& part, const LabelText& text) {
   const MarkedLook* row = marked_look(look);
-  if (row == nullptr) return;
-  if (!layout_has_text(text.layout)) {
-    paint_plain_label(part, text);
-    return;
-  }
+  if (row == nullptr || row->coloured == nullptr || !layout_has_text(text.layout) ||
+      !label_style_usable(text.style, part.state))
+    return {{}, nullptr};
+  const LabelColour& label = row_for_state(row->coloured->label, part.state);
+  if (!label.set) return {{}, nullptr};
+  return {label.colour, markup_font()};
+}
+
+LabelFault paint_marked_label(VerniskButtonLook look, const Part& part, const LabelText& text, const ButtonLabel& place,
+                              bool markup_shown) {
+  const MarkedLook* row = marked_look(look);
+  if (row == nullptr) return LabelFault::kNone;
+  if (!layout_has_text(text.layout)) return paint_plain_label(part, text);
   if (row->pill != nullptr) {
-    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state));
-    return;
+    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state),
+                           place);
+    return LabelFault::kNone;
   }
-  paint_markup_label(part, text, row_for_state(row->coloured->label, part.state).digits);
+  return paint_markup_label(part, text, marked_label_markup(look, part, text), markup_shown);
 }

@@ -17,17 +17,16 @@ constexpr Rgb kMenuBorder = palette::menu_border;
 constexpr int kMenuStripWidth = 27;
 
 // The part's rectangle, where a size of -1 (GTK's "all of it") is the
-// widget's allocation's.
-Rect sized(const Part& part) {
+// allocation's.
+Rect sized(const Part& part, const Rect& a) {
   const Rect& r = part.rect;
-  const GtkAllocation& a = part.widget->allocation;
   return {r.x, r.y, r.width == -1 ? a.width : r.width, r.height == -1 ? a.height : r.height};
 }
 
 }  // namespace
 
-void paint_menu_item(const Part& part) {
-  const auto [x, y, w, h] = sized(part);
+void paint_menu_item(const Part& part, const Rect& allocation) {
+  const auto [x, y, w, h] = sized(part, allocation);
 
   TwCairo cairo(part.window);
   auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
@@ -37,8 +36,8 @@ void paint_menu_item(const Part& part) {
   item.DrawRoundRectangle(x + 3, y + 3, w - 6, h - 5, kRadius, kRadius, kRadius, kRadius, TW_FILL);
 }
 
-void paint_menu(const Part& part) {
-  const auto [x, y, w, h] = sized(part);
+void paint_menu(const Part& part, const Rect& allocation) {
+  const auto [x, y, w, h] = sized(part, allocation);
 
   TwCairo cairo(part.window);
   auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);

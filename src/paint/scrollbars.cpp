@@ -6,9 +6,6 @@
 
 namespace {
 
-// The one test of the thin look.
-bool is_thin(GtkWidget* widget) { return has_marker(widget, VERNISK_THIN_SCROLLBAR); }
-
 // clang-format off
 struct SliderColours {
   Rgb first_start, first_end, second_start, second_end, grip_dark, grip_light, border;
@@ -71,12 +68,11 @@ constexpr StateTable<ArrowColours> kArrowColours{{
 // The pill's ends are half circles of the scrollbar's own thickness, not of
 // the slider's size. A state outside GTK's five sets no colour and keeps
 // the shape's black, like a missing row.
-void paint_thin_slider(TwDrawRoundRectangle& slider, GtkWidget* widget, BarOrientation orientation, GtkStateType state,
-                       const Rect& part) {
+void paint_thin_slider(TwDrawRoundRectangle& slider, const Bar& bar, GtkStateType state, const Rect& part) {
   Coord thickness = 0;
-  if (orientation != BarOrientation::kNone) {
-    const Rect a = allocation_of(widget);
-    thickness = BarAxes::of(orientation == BarOrientation::kVertical, a.x, a.y, a.width, a.height).thickness;
+  if (bar.orientation != BarOrientation::kNone) {
+    const Rect& a = bar.allocation;
+    thickness = BarAxes::of(bar.orientation == BarOrientation::kVertical, a.x, a.y, a.width, a.height).thickness;
   }
   const Coord r = thickness / 2;
   switch (state) {
@@ -125,42 +121,44 @@ void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const B
 
 }  // namespace
 
-void paint_scrollbar_slider(const Part& part, BarButton button) {
+void paint_scrollbar_slider(const Part& part, const Bar& bar, BarButton button) {
   const auto [x, y, width, height] = part.rect;
   const GtkStateType state = part.state;
+  const BarOrientation orientation = bar.orientation;
+  const bool stepper = button == BarButton::kStepper;
+  // The thin look has no stepper boxes: nothing to draw, no context.
+  if (bar.thin && stepper) return;
   TwCairo cairo(part.window);
   auto slider = make_shape<TwDrawRoundRectangle>(cairo);
   auto grip = make_shape<TwDrawLine>(cairo);
-  const BarOrientation orientation = bar_orientation(part.widget);
-  const bool stepper = button == BarButton::kStepper;
 
-  if (is_thin(part.widget)) {
-    // The thin look has no stepper boxes.
-    if (!stepper) paint_thin_slider(slider, part.widget, orientation, state, part.rect);
+  if (bar.thin) {
+    paint_thin_slider(slider, bar, state, part.rect);
     return;
   }
 
   const SliderColours& c = row_for_state(kSlider, state);
   if (orientation != BarOrientation::kNone) {
-    const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
-    paint_glossy_slider(slider, grip, bar, c, state != GTK_STATE_INSENSITIVE && !stepper);
+    const BarAxes axes = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
+    paint_glossy_slider(slider, grip, axes, c, state != GTK_STATE_INSENSITIVE && !stepper);
   }
   slider.SetPathWidth(kLine);
   set_rgb(slider, c.border);
   draw_rect(slider, part.rect, kRadius, TW_STROKE);
 }
 
-void paint_scrollbar_trough(const Part& part) {
+void paint_scrollbar_trough(const Part& part, const Bar& scrollbar) {
   const auto [x, y, width, height] = part.rect;
+  const BarOrientation orientation = scrollbar.orientation;
+  // A thin trough of neither scrollbar has no middle to draw along.
+  if (scrollbar.thin && orientation == BarOrientation::kNone) return;
   TwCairo cairo(part.window);
   auto trough = make_shape<TwDrawRoundRectangle>(cairo);
   auto thin_line = make_shape<TwDrawLine>(cairo, kTroughLine);
-  const BarOrientation orientation = bar_orientation(part.widget);
   const BarAxes bar = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height);
 
-  if (is_thin(part.widget)) {
+  if (scrollbar.thin) {
     // One line along the middle; an odd thickness puts it below the centre.
-    if (orientation == BarOrientation::kNone) return;
     const Coord middle = bar.thickness / 2 + bar.thickness % 2;
     line(thin_line, bar.at(kTroughInset, middle), bar.at(bar.length - kTroughInset, middle));
     return;
@@ -174,16 +172,16 @@ void paint_scrollbar_trough(const Part& part) {
   draw_rect(trough, part.rect, 0, TW_STROKE);
 }
 
-void paint_scrollbar_arrow(const Part& part, GtkArrowType arrow_type) {
+void paint_scrollbar_arrow(const Part& part, const Bar& bar, GtkArrowType arrow_type) {
+  // Thin scrollbars have no steppers to point from: no context is made.
+  if (bar.thin) return;
   const auto [x, y, width, height] = part.rect;
   TwCairo cr(part.window);
   auto shape = make_shape<TwDrawTriangle>(cr);
-  // Thin scrollbars have no steppers to point from.
-  if (is_thin(part.widget)) return;
 
   const ArrowColours& c = row_for_state(kArrowColours, part.state);
   // The arrow starts 3 pixels into the stepper along the bar, 1 across it.
-  const BarOrientation orientation = bar_orientation(part.widget);
+  const BarOrientation orientation = bar.orientation;
   Point origin{x, y};
   if (orientation != BarOrientation::kNone)
     origin = BarAxes::of(orientation == BarOrientation::kVertical, x, y, width, height).at(3, 1);

@@ -113,49 +113,26 @@ void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, con
   shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);
 }
 
-// Whether the row of the cell at (x, y, height) in the tree view's bin window
-// has a parent row. The row is looked up at the cell's half height: GTK's
-// lookup is off by one pixel at some row boundaries (the first pixel of a
-// row that follows an expanded subtree answers with the subtree's last row),
-// and a top-level row must not get tree lines from the child above it. The
-// path GTK returns is freed on every way out.
-bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height) {
-  const Coord middle = y + height / 2;
-  // A point beyond GTK's int range lies outside every row.
-  if (x < G_MININT || middle < G_MININT || middle > G_MAXINT) return false;
-  GtkTreeModel* model = gtk_tree_view_get_model(tree_view);
-  Held<GtkTreePath, gtk_tree_path_free> path;
-  if (!gtk_tree_view_get_path_at_pos(tree_view, static_cast<gint>(x), static_cast<gint>(middle), path.out(), nullptr,
-                                     nullptr, nullptr) ||
-      path.get() == nullptr)
-    return false;
-  GtkTreeIter iter, parent;
-  return model != nullptr && gtk_tree_model_get_iter(model, &iter, path.get()) &&
-         gtk_tree_model_iter_parent(model, &parent, &iter);
-}
-
 }  // namespace
 
-void paint_tree_row(const Part& part, RowEnds ends, const Rect& visible) {
+Coord row_lookup_x(RowEnds ends, Coord x) { return row_position(ends, x, 0).x; }
+
+void paint_tree_row(const Part& part, RowEnds ends, const TreeCell& cell, const Rect& visible) {
   const auto [x, y, width, height] = part.rect;
-  GtkWidget* widget = part.widget;
   const bool selected = part.state == GTK_STATE_SELECTED;
-  const bool cell_lines = widget != nullptr && has_marker(widget, VERNISK_LIST_VIEW_CELL_LINE);
+  const bool cell_lines = cell.cell_lines;
   // Flat lists (and anything that is not a tree view over a tree) get no
   // row shaping and no tree lines.
-  const bool tree = theme_tree_model_is_tree(widget);
+  const bool tree = cell.tree;
   const RowPosition p = tree ? row_position(ends, x, width) : RowPosition{x, width};
-  // The row lookup is only worth its cost when the lines are wanted.
-  const bool tree_lines =
-      tree && has_marker(widget, VERNISK_DASH) && row_has_parent(GTK_TREE_VIEW(widget), p.x, y, height);
+  const bool tree_lines = cell.tree_lines;
   // Most cells GTK asks for draw nothing: they make no drawing context.
   if (!selected && !cell_lines && !tree_lines) return;
 
   TwCairo cr(part.window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
   if (selected) {
-    const bool focused = widget != nullptr && gtk_widget_is_focus(widget);
-    const RowColours& colours = focused ? kFocusedRow : kUnfocusedRow;
+    const RowColours& colours = cell.focused ? kFocusedRow : kUnfocusedRow;
     if (tree && !cell_lines)
       paint_highlight(shape, colours, p, y, height);
     else

@@ -48,15 +48,15 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
       {"viewportbin", GTK_STATE_NORMAL, ""},
       {"entry_bg", GTK_STATE_INSENSITIVE, "paint_entry_background(win,4,7,8,90,30)"},
       {"entry_bg", GTK_STATE_SELECTED, "paint_entry_background(win,3,7,8,90,30)"},
-      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,whole,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even", GTK_STATE_SELECTED, "paint_tree_row(win,3,whole,7,8,90,30,seen 1,2,3,4)"},
       // The row-position suffixes reach the painter as the cell's place in
       // its row; a cell may be at both ends.
-      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(view,win,0,end,7,8,90,30,seen 1,2,3,4)"},
-      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start,7,8,90,30,seen 1,2,3,4)"},
-      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,middle,7,8,90,30,seen 1,2,3,4)"},
-      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(view,win,3,start+end,7,8,90,30,seen 1,2,3,4)"},
-      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(view,win,2,whole,7,8,90,30,seen 1,2,3,4)"},
-      {"tooltip", GTK_STATE_NORMAL, "paint_tooltip(win,view,7,8,90,30)"},
+      {"cell_odd_ruled_sorted_end", GTK_STATE_NORMAL, "paint_tree_row(win,0,end,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start", GTK_STATE_SELECTED, "paint_tree_row(win,3,start,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_odd_sorted_middle", GTK_STATE_SELECTED, "paint_tree_row(win,3,middle,7,8,90,30,seen 1,2,3,4)"},
+      {"cell_even_start_end", GTK_STATE_SELECTED, "paint_tree_row(win,3,start+end,7,8,90,30,seen 1,2,3,4)"},
+      {"xcell_oddx", GTK_STATE_PRELIGHT, "paint_tree_row(win,2,whole,7,8,90,30,seen 1,2,3,4)"},
+      {"tooltip", GTK_STATE_NORMAL, "paint_tooltip(win,7,8,90,30)"},
       // Exact details: case and trailing spaces count.
       {"Tooltip", GTK_STATE_NORMAL, stock_flat("view", "Tooltip", 0)},
       {"entry_bg ", GTK_STATE_NORMAL, stock_flat("view", "entry_bg ", 0)},
@@ -80,10 +80,13 @@ TEST_F(FlatFocusFixture, FlatBoxPaintsEntriesRowsAndTooltipsAndSuppressesThreeBa
                                    {0, 0, width - 1, -1, false},
                                    {0, 0, width, height + 1, false},
                                    {100, 100, 80, 20, false}}) {
+    gtk_container_set_border_width(GTK_CONTAINER(view), 0);
     k()->draw_flat_box(style, window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &area, view, "tooltip", x, y, w, h);
     EXPECT_EQ(take_trace(),
-              Lines{fmt("paint_tooltip(win,view,%d,%d,%d,%d", x, y, w == -1 ? width : w, h == -1 ? height : h) +
-                    (whole ? ",whole window)" : ")")})
+              Lines{fmt("paint_tooltip(win,%d,%d,%d,%d)", x, y, w == -1 ? width : w, h == -1 ? height : h)})
+        << x << "," << y << " " << w << "x" << h;
+    // Only a tooltip painted whole gets the tooltip's inner spacing.
+    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(view)), whole ? 4u : 0u)
         << x << "," << y << " " << w << "x" << h;
   }
 

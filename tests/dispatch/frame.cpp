@@ -216,7 +216,7 @@ TEST_F(FrameFixture, SizesOfMinusOneAreTheDrawablesWhereThePartIsBuilt) {
     EXPECT_EQ(take_trace(), (std::vector<std::string>{
                                 "paint_spin_button_frame(win,3,4," + seen + ")",
                                 "paint_entry_frame(entry,win,0,3,4," + seen + ")",
-                                "paint_check_box(widget,win,0,1,3,4," + seen + ")",
+                                "paint_check_box(mark 2,win,0,1,3,4," + seen + ")",
                                 "paint_menu(menu,win,3,4," + asked + ")",
                                 "stock_draw_box(style,win,0,2,area,widget,\"xyzzy\",3,4," + asked + ")",
                             }));

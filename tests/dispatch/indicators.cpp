@@ -18,16 +18,14 @@ namespace {
 struct IndicatorDispatch : DispatchTest {
   void SetUp() override {
     DispatchTest::SetUp();
-    button = own(gtk_button_new());
+    button = own(gtk_button_new(), "button");
     arrow_in_toggle = arrow_in(gtk_toggle_button_new());
     arrow_in_check = arrow_in(gtk_check_button_new());
     arrow_in_button = arrow_in(gtk_button_new());
-    lone_arrow = own(gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE));
-    name_pointer(button, "button");
+    lone_arrow = own(gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE), "lone_arrow");
     name_pointer(arrow_in_toggle, "arrow_in_toggle");
     name_pointer(arrow_in_check, "arrow_in_check");
     name_pointer(arrow_in_button, "arrow_in_button");
-    name_pointer(lone_arrow, "lone_arrow");
   }
   GtkWidget* arrow_in(GtkWidget* container) {
     GtkWidget* arrow = gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE);
@@ -140,16 +138,16 @@ using F = IndicatorDispatch;
 const Case kCases[] = {
     // Any detail with "check" in it is a check indicator: check buttons,
     // check menu items, toggle cells.
-    {&kCheck, "checkbutton", &F::button, "paint_check_box(button,win,2,1,1,2,13,14)"},
-    {&kCheck, "check", &F::button, "paint_check_box(button,win,2,1,1,2,13,14)"},
-    {&kCheck, "cellcheck", &F::button, "paint_check_box(button,win,2,1,1,2,13,14)"},
+    {&kCheck, "checkbutton", &F::button, "paint_check_box(mark 2,win,2,1,1,2,13,14)"},
+    {&kCheck, "check", &F::button, "paint_check_box(mark 2,win,2,1,1,2,13,14)"},
+    {&kCheck, "cellcheck", &F::button, "paint_check_box(mark 2,win,2,1,1,2,13,14)"},
     {&kCheck, "Check", &F::button, kStock},
     {&kCheck, "CHECKBUTTON", &F::button, kStock},
     {&kCheck, "chec", &F::button, kStock},
     {&kCheck, "radiobutton", &F::button, kStock},
     // Only radio buttons' own indicators; radio menu items and cells keep
     // the stock look.
-    {&kOption, "radiobutton", &F::button, "paint_radio_button(button,win,1,2,2,3,12,13)"},
+    {&kOption, "radiobutton", &F::button, "paint_radio_button(win,1,2,2,3,12,13)"},
     {&kOption, "radiobutton ", &F::button, kStock},
     {&kOption, "xradiobutton", &F::button, kStock},
     {&kOption, "Radiobutton", &F::button, kStock},
@@ -167,16 +165,16 @@ const Case kCases[] = {
     {&kArrow, "spinbutton", &F::arrow_in_toggle, "paint_spin_arrow(win,4,1,10,20)"},
     {&kArrow, "spinbutton_up", &F::button, kStock},
     // Stepper arrows go to their painter whatever the widget; it tests it.
-    {&kArrow, "vscrollbar", &F::button, "paint_scrollbar_arrow(4,button,win,1,10,20,30,40)"},
-    {&kArrow, "hscrollbar", &F::lone_arrow, "paint_scrollbar_arrow(4,lone_arrow,win,1,10,20,30,40)"},
+    {&kArrow, "vscrollbar", &F::button, "paint_scrollbar_arrow(4,button/none,win,1,10,20,30,40)"},
+    {&kArrow, "hscrollbar", &F::lone_arrow, "paint_scrollbar_arrow(4,lone_arrow/none,win,1,10,20,30,40)"},
     {&kArrow, "scrollbar", &F::button, kStock},
     {&kArrow, "vscrollbar ", &F::button, kStock},
     {&kArrow, "menu_scroll_arrow_up", &F::button, kStock},
     {&kArrow, "tab", &F::button, kStock},
     // Shadows: three frame painters, six swallowed bevels, the rest stock.
-    {&kShadow, "frame", &F::button, "paint_combo_box_frame(button,win,3,5,6,70,80)"},
-    {&kShadow, "entry", &F::button, "paint_entry_frame(button,win,3,5,6,70,80)"},
-    {&kShadow, "viewport", &F::button, "paint_viewport_frame(button,win,5,6,70,80)"},
+    {&kShadow, "frame", &F::button, "paint_combo_box_frame(win,3,5,6,70,80)"},
+    {&kShadow, "entry", &F::button, "paint_entry_frame(other,win,3,5,6,70,80)"},
+    {&kShadow, "viewport", &F::button, "paint_viewport_frame(win,5,6,70,80)"},
     {&kShadow, "spinbutton", &F::button, kNothing},
     {&kShadow, "scrolled_window", &F::button, kNothing},
     {&kShadow, "button", &F::button, kNothing},

@@ -18,10 +18,15 @@ namespace {
 
 void mark(GtkWidget* widget, const char* key) { g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(1)); }
 
-// Puts a label in container and returns the label.
+// Puts a label in container and returns the label. The marked-label painter
+// gets both allocations, which traces print as "label" and "button".
 GtkWidget* label_in(GtkWidget* container) {
   GtkWidget* label = gtk_label_new("Text");
   gtk_container_add(GTK_CONTAINER(container), label);
+  container->allocation = GtkAllocation{301, 302, 80, 30};
+  label->allocation = GtkAllocation{305, 306, 70, 20};
+  name_rect(301, 302, "button");
+  name_rect(305, 306, "label");
   return label;
 }
 
@@ -58,30 +63,30 @@ const Case kCases[] = {
     {"toggle button", [] { return label_in(gtk_toggle_button_new()); }, "label", "paint_plain_label(%P)"},
     {"plain button", [] { return label_in_button({}); }, "label", "paint_plain_label(%P)"},
     {"round grey", [] { return label_in_button({VERNISK_ROUND_GREY_BUTTON}); }, "label",
-     "paint_marked_label(round_grey,label,%P)"},
+     "paint_marked_label(round_grey,label in button,%P)"},
     {"round blue", [] { return label_in_button({VERNISK_ROUND_BLUE_BUTTON}); }, "label",
-     "paint_marked_label(round_blue,label,%P)"},
+     "paint_marked_label(round_blue,label in button,%P)"},
     {"tsr green", [] { return label_in_button({VERNISK_TSR_GREEN_BUTTON}); }, "label",
-     "paint_marked_label(green,label,%P)"},
+     "paint_marked_label(green,label in button,%P)"},
     {"tsr grey", [] { return label_in_button({VERNISK_TSR_GREY_BUTTON}); }, "label",
-     "paint_marked_label(grey,label,%P)"},
+     "paint_marked_label(grey,label in button,%P)"},
     {"tsr orange", [] { return label_in_button({VERNISK_TSR_ORANGE_BUTTON}); }, "label",
-     "paint_marked_label(orange,label,%P)"},
+     "paint_marked_label(orange,label in button,%P)"},
     {"round grey wins over tsr green",
      [] {
        return label_in_button({VERNISK_TSR_GREEN_BUTTON, VERNISK_ROUND_GREY_BUTTON});
      },
-     "label", "paint_marked_label(round_grey,label,%P)"},
+     "label", "paint_marked_label(round_grey,label in button,%P)"},
     {"round blue wins over the tsr looks",
      [] {
        return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON, VERNISK_ROUND_BLUE_BUTTON});
      },
-     "label", "paint_marked_label(round_blue,label,%P)"},
+     "label", "paint_marked_label(round_blue,label in button,%P)"},
     {"tsr grey wins over tsr orange",
      [] {
        return label_in_button({VERNISK_TSR_ORANGE_BUTTON, VERNISK_TSR_GREY_BUTTON});
      },
-     "label", "paint_marked_label(grey,label,%P)"},
+     "label", "paint_marked_label(grey,label in button,%P)"},
     {"marker on the label, not the button",
      [] {
        GtkWidget* label = label_in_button({});

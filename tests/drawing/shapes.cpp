@@ -177,16 +177,13 @@ TEST_F(Canvas, CirclesAndTrianglesFillTheirShape) {
   EXPECT_EQ(at(41, 18), kBackground);
 }
 
-TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsWidget) {
-  GtkWidget* button = gtk_button_new();
-  GtkWidget* label = gtk_label_new("");
-  gtk_container_add(GTK_CONTAINER(button), label);
-  button->allocation = GtkAllocation{4, 4, 40, 20};
+TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsBox) {
+  const GdkRectangle button{4, 4, 40, 20};
   {
     TwCairo cr(pixmap);
     TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
     font.SetText("A very long label indeed that spills", "Sans 10px");
-    font.DrawEllipsizeFontEx(label, 10, 6);
+    font.DrawEllipsizeFontEx(&button, 10, 6);
   }
   int inked = 0;
   for (int y = 0; y < 64; ++y)
@@ -201,7 +198,6 @@ TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsWidget) {
       }
     }
   EXPECT_GT(inked, 20);
-  gtk_widget_destroy(button);
 }
 
 TEST_F(Canvas, NothingIsDrawnWithoutAreaOrWithoutADrawable) {

@@ -22,7 +22,8 @@ mkdir -p "$out"
 # The slots in which the engine paints; the others only hand calls on to
 # GtkStyle's stock drawing.
 slots=box,flat_box,check,option,shadow,shadow_gap,focus,slider,layout,arrow
-filter=$(echo "$slots" | sed 's/\([a-z_]*\)/Slots\/*\/\1/g; s/,/:/g')
+# A slot the sweep runs in parts is selected with its parts' tests too.
+filter=$(echo "$slots" | sed 's/\([a-z_]*\)/Slots\/*\/\1:Slots\/*\/\1_part*/g; s/,/:/g')
 echo "memcheck of the torture sweep: every ${stride}th case of the slots $slots"
 # Sides up to 100000: under valgrind a circle of INT_MAX pixels takes
 # seconds, on the code paths a side of 100000 takes too.

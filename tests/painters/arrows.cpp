@@ -14,10 +14,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The scrollbars a stepper arrow may belong to, and a widget of neither type.
 struct ArrowPainters : PainterTest {
-  GtkWidget* vscrollbar = own(gtk_vscrollbar_new(nullptr));
-  GtkWidget* hscrollbar = own(gtk_hscrollbar_new(nullptr));
-  GtkWidget* other = own(gtk_button_new());
+  Bar vscrollbar{BarOrientation::kVertical, false, {0, 0, 15, 200}};
+  Bar hscrollbar{BarOrientation::kHorizontal, false, {0, 0, 200, 15}};
+  Bar other{BarOrientation::kNone, false, {0, 0, 80, 24}};
 };
 
 // A triangle painter's whole trace around its middle lines.
@@ -50,16 +51,16 @@ TEST_F(ArrowPainters, ToggleArrowIsBlackUnlessInsensitive) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " arrow " << c.arrow);
-    paint_toggle_arrow(part_at(win, nullptr, c.state, {10, 20, 30, 21}), c.arrow);
+    paint_toggle_arrow(part_at(win, c.state, {10, 20, 30, 21}), c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
   // Up and down arrows are placed from x, whatever the width.
-  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 99, 21}), GTK_ARROW_DOWN);
+  paint_toggle_arrow(part_at(win, GTK_STATE_NORMAL, {0, 0, 99, 21}), GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(1,9,9,9,5,13,0)"}));
   // An odd height or width truncates its half.
-  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 7, 99}), GTK_ARROW_RIGHT);
+  paint_toggle_arrow(part_at(win, GTK_STATE_NORMAL, {0, 0, 7, 99}), GTK_ARROW_RIGHT);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(2,1,6,5,2,9,0)"}));
-  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {0, 0, 7, 7}), static_cast<GtkArrowType>(17));
+  paint_toggle_arrow(part_at(win, GTK_STATE_NORMAL, {0, 0, 7, 7}), static_cast<GtkArrowType>(17));
   EXPECT_EQ(take_trace(), triangle({}));
 }
 
@@ -83,7 +84,7 @@ TEST_F(ArrowPainters, SpinArrowSetsItsColourAndDrawsOnlyUpAndDown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " arrow " << c.arrow);
-    paint_spin_arrow(part_at(win, nullptr, c.state, {10, 20, 0, 0}), c.arrow);
+    paint_spin_arrow(part_at(win, c.state, {10, 20, 0, 0}), c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
@@ -91,7 +92,7 @@ TEST_F(ArrowPainters, SpinArrowSetsItsColourAndDrawsOnlyUpAndDown) {
 TEST_F(ArrowPainters, ScrollbarArrowIsAGradientTriangleScaledToTheStepper) {
   const struct {
     const char* what;
-    GtkWidget* ArrowPainters::*widget;
+    Bar ArrowPainters::*widget;
     GtkStateType state;
     GtkArrowType arrow;
     int x, y, width, height;
@@ -121,30 +122,30 @@ TEST_F(ArrowPainters, ScrollbarArrowIsAGradientTriangleScaledToTheStepper) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    paint_scrollbar_arrow(part_at(win, this->*c.widget, c.state, {c.x, c.y, c.width, c.height}), c.arrow);
+    paint_scrollbar_arrow(part_at(win, c.state, {c.x, c.y, c.width, c.height}), this->*c.widget, c.arrow);
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
 
 TEST_F(ArrowPainters, ThinScrollbarsHaveNoStepperArrows) {
-  for (GtkWidget* bar : {vscrollbar, hscrollbar}) {
-    g_object_set_data(G_OBJECT(bar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
+  for (Bar bar : {vscrollbar, hscrollbar}) {
+    bar.thin = true;
     for (int state = GTK_STATE_NORMAL; state <= GTK_STATE_INSENSITIVE; ++state)
       for (GtkArrowType arrow : {GTK_ARROW_UP, GTK_ARROW_DOWN, GTK_ARROW_LEFT, GTK_ARROW_RIGHT}) {
-        paint_scrollbar_arrow(part_at(win, bar, static_cast<GtkStateType>(state), {0, 0, 8, 8}), arrow);
-        EXPECT_EQ(take_trace(), triangle({})) << "state " << state << " arrow " << arrow;
+        paint_scrollbar_arrow(part_at(win, static_cast<GtkStateType>(state), {0, 0, 8, 8}), bar, arrow);
+        EXPECT_TRUE(take_trace().empty()) << "state " << state << " arrow " << arrow;
       }
   }
 }
 
 TEST_F(ArrowPainters, ArrowsAtTheEndOfTheIntRangeDoNotWrapRound) {
-  paint_toggle_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {INT_MAX - 2, 0, 0, 0}), GTK_ARROW_UP);
+  paint_toggle_arrow(part_at(win, GTK_STATE_NORMAL, {INT_MAX - 2, 0, 0, 0}), GTK_ARROW_UP);
   EXPECT_EQ(take_trace(), triangle({"DrawTriangle(2.14748e+09,3,2.14748e+09,7,2.14748e+09,7,0)"}));
-  paint_spin_arrow(part_at(win, nullptr, GTK_STATE_NORMAL, {INT_MIN, INT_MAX, 0, 0}), GTK_ARROW_DOWN);
+  paint_spin_arrow(part_at(win, GTK_STATE_NORMAL, {INT_MIN, INT_MAX, 0, 0}), GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"SetPathRgb(112,133,209)",
                                     "DrawTriangle(-2.14748e+09,2.14748e+09,-2.14748e+09,2.14748e+09,-2.14748e+09,"
                                     "2.14748e+09,0)"}));
-  paint_scrollbar_arrow(part_at(win, vscrollbar, GTK_STATE_NORMAL, {INT_MAX, 0, INT_MAX, 8}), GTK_ARROW_DOWN);
+  paint_scrollbar_arrow(part_at(win, GTK_STATE_NORMAL, {INT_MAX, 0, INT_MAX, 8}), vscrollbar, GTK_ARROW_DOWN);
   EXPECT_EQ(take_trace(), triangle({"SetLinearShade(2.14748e+09,3,3.22123e+09,7;0:45,45,45;1:191,191,191)",
                                     "DrawTriangle(2.14748e+09,3,4.29497e+09,3,3.22123e+09,7,0)"}));
 }

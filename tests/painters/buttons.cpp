@@ -14,14 +14,12 @@
 
 namespace {
 
-struct ButtonPainters : PainterTest {
-  GtkWidget* button = own(gtk_button_new());
-};
+using ButtonPainters = PainterTest;
 
 TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEveryState) {
   for (GtkStateType state : kAllStates) {
     SCOPED_TRACE(state);  // the painter takes no state; the outline never changes
-    paint_spin_button_frame(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), false);
+    paint_spin_button_frame(part_at(win, GTK_STATE_NORMAL, {10, 20, 30, 40}), false);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -31,7 +29,7 @@ TEST_F(ButtonPainters, SpinPanelIsOutlinedFromOnePixelLeftWithoutItsLeftSideInEv
               "~TwCairo\n");
   }
   // Right to left the entry is on the panel's right: the mirror image.
-  paint_spin_button_frame(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), true);
+  paint_spin_button_frame(part_at(win, GTK_STATE_NORMAL, {10, 20, 30, 40}), true);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -56,7 +54,7 @@ TEST_F(ButtonPainters, SpinStepperOutlinesThenFillsInsideByState) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     // The up box sits 2 pixels lower and is 2 narrower and shorter than asked.
-    paint_spin_button_stepper(part_at(win, nullptr, row.state, {5, 4, 22, 20}), SpinStepper::kUp, false);
+    paint_spin_button_stepper(part_at(win, row.state, {5, 4, 22, 20}), SpinStepper::kUp, false);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -86,7 +84,7 @@ TEST_F(ButtonPainters, SpinSteppersSitInsideThePanelTwoPixelsShortOfItsOuterSide
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.outline);
-    paint_spin_button_stepper(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}), row.stepper, row.rtl);
+    paint_spin_button_stepper(part_at(win, GTK_STATE_NORMAL, {10, 20, 30, 40}), row.stepper, row.rtl);
     const std::vector<std::string> lines = take_trace();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3], row.outline);
@@ -124,7 +122,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.state << (row.rtl ? " rtl" : ""));
-    paint_combo_box_button(part_at(win, nullptr, row.state, {10, 20, 24, 33}), row.rtl);
+    paint_combo_box_button(part_at(win, row.state, {10, 20, 24, 33}), row.rtl);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -156,7 +154,7 @@ TEST_F(ButtonPainters, ComboButtonStacksTwoGradientsUnderHaloAndBorderAndOpensLe
 }
 
 TEST_F(ButtonPainters, ColumnHeaderIsAGradientWithEdgeLinesWhenNormal) {
-  paint_list_header_button(part_at(win, nullptr, GTK_STATE_NORMAL, {10, 20, 60, 24}));
+  paint_list_header_button(part_at(win, GTK_STATE_NORMAL, {10, 20, 60, 24}));
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -185,7 +183,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_list_header_button(part_at(win, nullptr, row.state, {10, 20, 60, 25}));
+    paint_list_header_button(part_at(win, row.state, {10, 20, 60, 25}));
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,0,0,0,1,-)",
@@ -204,7 +202,7 @@ TEST_F(ButtonPainters, ColumnHeaderIsFlatWhenPressedOrHoveredAndUnpaintedOtherwi
   }
   for (GtkStateType state : {GTK_STATE_SELECTED, GTK_STATE_INSENSITIVE}) {
     SCOPED_TRACE(state);
-    paint_list_header_button(part_at(win, nullptr, state, {10, 20, 60, 25}));
+    paint_list_header_button(part_at(win, state, {10, 20, 60, 25}));
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRectangle(1,0,0,0,1,-)\n"
@@ -231,10 +229,10 @@ TEST_F(ButtonPainters, PushButtonIsPaintedAtItsAllocationFromTheCallsPosition) {
       {static_cast<GtkStateType>(7), "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0"},
   };
   // An odd height: the upper half is 12 high.
-  button->allocation = GtkAllocation{300, 400, 80, 25};
+  const Rect allocation{300, 400, 80, 25};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
-    paint_push_button(part_at(win, button, row.state, {10, 20, 0, 0}));
+    paint_push_button(part_at(win, row.state, {10, 20, 0, 0}), allocation);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Check box and radio button indicators: the exact drawing calls per state,
-// mark and marker, and how the odd-sided square is fitted into the rectangle.
+// mark and look, and how the odd-sided square is fitted into the rectangle.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,22 +19,20 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
-struct IndicatorPainters : PainterTest {
-  void set(GtkWidget* widget, const char* key, int value) {
-    g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(value));
-  }
-  // The indicators below are the usual 13 x 13 at (10, 20).
-  Lines check_box(GtkStateType state, GtkShadowType shadow) {
-    paint_check_box(part_at(win, check, state, {10, 20, 13, 13}, shadow));
-    return take_trace();
-  }
-  Lines radio_button(GtkStateType state, GtkShadowType shadow) {
-    paint_radio_button(part_at(win, radio, state, {10, 20, 13, 13}, shadow));
-    return take_trace();
-  }
+constexpr int kNoMark = VERNISK_CHECK_MARK_NONE;
+constexpr int kTick = VERNISK_CHECK_MARK_TICK;
+constexpr int kSquare = VERNISK_CHECK_MARK_SQUARE;
 
-  GtkWidget* check = own(gtk_check_button_new());
-  GtkWidget* radio = own(gtk_radio_button_new(nullptr));
+struct IndicatorPainters : PainterTest {
+  // The indicators below are the usual 13 x 13 at (10, 20).
+  Lines check_box(GtkStateType state, int mark) {
+    paint_check_box(part_at(win, state, {10, 20, 13, 13}), mark);
+    return take_trace();
+  }
+  Lines radio_button(GtkStateType state, GtkShadowType shadow, bool page_dot = false) {
+    paint_radio_button(part_at(win, state, {10, 20, 13, 13}, shadow), page_dot);
+    return take_trace();
+  }
 };
 
 // The box of a 13 x 13 check box at (10, 20): plain fill and outline, then
@@ -69,71 +67,43 @@ const Lines kBoxEnd{"~TwDrawRectangle", "~TwCairo"};
 const Lines kNormalBox =
     box("244,244,244", "143,143,143", "0:203,207,213;1:246,246,246", "0:174,179,185;1:233,233,233");
 
-TEST_F(IndicatorPainters, CheckBoxByStateAndShadow) {
+TEST_F(IndicatorPainters, CheckBoxByStateAndMark) {
   const Lines prelight = box("222,240,250", "85,134,163", "0:177,223,253;1:231,247,254", "0:121,198,249;1:207,236,253");
   const Lines insensitive = box("240,240,240", "177,177,177");
   const struct {
     GtkStateType state;
-    GtkShadowType shadow;
+    int mark;
     Lines expected;
   } cases[] = {
-      {GTK_STATE_NORMAL, GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
-      {GTK_STATE_ACTIVE, GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
-      {GTK_STATE_NORMAL, GTK_SHADOW_OUT, kNormalBox + kBoxEnd},
-      // GTK draws an inconsistent check button etched in: no mark.
-      {GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, kNormalBox + kBoxEnd},
-      {GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_OUT, kNormalBox + kBoxEnd},
-      {GTK_STATE_NORMAL, GTK_SHADOW_NONE, kNormalBox + kBoxEnd},
-      {GTK_STATE_PRELIGHT, GTK_SHADOW_IN, prelight + tick("4,34,113") + kBoxEnd},
-      {GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, prelight + kBoxEnd},
+      {GTK_STATE_NORMAL, kTick, kNormalBox + tick("76,97,152") + kBoxEnd},
+      {GTK_STATE_ACTIVE, kTick, kNormalBox + tick("76,97,152") + kBoxEnd},
+      {GTK_STATE_NORMAL, kNoMark, kNormalBox + kBoxEnd},
+      {GTK_STATE_PRELIGHT, kTick, prelight + tick("4,34,113") + kBoxEnd},
+      {GTK_STATE_PRELIGHT, kNoMark, prelight + kBoxEnd},
       // Insensitive: the plain box only, the tick still drawn, in grey.
-      {GTK_STATE_INSENSITIVE, GTK_SHADOW_IN, insensitive + tick("191,191,191") + kBoxEnd},
-      {GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT, insensitive + kBoxEnd},
+      {GTK_STATE_INSENSITIVE, kTick, insensitive + tick("191,191,191") + kBoxEnd},
+      {GTK_STATE_INSENSITIVE, kNoMark, insensitive + kBoxEnd},
       // No colours of its own for SELECTED (a selected row's toggle cell)
       // or a state outside the five: the normal look, never black.
-      {GTK_STATE_SELECTED, GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
-      {GTK_STATE_SELECTED, GTK_SHADOW_OUT, kNormalBox + kBoxEnd},
-      {static_cast<GtkStateType>(7), GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
+      {GTK_STATE_SELECTED, kTick, kNormalBox + tick("76,97,152") + kBoxEnd},
+      {GTK_STATE_SELECTED, kNoMark, kNormalBox + kBoxEnd},
+      {static_cast<GtkStateType>(7), kTick, kNormalBox + tick("76,97,152") + kBoxEnd},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);
-    EXPECT_EQ(check_box(c.state, c.shadow), c.expected);
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " mark " << c.mark);
+    EXPECT_EQ(check_box(c.state, c.mark), c.expected);
   }
 }
 
-TEST_F(IndicatorPainters, ThreeStateCheckBoxTakesItsMarkFromTheMarker) {
-  const struct {
-    int multi;  // -1: no marker at all
-    int mark;   // -1: no state marker
-    GtkShadowType shadow;
-    Lines expected;
-  } cases[] = {
-      {1, 1, GTK_SHADOW_OUT, kNormalBox + square("76,97,152") + kBoxEnd},
-      {1, 1, GTK_SHADOW_IN, kNormalBox + square("76,97,152") + kBoxEnd},
-      {1, 2, GTK_SHADOW_OUT, kNormalBox + tick("76,97,152") + kBoxEnd},
-      {1, 0, GTK_SHADOW_IN, kNormalBox + kBoxEnd},
-      {1, 3, GTK_SHADOW_IN, kNormalBox + kBoxEnd},
-      {1, -1, GTK_SHADOW_IN, kNormalBox + kBoxEnd},
-      // Only the value 1 selects the three-state box; otherwise the shadow
-      // decides as for any check box.
-      {2, 1, GTK_SHADOW_IN, kNormalBox + tick("76,97,152") + kBoxEnd},
-      {2, 1, GTK_SHADOW_OUT, kNormalBox + kBoxEnd},
-      {-1, 1, GTK_SHADOW_OUT, kNormalBox + kBoxEnd},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "multi " << c.multi << " mark " << c.mark << " shadow " << c.shadow);
-    g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK, nullptr);
-    g_object_set_data(G_OBJECT(check), VERNISK_MULTI_STATE_CHECK_STATE, nullptr);
-    if (c.multi >= 0) set(check, VERNISK_MULTI_STATE_CHECK, c.multi);
-    if (c.mark >= 0) set(check, VERNISK_MULTI_STATE_CHECK_STATE, c.mark);
-    EXPECT_EQ(check_box(GTK_STATE_NORMAL, c.shadow), c.expected);
-  }
-  // The filled square is drawn over the plain box when insensitive.
-  set(check, VERNISK_MULTI_STATE_CHECK, 1);
-  set(check, VERNISK_MULTI_STATE_CHECK_STATE, 1);
-  EXPECT_EQ(check_box(GTK_STATE_INSENSITIVE, GTK_SHADOW_OUT),
+// The host's three-state boxes show the square; a number that is no mark
+// shows none. The square is drawn over the plain box when insensitive.
+TEST_F(IndicatorPainters, CheckBoxSquareAndUnknownMarks) {
+  EXPECT_EQ(check_box(GTK_STATE_NORMAL, kSquare), kNormalBox + square("76,97,152") + kBoxEnd);
+  EXPECT_EQ(check_box(GTK_STATE_NORMAL, 3), kNormalBox + kBoxEnd);
+  EXPECT_EQ(check_box(GTK_STATE_NORMAL, -1), kNormalBox + kBoxEnd);
+  EXPECT_EQ(check_box(GTK_STATE_INSENSITIVE, kSquare),
             box("240,240,240", "177,177,177") + square("191,191,191") + kBoxEnd);
-  EXPECT_EQ(check_box(GTK_STATE_SELECTED, GTK_SHADOW_OUT), kNormalBox + square("76,97,152") + kBoxEnd);
+  EXPECT_EQ(check_box(GTK_STATE_SELECTED, kSquare), kNormalBox + square("76,97,152") + kBoxEnd);
 }
 
 TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
@@ -153,12 +123,12 @@ TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
-    paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}, GTK_SHADOW_IN));
+    paint_check_box(part_at(win, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}), kTick);
     const Lines lines = take_trace();
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(lines[3], c.box_fill);
     EXPECT_EQ(lines[11], c.first_tick);
-    paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}, GTK_SHADOW_OUT));
+    paint_radio_button(part_at(win, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}, GTK_SHADOW_OUT), false);
     const Lines disc = take_trace();
     ASSERT_GE(disc.size(), 4u);
     EXPECT_EQ(disc[3], c.radio_disc);
@@ -167,12 +137,12 @@ TEST_F(IndicatorPainters, TheIndicatorIsAnOddSquareFittedIntoTheRectangle) {
 
 TEST_F(IndicatorPainters, TinyIndicatorsPassTheirNegativeSizesOn) {
   // A 4 x 4 rectangle: side 3, inner rectangles of negative side.
-  paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {0, 0, 4, 4}, GTK_SHADOW_OUT));
+  paint_check_box(part_at(win, GTK_STATE_NORMAL, {0, 0, 4, 4}), kNoMark);
   const Lines lines = take_trace();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[7], "DrawRectangle(3,3,-3,-3,0,MITER)");
   EXPECT_EQ(lines[9], "DrawRectangle(2,2,-1,-1,1,MITER)");
-  paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {0, 0, 4, 4}, GTK_SHADOW_IN));
+  paint_radio_button(part_at(win, GTK_STATE_NORMAL, {0, 0, 4, 4}, GTK_SHADOW_IN), false);
   const Lines disc = take_trace();
   ASSERT_EQ(disc.size(), 16u);
   EXPECT_EQ(disc[3], "DrawCircle(1,1,1,0,6.28319,0)");
@@ -181,12 +151,12 @@ TEST_F(IndicatorPainters, TinyIndicatorsPassTheirNegativeSizesOn) {
 
 TEST_F(IndicatorPainters, ExtremeSizesDoNotWrapRound) {
   // An even side of INT_MIN is made odd below it, not above INT_MAX.
-  paint_check_box(part_at(win, check, GTK_STATE_NORMAL, {0, 0, INT_MIN, INT_MIN}, GTK_SHADOW_OUT));
+  paint_check_box(part_at(win, GTK_STATE_NORMAL, {0, 0, INT_MIN, INT_MIN}), kNoMark);
   const Lines lines = take_trace();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[3], "DrawRectangle(0,0,-2.14748e+09,-2.14748e+09,0,MITER)");
   // A huge indicator far right keeps its centre to the right.
-  paint_radio_button(part_at(win, radio, GTK_STATE_NORMAL, {INT_MAX - 3, 0, INT_MAX, INT_MAX}, GTK_SHADOW_OUT));
+  paint_radio_button(part_at(win, GTK_STATE_NORMAL, {INT_MAX - 3, 0, INT_MAX, INT_MAX}, GTK_SHADOW_OUT), false);
   const Lines disc = take_trace();
   ASSERT_GE(disc.size(), 4u);
   EXPECT_EQ(disc[3], "DrawCircle(3.22123e+09,1.07374e+09,1.07374e+09,0,6.28319,0)");
@@ -242,14 +212,9 @@ TEST_F(IndicatorPainters, RadioButtonByStateAndShadow) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);
     EXPECT_EQ(radio_button(c.state, c.shadow), c.expected);
   }
-  // The three-state markers mean nothing to a radio button.
-  set(radio, VERNISK_MULTI_STATE_CHECK, 1);
-  set(radio, VERNISK_MULTI_STATE_CHECK_STATE, 1);
-  EXPECT_EQ(radio_button(GTK_STATE_NORMAL, GTK_SHADOW_OUT), kCircleStart + normal + kCircleEnd);
 }
 
 TEST_F(IndicatorPainters, PageIndicatorRadioButton) {
-  set(radio, VERNISK_CHANGE_PAGE_RADIO, 1);
   // The dot of radius 3 inside the ring of radius 5; chosen, a filled ring.
   auto page = [](const char* dot_fill, const char* ring) {
     return kCircleStart + Lines{std::string("SetPathRgb(") + dot_fill + ")", "DrawCircle(16,26,3,0,6.28319,0)",
@@ -281,7 +246,7 @@ TEST_F(IndicatorPainters, PageIndicatorRadioButton) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " shadow " << c.shadow);
-    EXPECT_EQ(radio_button(c.state, c.shadow), c.expected);
+    EXPECT_EQ(radio_button(c.state, c.shadow, true), c.expected);
   }
 }
 

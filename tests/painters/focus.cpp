@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 TEST(FocusRing, StrokesALightBlueRoundedOutlineOnePixelOutsideTheRectangle) {
   GtkWidget* toplevel = new_window();
   name_pointer(toplevel->window, "win");
-  paint_focus_ring(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {10, 20, 30, 40}));
+  paint_focus_ring(part_at(toplevel->window, GTK_STATE_NORMAL, {10, 20, 30, 40}));
   EXPECT_EQ(take_trace(), (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,47,212,255,1,-)",
                                  "DrawRoundRectangle(9,19,32,42,2,2,2,2,1)", "~TwDrawRoundRectangle", "~TwCairo"}));
   forget_pointer_names();
@@ -29,10 +29,7 @@ TEST(ColouredFocus, RepaintsTheHighlightedButtonOverTheAllocationInEveryState) {
   GtkWidget* toplevel = new_window();
   GdkWindow* win = toplevel->window;
   name_pointer(win, "win");
-  GtkWidget* button = gtk_button_new();
-  g_object_ref_sink(button);
-  GtkAllocation allocation{5, 6, 80, 24};
-  gtk_widget_size_allocate(button, &allocation);
+  const Rect allocation{5, 6, 80, 24};
 
   struct Case {
     const char* name;
@@ -50,17 +47,16 @@ TEST(ColouredFocus, RepaintsTheHighlightedButtonOverTheAllocationInEveryState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The widget's state does not matter, insensitive included.
+    // The call's state does not matter, insensitive included.
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_INSENSITIVE}) {
-      gtk_widget_set_state(button, state);
-      paint_marked_focus(c.look, part_at(win, button, GTK_STATE_NORMAL, {50, 60, 10, 10}));
+      paint_marked_focus(c.look, part_at(win, state, {50, 60, 10, 10}), allocation);
       const Lines focus = take_trace();
       EXPECT_EQ(focus, (Lines{"TwCairo(win)", "TwDrawRoundRectangle(1,0,0,0,1,-)", c.shade,
                               "DrawRoundRectangle(5,6,80,24,3,3,3,3,0)", c.border,
                               "DrawRoundRectangle(5,6,80,24,3,3,3,3,1)", "~TwDrawRoundRectangle", "~TwCairo"}));
       // Exactly what the button painter draws under the pointer at the same
       // rectangle.
-      paint_marked_button(c.look, part_at(win, button, GTK_STATE_PRELIGHT, {5, 6, 80, 24}));
+      paint_marked_button(c.look, part_at(win, GTK_STATE_PRELIGHT, {5, 6, 80, 24}), allocation);
       EXPECT_EQ(focus, take_trace());
     }
   }
@@ -68,12 +64,11 @@ TEST(ColouredFocus, RepaintsTheHighlightedButtonOverTheAllocationInEveryState) {
   // the focus rectangle, whatever the call's state.
   for (VerniskButtonLook look : {VERNISK_LOOK_ROUND_GREY, VERNISK_LOOK_ROUND_BLUE}) {
     SCOPED_TRACE(look);
-    paint_marked_focus(look, part_at(win, button, GTK_STATE_INSENSITIVE, {12, 14, 60, 20}));
+    paint_marked_focus(look, part_at(win, GTK_STATE_INSENSITIVE, {12, 14, 60, 20}), allocation);
     const Lines focus = take_trace();
-    paint_marked_button(look, part_at(win, button, GTK_STATE_PRELIGHT, {10, 12, 0, 0}));
+    paint_marked_button(look, part_at(win, GTK_STATE_PRELIGHT, {10, 12, 0, 0}), allocation);
     EXPECT_EQ(focus, take_trace());
   }
-  g_object_unref(button);
   forget_pointer_names();
   gtk_widget_destroy(toplevel);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// The frame and entry painters: which widgets each one outlines, the outline
-// and its open sides per state, and the labelled frame's gap.
+// The frame and entry painters: the outline of each sort of frame and its
+// open sides per state and direction, and the labelled frame's gap.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +9,6 @@
 #include "paint/painters.h"
 #include "painter_test.h"
 #include "trace.h"
-#include "vernisk/markers.h"
 
 namespace {
 
@@ -23,41 +22,10 @@ Lines frame(Lines middle) {
   out.push_back("~TwCairo");
   return out;
 }
+// A frame that draws nothing still makes its context and shape.
 const Lines kNothing = frame({});
 
-// Widgets in the places GTK puts them. Children are given their parent
-// directly; GTK's own containers would add their own children around them.
-struct FramePainters : PainterTest {
-  void SetUp() override {
-    PainterTest::SetUp();
-    combo = own(gtk_combo_box_new());
-    combo_entry = own(gtk_combo_box_entry_new());
-    scrolled = own(gtk_scrolled_window_new(nullptr, nullptr));
-    inner_frame = child(gtk_frame_new(nullptr), combo);
-    loose_frame = own(gtk_frame_new(nullptr));
-    entry = own(gtk_entry_new());
-    spin = own(gtk_spin_button_new_with_range(0, 10, 1));
-    combo_entry_entry = gtk_bin_get_child(GTK_BIN(combo_entry));
-    label_in_combo_entry = child(gtk_label_new("x"), combo_entry);
-    spin_in_combo_entry = child(gtk_spin_button_new_with_range(0, 10, 1), combo_entry);
-    viewport = gtk_viewport_new(nullptr, nullptr);
-    gtk_container_add(GTK_CONTAINER(scrolled), viewport);
-    loose_viewport = own(gtk_viewport_new(nullptr, nullptr));
-  }
-  void TearDown() override {
-    for (GtkWidget* w : children) gtk_widget_unparent(w);
-    PainterTest::TearDown();
-  }
-  GtkWidget* child(GtkWidget* w, GtkWidget* parent) {
-    gtk_widget_set_parent(w, parent);
-    children.push_back(w);
-    return w;
-  }
-
-  std::vector<GtkWidget*> children;
-  GtkWidget *combo, *combo_entry, *scrolled, *inner_frame, *loose_frame, *entry, *spin, *combo_entry_entry,
-      *label_in_combo_entry, *spin_in_combo_entry, *viewport, *loose_viewport;
-};
+using FramePainters = PainterTest;
 
 TEST_F(FramePainters, ComboBoxFrameOnlyInsideAComboBox) {
   const struct {
@@ -71,10 +39,10 @@ TEST_F(FramePainters, ComboBoxFrameOnlyInsideAComboBox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     // Rounded on the left, open on the right and one pixel wider.
-    paint_combo_box_frame(part_at(win, inner_frame, c.state, {100, 200, 50, 30}));
+    paint_combo_box_frame(part_at(win, c.state, {100, 200, 50, 30}), true, false);
     EXPECT_EQ(take_trace(),
               frame({std::string("SetPathRgb(") + c.colour + ")", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"}));
-    paint_combo_box_frame(part_at(win, loose_frame, c.state, {100, 200, 50, 30}));
+    paint_combo_box_frame(part_at(win, c.state, {100, 200, 50, 30}), false, false);
     EXPECT_EQ(take_trace(), kNothing);
   }
 }
@@ -89,68 +57,47 @@ TEST_F(FramePainters, EntryFramesBySortOfEntry) {
                                             "SetPathRgb(173,184,192)", "DrawUnFullRectangle(100,200,51,30,2,0,2,0,4)"});
   const struct {
     const char* what;
-    GtkWidget* FramePainters::*widget;
+    EntryKind kind;
     Lines sensitive, insensitive;
   } cases[] = {
-      {"spin button", &FramePainters::spin, spin_frame, spin_frame},
-      // A spin button is an entry too, and is tested first wherever it is.
-      {"spin button in a combo box entry", &FramePainters::spin_in_combo_entry, spin_frame, spin_frame},
-      {"plain entry", &FramePainters::entry, plain, plain},
-      {"combo box entry's entry", &FramePainters::combo_entry_entry, in_combo, in_combo_insensitive},
-      {"other child of a combo box entry", &FramePainters::label_in_combo_entry, in_combo, in_combo_insensitive},
-      {"not an entry", &FramePainters::loose_frame, kNothing, kNothing},
-      {"entry-less combo box child", &FramePainters::inner_frame, kNothing, kNothing},
+      {"spin button", EntryKind::kSpinButton, spin_frame, spin_frame},
+      {"plain entry", EntryKind::kEntry, plain, plain},
+      {"in a combo box entry", EntryKind::kInComboEntry, in_combo, in_combo_insensitive},
+      {"none of these", EntryKind::kOther, kNothing, kNothing},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_PRELIGHT, GTK_STATE_SELECTED}) {
-      paint_entry_frame(part_at(win, this->*c.widget, state, {100, 200, 50, 30}));
+      paint_entry_frame(part_at(win, state, {100, 200, 50, 30}), {c.kind, false});
       EXPECT_EQ(take_trace(), c.sensitive) << "state " << state;
     }
-    paint_entry_frame(part_at(win, this->*c.widget, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}));
+    paint_entry_frame(part_at(win, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}), {c.kind, false});
     EXPECT_EQ(take_trace(), c.insensitive);
   }
 }
 
 TEST_F(FramePainters, RightToLeftFramesOpenTowardsTheirNeighbourOnTheLeft) {
-  // The spin button lays out its own panel, a combo box its button: their
-  // direction decides, whatever the entry's own.
-  gtk_widget_set_direction(spin, GTK_TEXT_DIR_RTL);
-  gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_RTL);
-  gtk_widget_set_direction(combo, GTK_TEXT_DIR_RTL);
-  paint_entry_frame(part_at(win, spin, GTK_STATE_NORMAL, {100, 200, 50, 30}));
+  paint_entry_frame(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), {EntryKind::kSpinButton, true});
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
-  paint_entry_frame(part_at(win, combo_entry_entry, GTK_STATE_NORMAL, {100, 200, 50, 30}));
+  paint_entry_frame(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), {EntryKind::kInComboEntry, true});
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(255,255,255)", "DrawRoundRectangle(100,200,50,30,2,2,2,2,0)",
                                  "SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
-  paint_combo_box_frame(part_at(win, inner_frame, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}));
+  paint_combo_box_frame(part_at(win, GTK_STATE_INSENSITIVE, {100, 200, 50, 30}), true, true);
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,2,0,2,16)"}));
-  // A right-to-left spin button inside a left-to-right combo box entry
-  // still has its panel on the left.
-  gtk_widget_set_direction(combo_entry, GTK_TEXT_DIR_LTR);
-  gtk_widget_set_direction(spin_in_combo_entry, GTK_TEXT_DIR_RTL);
-  paint_entry_frame(part_at(win, spin_in_combo_entry, GTK_STATE_NORMAL, {100, 200, 50, 30}));
-  EXPECT_EQ(take_trace(), frame({"SetPathRgb(154,156,163)", "DrawUnFullRectangle(99,200,51,30,0,0,0,0,16)"}));
+  // A plain entry has no neighbour to mirror towards.
+  paint_entry_frame(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), {EntryKind::kEntry, true});
+  EXPECT_EQ(take_trace()[3], "DrawRoundRectangle(100,201,50,29,0,0,0,0,1)");
 }
 
 TEST_F(FramePainters, ViewportOutlineWhenItsScrolledWindowAsks) {
-  paint_viewport_frame(part_at(win, viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
+  paint_viewport_frame(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), false);
   EXPECT_EQ(take_trace(), kNothing);
-  paint_viewport_frame(part_at(win, loose_viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
-  EXPECT_EQ(take_trace(), kNothing);
-
-  g_object_set_data(G_OBJECT(scrolled), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
-  paint_viewport_frame(part_at(win, viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
+  paint_viewport_frame(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), true);
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(160,160,160)", "DrawRoundRectangle(100,200,50,30,0,0,0,0,1)"}));
-  // The marker belongs on the scrolled window, not on the viewport.
-  g_object_set_data(G_OBJECT(loose_viewport), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
-  paint_viewport_frame(part_at(win, loose_viewport, GTK_STATE_NORMAL, {100, 200, 50, 30}));
-  EXPECT_EQ(take_trace(), kNothing);
 }
 
 TEST_F(FramePainters, ViewportOutlineOfSizeMinusOneTakesTheWindowsSize) {
   // GtkViewport asks for its shadow at 0, 0 with -1 by -1.
-  g_object_set_data(G_OBJECT(scrolled), VERNISK_SCROLLWINDOW_FRAME, GINT_TO_POINTER(1));
   GtkWidget* toplevel = new_window();
   GdkPixmap* pixmap = new_pixmap(toplevel, 64, 48);
   name_pointer(pixmap, "pix");
@@ -164,7 +111,7 @@ TEST_F(FramePainters, ViewportOutlineOfSizeMinusOneTakesTheWindowsSize) {
       {2, 3, -2, 10, "DrawRoundRectangle(2,3,-2,10,0,0,0,0,1)"},
   };
   for (const auto& c : cases) {
-    paint_viewport_frame(part_at(pixmap, viewport, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}));
+    paint_viewport_frame(part_at(pixmap, GTK_STATE_NORMAL, {c.x, c.y, c.width, c.height}), true);
     EXPECT_EQ(take_trace(), (Lines{"TwCairo(pix)", "TwDrawRoundRectangle(1,0,0,0,1,-)", "SetPathRgb(160,160,160)",
                                    c.outline, "~TwDrawRoundRectangle", "~TwCairo"}));
   }
@@ -200,20 +147,20 @@ TEST_F(FramePainters, LabelledFrameLeavesItsGapOnTheTopSideOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " gap " << c.gap_width);
-    paint_frame_gap(part_at(win, nullptr, GTK_STATE_NORMAL, {100, 200, 50, 30}), {c.side, 10, c.gap_width});
+    paint_frame_gap(part_at(win, GTK_STATE_NORMAL, {100, 200, 50, 30}), {c.side, 10, c.gap_width});
     EXPECT_EQ(take_trace(), c.expected);
   }
 }
 
 TEST_F(FramePainters, FramesAtTheEndOfTheIntRangeDoNotWrapRound) {
-  paint_combo_box_frame(part_at(win, inner_frame, GTK_STATE_NORMAL, {0, 0, INT_MAX, 30}));
+  paint_combo_box_frame(part_at(win, GTK_STATE_NORMAL, {0, 0, INT_MAX, 30}), true, false);
   EXPECT_EQ(take_trace(), frame({"SetPathRgb(112,112,112)", "DrawUnFullRectangle(0,0,2.14748e+09,30,2,0,2,0,4)"}));
-  paint_entry_frame(part_at(win, entry, GTK_STATE_NORMAL, {INT_MAX, INT_MAX, 10, INT_MIN}));
+  paint_entry_frame(part_at(win, GTK_STATE_NORMAL, {INT_MAX, INT_MAX, 10, INT_MIN}), {EntryKind::kEntry, false});
   EXPECT_EQ(take_trace(),
             frame({"SetPathRgb(173,184,192)", "DrawRoundRectangle(2.14748e+09,2.14748e+09,10,-2.14748e+09,0,0,0,0,1)",
                    "TwDrawLine(1,130,145,155,1,-)", "DrawLine(2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,BUTT)",
                    "~TwDrawLine"}));
-  paint_frame_gap(part_at(win, nullptr, GTK_STATE_NORMAL, {0, INT_MAX, 50, INT_MIN}), {GTK_POS_TOP, 10, 20});
+  paint_frame_gap(part_at(win, GTK_STATE_NORMAL, {0, INT_MAX, 50, INT_MIN}), {GTK_POS_TOP, 10, 20});
   const Lines gap = take_trace();
   ASSERT_GE(gap.size(), 12u);
   EXPECT_EQ(gap[11], "DrawUnFullRectangle(0,2.14748e+09,50,-2.14748e+09,3,3,3,3,2)");

@@ -12,6 +12,7 @@
 
 #include "gtk_test.h"
 #include "paint/painters.h"
+#include "paint/palette.h"
 #include "painter_test.h"
 #include "trace.h"
 
@@ -56,41 +57,6 @@ Ink ink(GdkDrawable* drawable, unsigned background, int from = 0, int to = kPixm
   return out;
 }
 
-// The layout's text and its attributes, sorted, as
-// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
-// whole text carries its byte range ("|underline@0-1").
-std::string layout_summary(PangoLayout* layout) {
-  std::string text = pango_layout_get_text(layout);
-  PangoAttrList* attrs = pango_layout_get_attributes(layout);
-  if (attrs == nullptr) return text;
-  std::vector<std::string> parts;
-  GSList* list = pango_attr_list_get_attributes(attrs);
-  for (GSList* l = list; l != nullptr; l = l->next) {
-    auto* attr = static_cast<PangoAttribute*>(l->data);
-    std::string part;
-    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
-      const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
-      part = fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8);
-    } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
-      gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
-      part = std::string("|font=") + font;
-      g_free(font);
-    } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
-      part = "|underline";
-    } else {
-      part = fmt("|attr%d", int(attr->klass->type));
-    }
-    if (attr->start_index != 0 || attr->end_index < text.size())
-      part += fmt("@%u-%u", attr->start_index, attr->end_index);
-    parts.push_back(part);
-    pango_attribute_destroy(attr);
-  }
-  g_slist_free(list);
-  std::sort(parts.begin(), parts.end());
-  for (const std::string& part : parts) text += part;
-  return text;
-}
-
 struct LabelPainters : ::testing::Test {
   void SetUp() override {
     toplevel = new_window(kPixmapWidth, kPixmapHeight);
@@ -130,15 +96,19 @@ struct LabelPainters : ::testing::Test {
 // The label painters as the cases below call them: a draw_layout's
 // arguments, the label aside.
 using PlainPainter = void (*)(GtkStyle*, GdkWindow*, GtkStateType, gboolean, GdkRectangle*, gint, gint, PangoLayout*);
-template <void (*paint)(const Part&, const LabelText&)>
+template <LabelFault (*paint)(const Part&, const LabelText&)>
 void with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, GdkRectangle* area,
                       gint x, gint y, PangoLayout* layout) {
-  paint(part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+  EXPECT_EQ(paint(part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}), LabelFault::kNone);
 }
+// A coloured button's label: the place matters only to the pills.
+constexpr ButtonLabel kNoPlace{};
 template <VerniskButtonLook look>
 void marked_with_layout_args(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text,
                              GdkRectangle* area, gint x, gint y, PangoLayout* layout) {
-  paint_marked_label(look, part_at(window, nullptr, state, {x, y, 0, 0}), {style, use_text, area, layout});
+  EXPECT_EQ(
+      paint_marked_label(look, part_at(window, state, {x, y, 0, 0}), {style, use_text, area, layout}, kNoPlace, false),
+      LabelFault::kNone);
 }
 struct NamedPainter {
   const char* name;
@@ -190,14 +160,14 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
   name_pointer(style->text_gc[GTK_STATE_NORMAL], "text_gc");
   name_pointer(style->text_gc[GTK_STATE_INSENSITIVE], "insensitive_gc");
   GdkRectangle area{1, 2, 30, 40};
-  paint_plain_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
   EXPECT_EQ(take_trace(),
             (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
                                       "DrawLayout(4,5,1,2,30,40,8704,8704,8704)", "~TwCairoFont", "~TwCairo"}));
   // A pixmap has no context of the window's clip to spare: GDK draws it,
   // in the dark grey, or in the GC's own colour when insensitive.
-  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
-  paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
+  paint_plain_label(part_at(pixmap, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_plain_label(part_at(pixmap, GTK_STATE_INSENSITIVE, {4, 5, 0, 0}), {style, TRUE, nullptr, layout});
   EXPECT_EQ(take_trace(), (std::vector<std::string>{"DrawLayoutGdk(win,text_gc,4,5,1,2,30,40,8704,8704,8704)",
                                                     "DrawLayoutGdk(win,insensitive_gc,4,5,-,-)"}));
 }
@@ -207,8 +177,8 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
 TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour) {
   name_pointer(toplevel->window, "window");
   GdkRectangle area{1, 2, 30, 40};
-  paint_label(part_at(toplevel->window, nullptr, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
-  paint_label(part_at(toplevel->window, nullptr, GTK_STATE_PRELIGHT, {6, 7, 0, 0}), {style, FALSE, nullptr, layout});
+  paint_label(part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
+  paint_label(part_at(toplevel->window, GTK_STATE_PRELIGHT, {6, 7, 0, 0}), {style, FALSE, nullptr, layout});
   // A channel as the window's visual keeps it: 8 bits, queried back as 16.
   const auto channel = [](guint16 c) { return (c >> 8) * 257; };
   const GdkColor& fg = style->fg[GTK_STATE_PRELIGHT];
@@ -219,142 +189,134 @@ TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour
                               "~TwCairoFont", "~TwCairo"}));
 }
 
-TEST_F(LabelPainters, BadArgumentsAreLoggedWithTheirLinesAndNothingIsDrawn) {
+TEST_F(LabelPainters, BadArgumentsAreReportedAndNothingIsDrawn) {
   GtkStyle* not_a_style = reinterpret_cast<GtkStyle*>(layout);
   const struct {
     const char* name;
-    std::function<void()> call;
-    int line;
-    const char* expression;
+    std::function<LabelFault()> call;
+    LabelFault fault;
   } cases[] = {
       {"check, NULL style",
        [&] {
-         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{nullptr, FALSE, nullptr, layout});
+         return paint_check_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{nullptr, FALSE, nullptr, layout});
        },
-       2267, "GTK_IS_STYLE (style)"},
+       LabelFault::kCheckLabelStyle},
       {"check, not a style",
        [&] {
-         paint_check_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{not_a_style, FALSE, nullptr, layout});
+         return paint_check_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{not_a_style, FALSE, nullptr, layout});
        },
-       2267, "GTK_IS_STYLE (style)"},
+       LabelFault::kCheckLabelStyle},
       {"check, NULL window",
        [&] {
-         paint_check_label(part_at(nullptr, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                           LabelText{style, FALSE, nullptr, layout});
+         return paint_check_label(part_at(nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                  LabelText{style, FALSE, nullptr, layout});
        },
-       2268, "window != NULL"},
+       LabelFault::kCheckLabelWindow},
       {"plain, NULL style",
        [&] {
-         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{nullptr, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(pixmap, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{nullptr, TRUE, nullptr, layout});
        },
-       2298, "GTK_IS_STYLE (style)"},
+       LabelFault::kPlainLabelStyle},
       {"plain, not a style",
        [&] {
-         paint_plain_label(part_at(pixmap, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{not_a_style, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(pixmap, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{not_a_style, TRUE, nullptr, layout});
        },
-       2298, "GTK_IS_STYLE (style)"},
+       LabelFault::kPlainLabelStyle},
       {"plain, NULL window",
        [&] {
-         paint_plain_label(part_at(nullptr, nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
-                           LabelText{style, TRUE, nullptr, layout});
+         return paint_plain_label(part_at(nullptr, GTK_STATE_ACTIVE, {0, 0, 0, 0}),
+                                  LabelText{style, TRUE, nullptr, layout});
        },
-       2299, "window != NULL"},
+       LabelFault::kPlainLabelWindow},
       {"markup, NULL style",
        [&] {
-         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{nullptr, FALSE, nullptr, layout}, "724301");
+         return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{nullptr, FALSE, nullptr, layout},
+                                   LabelMarkup{{0x72, 0x43, 0x01}, "Arial bold 12px"}, true);
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
       {"markup, not a style",
        [&] {
-         paint_markup_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{not_a_style, FALSE, nullptr, layout}, "724301");
+         return paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{not_a_style, FALSE, nullptr, layout},
+                                   LabelMarkup{{0x72, 0x43, 0x01}, "Arial bold 12px"}, true);
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
       {"tsr label, NULL style: its markup painter logs",
        [&] {
-         paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}),
-                            LabelText{nullptr, FALSE, nullptr, layout});
+         return paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}),
+                                   LabelText{nullptr, FALSE, nullptr, layout}, kNoPlace, false);
        },
-       2331, "GTK_IS_STYLE (style)"},
+       LabelFault::kMarkupLabelStyle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LogCapture log;
     fill_drawable(pixmap, kWhite);
-    c.call();
-    EXPECT_EQ(log.take(), std::vector<std::string>{assertion_line("theme_paint", c.line, c.expression)});
+    EXPECT_EQ(c.call(), c.fault);
+    // The draw method says it; the painter itself is silent.
+    EXPECT_TRUE(log.messages().empty()) << log.messages().front();
     EXPECT_EQ(ink(pixmap, kWhite).count, 0);
     EXPECT_EQ(layout_summary(layout), "WWW");
   }
 }
 
-TEST_F(LabelPainters, ColouredButtonLabelsCarryTheirColourAndFontAsEscapedMarkup) {
-  using TsrPainter = PlainPainter;
+// The markup a coloured button's label asks for, by look and state; the
+// draw method sets it on the layout (dispatch/effects.cpp).
+TEST_F(LabelPainters, ColouredButtonLabelsAskForTheirColourAndFontByState) {
   const struct {
     const char* name;
-    TsrPainter paint;
+    VerniskButtonLook look;
     const char* colours[5];  // by state; NULL: the layout stays as it was
-  } painters[] = {
-      {"green", marked_with_layout_args<VERNISK_LOOK_GREEN>, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
-      {"grey", marked_with_layout_args<VERNISK_LOOK_GREY>, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
-      {"orange", marked_with_layout_args<VERNISK_LOOK_ORANGE>, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
+  } looks[] = {
+      {"green", VERNISK_LOOK_GREEN, {"1b5d07", "1b5d07", "1b5d07", nullptr, "b7b7b7"}},
+      {"grey", VERNISK_LOOK_GREY, {"363636", "363636", "000000", nullptr, "b7b7b7"}},
+      {"orange", VERNISK_LOOK_ORANGE, {"724301", "5b3501", "4c2d01", nullptr, "b7b7b7"}},
   };
-  const char* text = "Save & <Quit> \"now\"";
-  // Grey, so that the selected state's white GC shows too.
-  constexpr unsigned kGrey = 0x808080;
-  for (const auto& p : painters)
+  for (const auto& l : looks)
     for (int state = 0; state < 5; ++state) {
-      SCOPED_TRACE(fmt("%s state %d", p.name, state));
-      LogCapture log;
-      PangoLayout* label_layout = big_layout(text);
-      const std::string before = layout_summary(label_layout);
-      const std::string expected = p.colours[state] == nullptr
-                                       ? before
-                                       : std::string(text) + "|fg=#" + p.colours[state] + "|font=Arial Bold 12px";
-      fill_drawable(pixmap, kGrey);
-      // Twice, as on two exposes: the markup stays on the label's layout and
-      // the second call builds the same from its plain text.
-      for (int expose = 0; expose < 2; ++expose) {
-        p.paint(style, pixmap, GtkStateType(state), FALSE, nullptr, 2, 2, label_layout);
-        EXPECT_EQ(layout_summary(label_layout), expected);
+      SCOPED_TRACE(fmt("%s state %d", l.name, state));
+      const LabelMarkup markup = marked_label_markup(l.look, part_at(pixmap, GtkStateType(state), {2, 2, 0, 0}),
+                                                     {style, FALSE, nullptr, layout});
+      if (l.colours[state] == nullptr) {
+        EXPECT_EQ(markup.font, nullptr);
+        continue;
       }
-      EXPECT_GT(ink(pixmap, kGrey).count, 50);
-      EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
-      g_object_unref(label_layout);
+      ASSERT_NE(markup.font, nullptr);
+      EXPECT_STREQ(markup.font, "Arial bold 12px");
+      EXPECT_STREQ(hex_of(markup.colour).digits, l.colours[state]);
     }
+  // None for the pills, a label without text, a call the markup painter
+  // refuses and a state outside GTK's five.
+  const Part normal = part_at(pixmap, GTK_STATE_NORMAL, {2, 2, 0, 0});
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_ROUND_BLUE, normal, {style, FALSE, nullptr, layout}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, normal, {style, FALSE, nullptr, nullptr}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, normal, {nullptr, FALSE, nullptr, layout}).font, nullptr);
+  EXPECT_EQ(marked_label_markup(VERNISK_LOOK_GREEN, part_at(pixmap, GtkStateType(7), {2, 2, 0, 0}),
+                                {style, FALSE, nullptr, layout})
+                .font,
+            nullptr);
 }
 
-TEST_F(LabelPainters, AColouredLabelFollowsItsButtonsStateOnTheSameLayout) {
-  // The label's own layout, already holding the orange colour and face but
-  // also an underline of its own: the markup replaces all of it.
-  PangoLayout* label_layout = big_layout("Quit");
-  gchar* markup = g_strdup("<span foreground=\"#724301\" font_desc=\"Arial bold 12px\"><u>Q</u>uit</span>");
-  pango_layout_set_markup(label_layout, markup, -1);
-  g_free(markup);
-  ASSERT_EQ(layout_summary(label_layout), "Quit|fg=#724301|font=Arial Bold 12px|underline@0-1");
-
-  const struct {
-    GtkStateType state;
-    const char* colour;
-  } sequence[] = {
-      {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_NORMAL, "724301"},   {GTK_STATE_ACTIVE, "5b3501"},
-      {GTK_STATE_SELECTED, "5b3501"}, {GTK_STATE_PRELIGHT, "4c2d01"}, {GTK_STATE_INSENSITIVE, "b7b7b7"},
-      {GTK_STATE_NORMAL, "724301"},
-  };
-  LogCapture log;
-  for (const auto& step : sequence) {
-    SCOPED_TRACE(fmt("state %d", step.state));
-    paint_marked_label(VERNISK_LOOK_ORANGE, part_at(pixmap, nullptr, step.state, {2, 2, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout});
-    EXPECT_EQ(layout_summary(label_layout), std::string("Quit|fg=#") + step.colour + "|font=Arial Bold 12px");
-  }
-  EXPECT_TRUE(log.messages().empty());
-  g_object_unref(label_layout);
+// On a window a label whose layout shows its markup is drawn by the text
+// object in the markup's colour; elsewhere, or where the layout does not
+// show it, GDK draws the layout as it stands.
+TEST_F(LabelPainters, ColouredButtonLabelsReachPixelsInTheirMarkupsColour) {
+  name_pointer(toplevel->window, "window");
+  name_pointer(style->fg_gc[GTK_STATE_NORMAL], "fg_gc");
+  const LabelMarkup orange{{0x72, 0x43, 0x01}, "Arial bold 12px"};
+  const Part on_window = part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0});
+  EXPECT_EQ(paint_markup_label(on_window, {style, FALSE, nullptr, layout}, orange, true), LabelFault::kNone);
+  EXPECT_EQ(take_trace(), (std::vector<std::string>{"TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                                                    "DrawLayout(4,5,-,29298,17219,257)", "~TwCairoFont", "~TwCairo"}));
+  paint_markup_label(on_window, {style, FALSE, nullptr, layout}, orange, false);
+  paint_markup_label(part_at(pixmap, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, FALSE, nullptr, layout}, orange, true);
+  EXPECT_EQ(take_trace(),
+            (std::vector<std::string>{"DrawLayoutGdk(window,fg_gc,4,5,-,-)", "DrawLayoutGdk(win,fg_gc,4,5,-,-)"}));
 }
 
 TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
@@ -363,8 +325,8 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
   LogCapture log;
   for (gboolean use_text : {0, 1}) {
     fill_drawable(pixmap, kWhite);
-    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, nullptr, GTK_STATE_NORMAL, {2, 2, 0, 0}),
-                       LabelText{detached, use_text, nullptr, layout});
+    paint_marked_label(VERNISK_LOOK_GREEN, part_at(pixmap, GTK_STATE_NORMAL, {2, 2, 0, 0}),
+                       LabelText{detached, use_text, nullptr, layout}, kNoPlace, false);
     EXPECT_GT(ink(pixmap, kWhite).count, 20);
   }
   EXPECT_TRUE(log.messages().empty());
@@ -373,23 +335,8 @@ TEST_F(LabelPainters, MarkupLabelsDrawWithATemporaryGcWhenTheStyleHasNone) {
 
 // ---- Pill labels, through the recording drawing layer.
 
-struct PillLabel {
-  PillLabel(int label_height) {
-    button = gtk_button_new();
-    g_object_ref_sink(button);
-    label = gtk_label_new("");
-    gtk_container_add(GTK_CONTAINER(button), label);
-    button->allocation = GtkAllocation{10, 20, 120, 30};
-    label->allocation = GtkAllocation{14, 24, 112, label_height};
-    name_pointer(label, "label");
-  }
-  ~PillLabel() {
-    gtk_widget_destroy(button);
-    g_object_unref(button);
-  }
-  GtkWidget* button;
-  GtkWidget* label;
-};
+// A pill's label of the given height, in its 120 x 30 button at (10, 20).
+ButtonLabel pill_label(int label_height) { return {{14, 24, 112, label_height}, {10, 20, 120, 30}}; }
 
 // The size the toolkit gives text in a font description, measured as plain
 // text (no markup involved).
@@ -409,7 +356,7 @@ std::vector<std::string> pill_trace(const Rgb& c, const char* text, int x, int y
   return {"TwCairo(win)",
           fmt("TwCairoFont(1,%d,%d,%d,1,-)", c.red, c.green, c.blue),
           fmt("SetText(\"%s\",\"%s\")", text, font),
-          fmt("DrawEllipsizeFontEx(label,%d,%d,0,0,-1)", x, y),
+          fmt("DrawEllipsizeFontEx(10,20,120,30,%d,%d,0,0,-1)", x, y),
           "~TwCairoFont",
           "~TwCairo"};
 }
@@ -429,15 +376,14 @@ TEST_F(LabelPainters, PillLabelsAreCentredInTheButtonInArialSizedFromTheLabelHei
   LogCapture log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    PillLabel pill(c.height);
     PangoLayout* label_layout = big_layout(c.text);
     int width = 0, height = 0;
     measure(c.text, c.font, &width, &height);
     ASSERT_GT(width, 0);
     // Centred in the 120 x 30 button at (10, 20), whatever the call's x, y.
     const int x = 120 / 2 + 10 - width / 2, y = 30 / 2 + 20 - height / 2;
-    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, pill.label, GTK_STATE_NORMAL, {99, 98, 0, 0}),
-                       LabelText{style, FALSE, nullptr, label_layout});
+    paint_marked_label(VERNISK_LOOK_ROUND_BLUE, part_at(pixmap, GTK_STATE_NORMAL, {99, 98, 0, 0}),
+                       LabelText{style, FALSE, nullptr, label_layout}, pill_label(c.height), false);
     EXPECT_EQ(take_trace(), pill_trace({244, 247, 249}, c.text, x, y, c.font));
     g_object_unref(label_layout);
   }
@@ -455,27 +401,22 @@ TEST_F(LabelPainters, PillLabelColoursByState) {
        VERNISK_LOOK_ROUND_BLUE,
        {{244, 247, 249}, {243, 246, 249}, {244, 248, 250}, {0, 0, 0}, {247, 247, 247}}},
   };
-  PillLabel pill(16);
   int width = 0, height = 0;
   measure("Go", "Arial 11px", &width, &height);
   PangoLayout* label_layout = big_layout("Go");
   for (const auto& p : painters)
     for (int state = 0; state < 5; ++state) {
       SCOPED_TRACE(fmt("%s state %d", p.name, state));
-      paint_marked_label(p.look, part_at(pixmap, pill.label, GtkStateType(state), {0, 0, 0, 0}),
-                         {style, TRUE, nullptr, label_layout});
+      paint_marked_label(p.look, part_at(pixmap, GtkStateType(state), {0, 0, 0, 0}),
+                         {style, TRUE, nullptr, label_layout}, pill_label(16), false);
       EXPECT_EQ(take_trace(), pill_trace(p.colours[state], "Go", 70 - width / 2, 35 - height / 2, "Arial 11px"));
     }
   g_object_unref(label_layout);
 }
 
-TEST_F(LabelPainters, AnEllipsizedLabelWithoutAButtonDrawsNothing) {
-  GtkWidget* orphan = gtk_label_new("x");
-  g_object_ref_sink(orphan);
-  paint_ellipsized_label(part_at(pixmap, orphan, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
-  paint_ellipsized_label(part_at(pixmap, nullptr, GTK_STATE_NORMAL, {0, 0, 0, 0}), "x", Rgb{1, 2, 3});
+TEST_F(LabelPainters, AnEllipsizedLabelWithoutTextDrawsNothing) {
+  paint_ellipsized_label(part_at(pixmap, GTK_STATE_NORMAL, {0, 0, 0, 0}), nullptr, Rgb{1, 2, 3}, pill_label(16));
   EXPECT_TRUE(take_trace().empty());
-  g_object_unref(orphan);
 }
 
 }  // namespace

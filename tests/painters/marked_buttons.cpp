@@ -14,7 +14,7 @@
 namespace {
 
 struct MarkedButtonPainters : PainterTest {
-  GtkWidget* button = own(gtk_button_new());
+  const Rect allocation{200, 300, 120, 25};
 };
 
 TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRadius) {
@@ -47,10 +47,9 @@ TEST_F(MarkedButtonPainters, PillsArePaintedAtTheAllocationWithHalfItsHeightAsRa
        "157,157,157", "136,136,136", "101,101,101", "90,90,90"},
   };
   // Allocation 120 by 25: radius 12.5 untruncated, upper half 12 high.
-  button->allocation = GtkAllocation{200, 300, 120, 25};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.variant) + " state " + std::to_string(row.state));
-    paint_marked_button(row.look, part_at(win, button, row.state, {4, 6, 0, 0}));
+    paint_marked_button(row.look, part_at(win, row.state, {4, 6, 0, 0}), allocation);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -107,7 +106,7 @@ TEST_F(MarkedButtonPainters, ColouredButtonsFillByStateAndStrokeTheirVariantsBor
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.variant) + " state " + std::to_string(row.state));
-    paint_marked_button(row.look, part_at(win, button, row.state, {10, 20, 70, 26}));
+    paint_marked_button(row.look, part_at(win, row.state, {10, 20, 70, 26}), Rect{0, 0, 70, 26});
     const std::string shade = *row.stops != '\0' ? std::string("SetLinearShade(10,20,10,46;") + row.stops + ")" : "";
     const std::vector<std::string> lines = {
         "TwCairo(win)",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// Entry backgrounds and tree-view cells through the recording drawing layer,
-// on real tree views over a tree store and a list store.
+// Entry backgrounds and tree-view cells through the recording drawing layer:
+// what each cell draws from what the tree view says of its row (which rows
+// that is for a real tree view is dispatch's to find, dispatch/rows.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +12,6 @@
 #include "paint/painters.h"
 #include "painter_test.h"
 #include "trace.h"
-#include "vernisk/markers.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(EntryBackground, WhiteInEveryStateButInsensitive) {
   GtkWidget* toplevel = new_window();
   name_pointer(toplevel->window, "win");
   for (GtkStateType state : kAllStates) {
-    paint_entry_background(part_at(toplevel->window, nullptr, state, {3, 4, 50, 20}));
+    paint_entry_background(part_at(toplevel->window, state, {3, 4, 50, 20}));
     const char* fill = state == GTK_STATE_INSENSITIVE ? "SetPathRgb(230,230,230)" : "SetPathRgb(255,255,255)";
     EXPECT_EQ(take_trace(), concat({kOpen, {fill, "DrawRoundRectangle(3,4,50,20,0,0,0,0,0)"}, kClose})) << state;
   }
@@ -45,81 +45,40 @@ TEST(EntryBackground, WhiteInEveryStateButInsensitive) {
   gtk_widget_destroy(toplevel);
 }
 
-// A window with a three-column tree view over a tree store (a top-level row
-// with one child, expanded, and a second top-level row) and one over a list
-// store, both realized so that rows can be found under a point.
-struct RowFixture : ::testing::Test {
-  void SetUp() override {
-    toplevel = new_window(400, 300);
-    GtkWidget* box = gtk_vbox_new(FALSE, 0);
-    gtk_container_add(GTK_CONTAINER(toplevel), box);
+// What the tree view says of a cell's row.
+constexpr TreeCell kTree{false, true, false, false};
+constexpr TreeCell kFocusedTree{false, true, false, true};
+constexpr TreeCell kList{false, false, false, false};
 
-    GtkTreeStore* tree_store = gtk_tree_store_new(3, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
-    GtkTreeIter top, child, second;
-    gtk_tree_store_insert_with_values(tree_store, &top, nullptr, -1, 0, "top", 1, "b", 2, "c", -1);
-    gtk_tree_store_insert_with_values(tree_store, &child, &top, -1, 0, "child", 1, "b", 2, "c", -1);
-    gtk_tree_store_insert_with_values(tree_store, &second, nullptr, -1, 0, "second", 1, "b", 2, "c", -1);
-    tree = new_tree_view(GTK_TREE_MODEL(tree_store));
-    gtk_box_pack_start(GTK_BOX(box), tree, TRUE, TRUE, 0);
+TreeCell with(TreeCell cell, bool focused) {
+  cell.focused = focused;
+  return cell;
+}
 
-    GtkListStore* list_store = gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
-    GtkTreeIter row;
-    for (int i = 0; i < 2; ++i) gtk_list_store_insert_with_values(list_store, &row, -1, 0, "row", 1, "b", 2, "c", -1);
-    list = new_tree_view(GTK_TREE_MODEL(list_store));
-    gtk_box_pack_start(GTK_BOX(box), list, TRUE, TRUE, 0);
-
-    gtk_widget_show_all(toplevel);
-    gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
-    run_pending_events();
-    name_pointer(toplevel->window, "win");
-    take_trace();
-  }
-  void TearDown() override {
-    forget_pointer_names();
-    gtk_widget_destroy(toplevel);
-  }
-
-  // The background rectangle GTK gives the cell of row path (e.g. "0:0") in
-  // column, in the tree view's bin-window coordinates.
-  GdkRectangle cell(GtkWidget* view, const char* path_text, int column) {
-    GtkTreePath* path = gtk_tree_path_new_from_string(path_text);
-    GdkRectangle rect;
-    gtk_tree_view_get_background_area(GTK_TREE_VIEW(view), path, gtk_tree_view_get_column(GTK_TREE_VIEW(view), column),
-                                      &rect);
-    gtk_tree_path_free(path);
-    return rect;
-  }
-
+struct RowPainter : PainterTest {
   // The cell's place in its row, from the suffix of the detail GTK gives it.
   static RowEnds row_ends(const char* detail) {
     return {strstr(detail, "_start") != nullptr, strstr(detail, "_middle") != nullptr,
             strstr(detail, "_end") != nullptr};
   }
-
-  Lines paint(GtkWidget* view, GtkStateType state, const char* detail, const GdkRectangle& r,
+  Lines paint(const TreeCell& cell, GtkStateType state, const char* detail, const Rect& r,
               const Rect& visible = {0, 0, G_MAXINT, G_MAXINT}) {
-    paint_tree_row(part_at(toplevel->window, view, state, {r.x, r.y, r.width, r.height}), row_ends(detail), visible);
+    paint_tree_row(part_at(win, state, r), row_ends(detail), cell, visible);
     return take_trace();
   }
-
-  GtkWidget* toplevel = nullptr;
-  GtkWidget* tree = nullptr;
-  GtkWidget* list = nullptr;
 };
 
-TEST_F(RowFixture, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
-  const GdkRectangle top = {10, 20, 100, 22};
-  set_focus(tree, true);
+TEST_F(RowPainter, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
+  const Rect top = {10, 20, 100, 22};
   EXPECT_EQ(
-      paint(tree, GTK_STATE_SELECTED, "cell_even", top),
+      paint(kFocusedTree, GTK_STATE_SELECTED, "cell_even", top),
       concat({kOpen,
               {"SetLinearShade(11,21,11,40;0:220,235,252;1:193,219,252)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
                "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
                "SetPathRgb(125,162,206)", "SetPathWidth(1)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
               kClose}));
-  set_focus(tree, false);
   EXPECT_EQ(
-      paint(tree, GTK_STATE_SELECTED, "cell_odd", top),
+      paint(kTree, GTK_STATE_SELECTED, "cell_odd", top),
       concat({kOpen,
               {"SetLinearShade(11,21,11,40;0:250,250,250;1:229,229,229)", "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
                "SetPathRgb(255,255,255)", "SetPathWidth(2)", "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)",
@@ -127,7 +86,7 @@ TEST_F(RowFixture, SelectedTreeRowIsTheTwoToneHighlightColouredByFocus) {
               kClose}));
 }
 
-TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
+TEST_F(RowPainter, RowPositionSuffixesShapeTheHighlight) {
   struct Case {
     const char* detail;
     int inset_x;          // where the gradient and its fill start
@@ -148,11 +107,10 @@ TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
       {"cell_odd_sorted", 11, "DrawRoundRectangle(11,21,98,20,3,3,3,3,0)",
        "DrawUnFullRectangle(10,20,100,22,3,3,3,3,32)"},
   };
-  const GdkRectangle r = {10, 20, 100, 22};
+  const Rect r = {10, 20, 100, 22};
   for (bool focused : {true, false}) {
-    set_focus(tree, focused);
     for (const Case& c : cases) {
-      const Lines lines = paint(tree, GTK_STATE_SELECTED, c.detail, r);
+      const Lines lines = paint(with(kTree, focused), GTK_STATE_SELECTED, c.detail, r);
       ASSERT_EQ(lines.size(), 12u) << c.detail;
       EXPECT_EQ(lines[2].rfind(fmt("SetLinearShade(%d,21,%d,40;", c.inset_x, c.inset_x), 0), 0u) << lines[2];
       EXPECT_EQ(lines[3], c.fill) << c.detail;
@@ -160,13 +118,17 @@ TEST_F(RowFixture, RowPositionSuffixesShapeTheHighlight) {
       EXPECT_EQ(lines[9], c.outline) << c.detail;
     }
   }
+  // Where a tree's cell is looked up: its highlight's left edge.
+  EXPECT_EQ(row_lookup_x(row_ends("cell_even_start"), 10), 10);
+  EXPECT_EQ(row_lookup_x(row_ends("cell_even"), 10), 10);
+  EXPECT_EQ(row_lookup_x(row_ends("cell_odd_middle"), 10), 8);
+  EXPECT_EQ(row_lookup_x(row_ends("cell_even_end"), 10), 8);
+  EXPECT_EQ(row_lookup_x(row_ends("cell_odd_middle_end"), 10), 6);
 }
 
-TEST_F(RowFixture, GeometryAtTheEndsOfTheIntRangeDoesNotWrap) {
-  set_focus(tree, true);
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
-  g_object_set_data(G_OBJECT(tree), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
-  const Lines lines = paint(tree, GTK_STATE_SELECTED, "cell_even_middle", {G_MININT, G_MAXINT, G_MAXINT, G_MAXINT});
+TEST_F(RowPainter, GeometryAtTheEndsOfTheIntRangeDoesNotWrap) {
+  const Lines lines = paint({true, true, false, true}, GTK_STATE_SELECTED, "cell_even_middle",
+                            {G_MININT, G_MAXINT, G_MAXINT, G_MAXINT});
   EXPECT_EQ(lines, concat({kOpen,
                            {"SetPathRgb(212,235,251)",
                             "DrawRoundRectangle(-2.14748e+09,2.14748e+09,2.14748e+09,2.14748e+09,0,0,0,0,0)"},
@@ -175,112 +137,92 @@ TEST_F(RowFixture, GeometryAtTheEndsOfTheIntRangeDoesNotWrap) {
                            kClose}));
 }
 
-TEST_F(RowFixture, UnselectedRowsGetNoBackgroundWhateverTheMarkers) {
-  const GdkRectangle r = cell(tree, "0", 0);
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
-  for (bool focused : {true, false}) {
-    set_focus(tree, focused);
+TEST_F(RowPainter, UnselectedRowsWithoutLinesDrawNothing) {
+  for (bool focused : {true, false})
     for (GtkStateType state : kUnselectedStates) {
-      EXPECT_EQ(paint(tree, state, "cell_even_start", r), kNothing) << state;
-      EXPECT_EQ(paint(list, state, "cell_odd_end", cell(list, "0", 2)), kNothing) << state;
+      EXPECT_EQ(paint(with(kTree, focused), state, "cell_even_start", {10, 20, 100, 22}), kNothing) << state;
+      EXPECT_EQ(paint(with(kList, focused), state, "cell_odd_end", {10, 20, 100, 22}), kNothing) << state;
     }
-  }
 }
 
-TEST_F(RowFixture, ListStoreRowsGetTheFlatFillWithoutShapingOrTreeLines) {
-  // A list store's flags are ITERS_PERSIST | LIST_ONLY: not a tree.
-  g_object_set_data(G_OBJECT(list), VERNISK_DASH, GINT_TO_POINTER(1));
-  const GdkRectangle r = cell(list, "1", 1);
-  const std::string fill = "DrawRoundRectangle(" + fmt("%d,%d,%d,%d", r.x, r.y, r.width, r.height) + ",0,0,0,0,0)";
-  set_focus(list, true);
-  EXPECT_EQ(paint(list, GTK_STATE_SELECTED, "cell_odd_middle", r),
+TEST_F(RowPainter, ListRowsGetTheFlatFillWithoutShaping) {
+  const Rect r = {30, 22, 60, 22};
+  const std::string fill = "DrawRoundRectangle(30,22,60,22,0,0,0,0,0)";
+  EXPECT_EQ(paint(with(kList, true), GTK_STATE_SELECTED, "cell_odd_middle", r),
             concat({kOpen, {"SetPathRgb(212,235,251)", fill}, kClose}));
-  set_focus(list, false);
-  EXPECT_EQ(paint(list, GTK_STATE_SELECTED, "cell_odd_middle", r),
+  EXPECT_EQ(paint(kList, GTK_STATE_SELECTED, "cell_odd_middle", r),
             concat({kOpen, {"SetPathRgb(229,229,229)", fill}, kClose}));
 }
 
-TEST_F(RowFixture, CellLineMarkerDrawsASeparatorUnderEveryCellAndFillsSelectionFlat) {
-  const GdkRectangle r = {10, 20, 100, 22};
+TEST_F(RowPainter, CellLinesDrawASeparatorUnderEveryCellAndFillSelectionFlat) {
+  const Rect r = {10, 20, 100, 22};
   const Lines separator_at_middle = {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)", "DrawLine(8,42,110,42,BUTT)",
                                      "~TwDrawLine"};
-  g_object_set_data(G_OBJECT(tree), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
-  g_object_set_data(G_OBJECT(list), VERNISK_LIST_VIEW_CELL_LINE, GINT_TO_POINTER(1));
-  set_focus(tree, true);
-  EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even_middle", r),
+  const TreeCell lined_tree{true, true, false, true};
+  EXPECT_EQ(paint(lined_tree, GTK_STATE_SELECTED, "cell_even_middle", r),
             concat({kOpen,
                     {"SetPathRgb(212,235,251)", "DrawRoundRectangle(8,20,102,22,0,0,0,0,0)"},
                     separator_at_middle,
                     kClose}));
   for (GtkStateType state : kUnselectedStates)
-    EXPECT_EQ(paint(tree, state, "cell_even_middle", r), concat({kOpen, separator_at_middle, kClose}));
+    EXPECT_EQ(paint(lined_tree, state, "cell_even_middle", r), concat({kOpen, separator_at_middle, kClose}));
 
   // In a list the cell is not shifted, so neither is its separator.
-  set_focus(tree, false);
+  const TreeCell lined_list{true, false, false, false};
   const Lines separator_unshifted = {"TwDrawLine(1,0,0,0,1,-)", "SetPathRgb(193,193,193)",
                                      "DrawLine(10,42,110,42,BUTT)", "~TwDrawLine"};
-  EXPECT_EQ(paint(list, GTK_STATE_SELECTED, "cell_even_middle", r),
+  EXPECT_EQ(paint(lined_list, GTK_STATE_SELECTED, "cell_even_middle", r),
             concat({kOpen,
                     {"SetPathRgb(229,229,229)", "DrawRoundRectangle(10,20,100,22,0,0,0,0,0)"},
                     separator_unshifted,
                     kClose}));
-  EXPECT_EQ(paint(list, GTK_STATE_NORMAL, "cell_even_middle", r), concat({kOpen, separator_unshifted, kClose}));
+  EXPECT_EQ(paint(lined_list, GTK_STATE_NORMAL, "cell_even_middle", r), concat({kOpen, separator_unshifted, kClose}));
 }
 
-TEST_F(RowFixture, DashMarkerDrawsTreeLinesInEveryCellOfChildRowsOnly) {
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
-  auto dashes = [](int x, int y, int height) {
-    const int tick = y + height / 2;
+// A cell of a child row in a tree whose host asks for tree lines.
+constexpr TreeCell kLinedChild{false, true, true, false};
+constexpr Rect kChild{0, 22, 100, 22};
+
+TEST_F(RowPainter, TreeLinesInEveryCellOfTheRow) {
+  auto dashes = [](Coord x, Coord y, Coord height) {
+    const Coord tick = y + height / 2;
     return Lines{"TwDrawLine(1,0,0,0,1,-)", "SetPathDash(1/2)",
-                 fmt("DrawLine(%d,%d,%d,%d,ROUND)", x + 33, y, x + 33, y + height),
-                 fmt("DrawLine(%d,%d,%d,%d,ROUND)", x + 34, tick, x + 38, tick), "~TwDrawLine"};
+                 fmt("DrawLine(%lld,%lld,%lld,%lld,ROUND)", x + 33, y, x + 33, y + height),
+                 fmt("DrawLine(%lld,%lld,%lld,%lld,ROUND)", x + 34, tick, x + 38, tick), "~TwDrawLine"};
   };
   const char* details[] = {"cell_odd_start", "cell_odd_middle", "cell_odd_end"};
   const int shift[] = {0, -2, -2};
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(details[column]);
-    const GdkRectangle child = cell(tree, "0:0", column);
-    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], child),
-              concat({kOpen, dashes(child.x + shift[column], child.y, child.height), kClose}));
-    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "0", column)), kNothing);
-    // Row "1" follows the expanded subtree: GTK's row lookup answers its
-    // first pixel with the child above it.
-    EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, details[column], cell(tree, "1", column)), kNothing);
+    const Rect cell{kChild.x + 100 * column, kChild.y, kChild.width, kChild.height};
+    EXPECT_EQ(paint(kLinedChild, GTK_STATE_NORMAL, details[column], cell),
+              concat({kOpen, dashes(cell.x + shift[column], cell.y, cell.height), kClose}));
   }
 
   // A middle cell's vertical line lies 31 pixels right of the x GTK passes;
   // an odd height puts the tick at the truncated half.
-  const GdkRectangle middle = cell(tree, "0:0", 1);
-  const GdkRectangle odd = {middle.x, middle.y, middle.width, 21};
-  const Lines lines = paint(tree, GTK_STATE_SELECTED, "cell_even_middle", odd);
+  const Rect odd = {100, 22, 100, 21};
+  const Lines lines = paint(kLinedChild, GTK_STATE_SELECTED, "cell_even_middle", odd);
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[12], fmt("DrawLine(%d,%d,%d,%d,ROUND)", middle.x + 31, odd.y, middle.x + 31, odd.y + 21));
-  EXPECT_EQ(lines[13], fmt("DrawLine(%d,%d,%d,%d,ROUND)", middle.x + 32, odd.y + 10, middle.x + 36, odd.y + 10));
-
-  // Without the marker a child row has no tree lines; below the last row
-  // there is no row to find.
-  const GdkRectangle child = cell(tree, "0:0", 0);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, 250, child.width, child.height}), kNothing);
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", child), kNothing);
+  EXPECT_EQ(lines[12], "DrawLine(131,22,131,43,ROUND)");
+  EXPECT_EQ(lines[13], "DrawLine(132,32,136,32,ROUND)");
 }
 
 // The vertical tree line is drawn only where the call can show it, from the
 // last dot above what is seen to one pixel past the first dot below it: the
 // dots keep their places, so the pixels seen are the same, and a cell of
 // any height costs what a cell of the visible height costs.
-TEST_F(RowFixture, TreeLinesAreDrawnOnlyWhereTheyCanBeSeen) {
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
-  const GdkRectangle child = cell(tree, "0:0", 0);
-  const int x = child.x + 33;
-  const int middle = child.y + child.height / 2;
+TEST_F(RowPainter, TreeLinesAreDrawnOnlyWhereTheyCanBeSeen) {
+  const Rect child = kChild;
+  const long long x = child.x + 33;
+  const long long middle = child.y + child.height / 2;
   const struct {
     int height;
     Rect visible;
     const char* line;  // the vertical line, "" for none
   } cases[] = {
       // Wholly seen: drawn as it stands.
-      {child.height, {0, 0, 400, 300}, "DrawLine(%d,%d,%d,%d,ROUND)"},
+      {int(child.height), {0, 0, 400, 300}, "DrawLine(%lld,%lld,%lld,%lld,ROUND)"},
       // Ten million pixels high about the child row (and as high as the int
       // range), the window's 300 rows or a band of 50 of them seen: trimmed
       // (nullptr), as computed below.
@@ -288,16 +230,16 @@ TEST_F(RowFixture, TreeLinesAreDrawnOnlyWhereTheyCanBeSeen) {
       {10000000, {0, 100, 400, 50}, nullptr},
       {G_MAXINT, {0, 0, 400, 300}, nullptr},
       // Nothing of it seen: no vertical line, only the tick.
-      {child.height, {0, 200, 400, 50}, ""},
-      {child.height, {0, 0, 0, 0}, ""},
+      {int(child.height), {0, 200, 400, 50}, ""},
+      {int(child.height), {0, 0, 0, 0}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt("height %d, seen from %lld, %lld high", c.height, c.visible.y, c.visible.height));
-    const int y = middle - c.height / 2;
+    const long long y = middle - c.height / 2;
     const long long from = y;
     const Lines lines =
-        paint(tree, GTK_STATE_NORMAL, "cell_even_start", {child.x, y, child.width, c.height}, c.visible);
-    const int tick = y + c.height / 2;
+        paint(kLinedChild, GTK_STATE_NORMAL, "cell_even_start", {child.x, y, child.width, c.height}, c.visible);
+    const long long tick = y + c.height / 2;
     Lines expected = {"TwDrawLine(1,0,0,0,1,-)", "SetPathDash(1/2)"};
     if (c.line == nullptr) {
       // The first dot at or above the first row seen less one, and one pixel
@@ -307,29 +249,14 @@ TEST_F(RowFixture, TreeLinesAreDrawnOnlyWhereTheyCanBeSeen) {
       const long long end = from + (bottom - from + 2) / 3 * 3 + 1;
       ASSERT_LE(start, top);
       ASSERT_GE(end, bottom + 1);
-      expected.push_back(fmt("DrawLine(%d,%lld,%d,%lld,ROUND)", x, start, x, end));
+      expected.push_back(fmt("DrawLine(%lld,%lld,%lld,%lld,ROUND)", x, start, x, end));
     } else if (*c.line != '\0') {
       expected.push_back(fmt(c.line, x, y, x, y + c.height));
     }
-    expected.push_back(fmt("DrawLine(%d,%d,%d,%d,ROUND)", x + 1, tick, x + 5, tick));
+    expected.push_back(fmt("DrawLine(%lld,%lld,%lld,%lld,ROUND)", x + 1, tick, x + 5, tick));
     expected.push_back("~TwDrawLine");
     EXPECT_EQ(lines, concat({kOpen, expected, kClose}));
   }
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, nullptr);
-}
-
-TEST_F(RowFixture, MissingWidgetOrModelFallsBackToTheFlatFill) {
-  LogCapture log;
-  const GdkRectangle r = {1, 2, 30, 20};
-  const Lines flat = concat({kOpen, {"SetPathRgb(229,229,229)", "DrawRoundRectangle(1,2,30,20,0,0,0,0,0)"}, kClose});
-  EXPECT_EQ(paint(nullptr, GTK_STATE_SELECTED, "cell_even_start", r), flat);
-  EXPECT_EQ(log.take(), Lines{assertion_line("theme_surpport", 33, "NULL != pWidget")});
-
-  gtk_tree_view_set_model(GTK_TREE_VIEW(tree), nullptr);
-  g_object_set_data(G_OBJECT(tree), VERNISK_DASH, GINT_TO_POINTER(1));
-  EXPECT_EQ(paint(tree, GTK_STATE_SELECTED, "cell_even_start", r), flat);
-  EXPECT_EQ(paint(tree, GTK_STATE_NORMAL, "cell_even_start", r), kNothing);
-  EXPECT_TRUE(log.take().empty());
 }
 
 }  // namespace

@@ -15,21 +15,13 @@
 
 namespace {
 
-// A widget given an allocation of width x height at (0, 0).
-GtkWidget* allocated(GtkWidget* widget, int width, int height) {
-  widget->allocation = GtkAllocation{0, 0, width, height};
-  return widget;
-}
-
+// The two scrollbars, and a widget of neither type (a scale), each at its
+// allocation.
 struct ScrollbarPainters : PainterTest {
-  void mark_thin() {
-    g_object_set_data(G_OBJECT(vbar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
-    g_object_set_data(G_OBJECT(hbar), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
-    g_object_set_data(G_OBJECT(scale), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
-  }
-  GtkWidget* vbar = allocated(own(gtk_vscrollbar_new(nullptr)), 15, 200);
-  GtkWidget* hbar = allocated(own(gtk_hscrollbar_new(nullptr)), 200, 15);
-  GtkWidget* scale = allocated(own(gtk_hscale_new(nullptr)), 200, 20);
+  void mark_thin() { vbar.thin = hbar.thin = scale.thin = true; }
+  Bar vbar{BarOrientation::kVertical, false, {0, 0, 15, 200}};
+  Bar hbar{BarOrientation::kHorizontal, false, {0, 0, 200, 15}};
+  Bar scale{BarOrientation::kNone, false, {0, 0, 200, 20}};
 };
 
 struct SliderRow {
@@ -69,7 +61,7 @@ std::string grip_lines(const SliderRow& row, const char* format, const int (&at)
 TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(part_at(win, vbar, row.state, {2, 30, 15, 40}), BarButton::kSlider);
+    paint_scrollbar_slider(part_at(win, row.state, {2, 30, 15, 40}), vbar, BarButton::kSlider);
     // Centre y 50: dark lines at 47, 50, 53, light ones at 48, 51, 54.
     const std::string grip = grip_lines(row, "DrawLine(7,%d,12,%d,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
@@ -98,7 +90,7 @@ TEST_F(ScrollbarPainters, VerticalSliderShadesAcrossItsWidthWithAGripAcrossTheMi
 TEST_F(ScrollbarPainters, HorizontalSliderShadesAcrossItsHeightWithAGripAcrossTheMiddle) {
   for (const SliderRow& row : kSliderRows) {
     SCOPED_TRACE(row.state);
-    paint_scrollbar_slider(part_at(win, hbar, row.state, {30, 2, 40, 15}), BarButton::kSlider);
+    paint_scrollbar_slider(part_at(win, row.state, {30, 2, 40, 15}), hbar, BarButton::kSlider);
     const std::string grip = grip_lines(row, "DrawLine(%d,7,%d,12,BUTT)", {47, 50, 53, 48, 51, 54});
     const std::vector<std::string> lines = {
         "TwCairo(win)",
@@ -135,7 +127,7 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.vertical ? "vertical" : "horizontal", row.width, row.height));
-    paint_scrollbar_slider(part_at(win, row.vertical ? vbar : hbar, GTK_STATE_NORMAL, {0, 0, row.width, row.height}),
+    paint_scrollbar_slider(part_at(win, GTK_STATE_NORMAL, {0, 0, row.width, row.height}), row.vertical ? vbar : hbar,
                            BarButton::kSlider);
     const std::vector<std::string> lines = take_trace();
     EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
@@ -146,7 +138,7 @@ TEST_F(ScrollbarPainters, GripNeedsALengthOverFifteenAlongTheScrollbar) {
 
 TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
   {
-    paint_scrollbar_slider(part_at(win, vbar, GTK_STATE_PRELIGHT, {0, 0, 15, 40}), BarButton::kStepper);
+    paint_scrollbar_slider(part_at(win, GTK_STATE_PRELIGHT, {0, 0, 15, 40}), vbar, BarButton::kStepper);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -168,7 +160,7 @@ TEST_F(ScrollbarPainters, StepperBoxGetsTheSliderLookWithoutAGrip) {
 }
 
 TEST_F(ScrollbarPainters, SliderOnAWidgetThatIsNoScrollbarGetsTheBorderAlone) {
-  paint_scrollbar_slider(part_at(win, scale, GTK_STATE_ACTIVE, {3, 4, 30, 12}), BarButton::kSlider);
+  paint_scrollbar_slider(part_at(win, GTK_STATE_ACTIVE, {3, 4, 30, 12}), scale, BarButton::kSlider);
   EXPECT_EQ(traced(),
             "TwCairo(win)\n"
             "TwDrawRoundRectangle(1,0,0,0,1,-)\n"
@@ -183,13 +175,13 @@ TEST_F(ScrollbarPainters, SliderOnAWidgetThatIsNoScrollbarGetsTheBorderAlone) {
 
 TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHasNoSteppers) {
   mark_thin();
-  vbar->allocation.width = 12;
-  hbar->allocation.height = 9;
+  vbar.allocation.width = 12;
+  hbar.allocation.height = 9;
   struct Row {
-    GtkWidget* ScrollbarPainters::*bar;
+    Bar ScrollbarPainters::*bar;
     GtkStateType state;
     BarButton button;
-    const char* drawing;  // "" for nothing drawn
+    const char* drawing;  // "" for nothing drawn, without a context
   };
   const Row rows[] = {
       // Radius 6 from the allocation's width, not from the slider's 10.
@@ -218,7 +210,7 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s state %d", row.button == BarButton::kSlider ? "slider" : "stepper", row.state));
-    paint_scrollbar_slider(part_at(win, this->*row.bar, row.state, {1, 20, 10, 50}), row.button);
+    paint_scrollbar_slider(part_at(win, row.state, {1, 20, 10, 50}), this->*row.bar, row.button);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -228,14 +220,14 @@ TEST_F(ScrollbarPainters, ThinSliderIsAPillRoundedByTheScrollbarsThicknessAndHas
         "~TwDrawRoundRectangle",
         "~TwCairo",
     };
-    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
+    EXPECT_EQ(traced(), *row.drawing == '\0' ? std::string() : expand(lines, {{"drawing", row.drawing}}));
   }
 }
 
 TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle) {
   struct Row {
     bool thin;
-    GtkWidget* ScrollbarPainters::*bar;
+    Bar ScrollbarPainters::*bar;
     int x, y, width, height;
     const char* drawing;
   };
@@ -262,7 +254,7 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%s %dx%d", row.thin ? "thin" : "standard", row.width, row.height));
     if (row.thin) mark_thin();
-    paint_scrollbar_trough(part_at(win, this->*row.bar, GTK_STATE_NORMAL, {row.x, row.y, row.width, row.height}));
+    paint_scrollbar_trough(part_at(win, GTK_STATE_NORMAL, {row.x, row.y, row.width, row.height}), this->*row.bar);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRoundRectangle(1,0,0,0,1,-)",
@@ -272,19 +264,20 @@ TEST_F(ScrollbarPainters, TroughIsAShadedBoxOrOnTheThinLookOneLineAlongTheMiddle
         "~TwDrawRoundRectangle",
         "~TwCairo",
     };
-    EXPECT_EQ(traced(), expand(lines, {{"drawing", row.drawing}}));
+    // A thin trough of neither scrollbar draws nothing and makes no context.
+    EXPECT_EQ(traced(), *row.drawing == '\0' ? std::string() : expand(lines, {{"drawing", row.drawing}}));
   }
 }
 
 struct MenuPainters : PainterTest {
-  GtkWidget* menu = allocated(own(gtk_menu_new()), 120, 24);
+  Rect menu{0, 0, 120, 24};
 };
 
 TEST_F(MenuPainters, MenuItemIsABlueOutlineAroundAGradientBody) {
   // 24 high, given or taken from the allocation: outline 21, body 19.
   for (auto [width, height] : {std::pair{120, 24}, std::pair{-1, -1}}) {
     SCOPED_TRACE(fmt("%dx%d", width, height));
-    paint_menu_item(part_at(win, menu, GTK_STATE_NORMAL, {5, 7, width, height}));
+    paint_menu_item(part_at(win, GTK_STATE_NORMAL, {5, 7, width, height}), menu);
     EXPECT_EQ(traced(),
               "TwCairo(win)\n"
               "TwDrawRoundRectangle(1,124,161,205,1,-)\n"
@@ -297,7 +290,7 @@ TEST_F(MenuPainters, MenuItemIsABlueOutlineAroundAGradientBody) {
 }
 
 TEST_F(MenuPainters, MenuFrameHasAnIconStripASeparatorAtWindowX27AndAGreyBorder) {
-  menu->allocation = GtkAllocation{0, 0, 150, 90};
+  menu = Rect{0, 0, 150, 90};
   struct Row {
     int width, height;
     const char *w, *h, *line_end;
@@ -309,7 +302,7 @@ TEST_F(MenuPainters, MenuFrameHasAnIconStripASeparatorAtWindowX27AndAGreyBorder)
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt("%dx%d", row.width, row.height));
     // The separator stays at x 27, y 1 whatever the call's x and y.
-    paint_menu(part_at(win, menu, GTK_STATE_NORMAL, {5, 7, row.width, row.height}));
+    paint_menu(part_at(win, GTK_STATE_NORMAL, {5, 7, row.width, row.height}), menu);
     const std::vector<std::string> lines = {
         "TwCairo(win)",
         "TwDrawRectangle(1,233,237,249,1,-)",

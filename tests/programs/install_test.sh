@@ -94,7 +94,7 @@ if [ "$status" -ne 0 ]; then
   cat "$tmp/host.err" >&2
   fail "the example host exited with $status under the installed theme"
 fi
-loaded=$(sed -n 's/.*file=\([^ ]*libvernisk\.so\) .*dynamically loaded.*/\1/p' "$tmp/host.err" | head -n 1)
+loaded=$(loaded_module libvernisk "$tmp/host.err")
 [ "$loaded" = "$gtk_path/$gtk_version/engines/libvernisk.so" ] ||
   fail "GTK loaded the engine from '$loaded', not from the installed prefix"
 if grep -E '(WARNING|CRITICAL) \*\*' "$tmp/host.err" >&2; then

@@ -21,12 +21,8 @@
 # Needs an X display (ctest runs under xvfb-run), dpkg-dev, debhelper and
 # lintian. usage: package_test.sh SOURCE_DIR VERSION
 set -eu
-source=$(cd "$1" && pwd)
-version=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-. "$source/tests/programs/script_helpers.sh"
-need_display
+. "$(dirname "$0")/script_helpers.sh"
+begin_source_test "$@"
 
 readme_block package-install "$tmp/install.sh"
 grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
@@ -114,10 +110,17 @@ for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
   dpkg -x "$deb" "$root"
 done
 
-# 3. The entry points GTK's loader looks up, and no other symbol.
+# 3. The entry points GTK's loader looks up, and no other symbol; and no
+# import that throws.
 nm -D --defined-only "$root/$module" | awk '{ print $NF }' | sort >"$tmp/exports"
 printf '%s\n' g_module_check_init theme_create_rc_style theme_exit theme_init >"$tmp/expected"
 diff "$tmp/expected" "$tmp/exports" >&2 || fail "the module's exports differ from the four entry points"
+# The proof behind the wall round the draw methods: nothing in the module
+# starts an exception of its own. It imports neither C++'s operator new
+# (which throws when it fails) nor __cxa_throw.
+if nm -D --undefined-only "$root/$module" | awk '{ print $NF }' | grep -E '^(_Zn[wa]|__cxa_throw|__cxa_allocate_exception)' >&2; then
+  fail "the module imports C++'s operator new or throws"
+fi
 
 # 4. The example host against the root's kit, themed by the root's engine.
 # vernisk.pc names the prefix /usr; a copy names the root's instead, with
@@ -146,7 +149,7 @@ run() {
     grep -v '^ *[0-9]*:' "$tmp/run.err" >&2
     fail "$* exited with $status"
   }
-  loaded=$(sed -n 's/.*file=\([^ ]*libvernisk\.so\) .*dynamically loaded.*/\1/p' "$tmp/run.err" | head -n 1)
+  loaded=$(loaded_module libvernisk "$tmp/run.err")
   [ "$loaded" = "$gtk_path/$gtk_version/engines/libvernisk.so" ] ||
     fail "$*: GTK loaded the engine from '$loaded', not from the packaged module"
   if grep -E '(WARNING|CRITICAL) \*\*' "$tmp/run.err" >&2; then

@@ -18,12 +18,8 @@
 # Needs an X display (ctest runs under xvfb-run) and Clearlooks
 # (gtk2-engines). usage: readme_install_test.sh SOURCE_DIR VERSION
 set -eu
-source=$(cd "$1" && pwd)
-version=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-. "$source/tests/programs/script_helpers.sh"
-need_display
+. "$(dirname "$0")/script_helpers.sh"
+begin_source_test "$@"
 
 readme_block manual-install "$tmp/install.sh"
 grep -q 'make install' "$tmp/install.sh" || fail "the README's manual-install block has no make install"
@@ -62,9 +58,7 @@ run() {
   status=0
   session LD_DEBUG=files "$@" >"$tmp/run.out" 2>"$tmp/run.err" || status=$?
 }
-loaded() {
-  sed -n "s/.*file=\([^ ]*$1\.so\) .*dynamically loaded.*/\1/p" "$tmp/run.err" | head -n 1
-}
+loaded() { loaded_module "$1" "$tmp/run.err"; }
 no_warnings() {
   if grep -E '(WARNING|CRITICAL) \*\*' "$tmp/run.err" >&2; then
     fail "$1 logged warnings"

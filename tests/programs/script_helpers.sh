@@ -5,7 +5,11 @@
 # source as a clone would have it (tracked and new files, not the ignored
 # build folders), so that a test that builds from it leaves the work tree
 # untouched; readme_block NAME OUT writes the commands of the sh block
-# between "<!-- NAME -->" and "<!-- /NAME -->" in $source/README.md to OUT.
+# between "<!-- NAME -->" and "<!-- /NAME -->" in $source/README.md to OUT;
+# begin_source_test SOURCE_DIR VERSION is the prelude of the tests that work
+# from a copy of the source (it sets $source, $version and a $tmp removed on
+# exit, and needs a display); loaded_module NAME LOG prints the path of the
+# first NAME.so that LD_DEBUG=files says in LOG was dynamically loaded.
 fail() {
   echo "FAIL${fail_context:+ ($fail_context)}: $*" >&2
   exit 1
@@ -24,6 +28,18 @@ copy_source() {
   else
     (cd "$1" && tar -cf - --exclude='./build*' --exclude=./.git .) | tar -xf - -C "$2"
   fi
+}
+
+begin_source_test() {
+  source=$(cd "$1" && pwd)
+  version=$2
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT INT TERM
+  need_display
+}
+
+loaded_module() {
+  sed -n "s/.*file=\([^ ]*$1\.so\) .*dynamically loaded.*/\1/p" "$2" | head -n 1
 }
 
 readme_block() {

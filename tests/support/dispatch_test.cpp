@@ -30,7 +30,14 @@ void DispatchTest::TearDown() {
 GtkWidget* DispatchTest::own(GtkWidget* widget, const char* name) {
   g_object_ref_sink(widget);
   owned.push_back(widget);
-  if (name != nullptr) name_pointer(widget, name);
+  if (name != nullptr) {
+    // Painters get the widget's allocation in its place: one of its own,
+    // which traces print by the widget's name.
+    const int n = static_cast<int>(owned.size());
+    widget->allocation = GtkAllocation{1000 + n, 2000 + n, 30 + n, 40 + n};
+    name_pointer(widget, name);
+    name_rect(1000 + n, 2000 + n, name);
+  }
   return widget;
 }
 

@@ -11,7 +11,9 @@
 
 // Traces print the style as "style", the window as "win" and the area as
 // "area". Widgets made ours with own() are destroyed and released after the
-// test; those given a parent with adopt() are first taken from it.
+// test; those given a parent with adopt() are first taken from it. A named
+// widget gets an allocation of its own, which the painter spy prints by the
+// widget's name.
 struct DispatchTest : ::testing::Test {
   void SetUp() override;
   void TearDown() override;

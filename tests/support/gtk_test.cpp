@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include "trace.h"
 
 namespace {
 const char* level_name(GLogLevelFlags level) {
@@ -183,4 +186,39 @@ void MagentaWindow::show() {
   gtk_widget_show_all(toplevel);
   run_pending_events();
   ASSERT_STREQ(G_OBJECT_TYPE_NAME(gtk_widget_get_style(fixed)), "ThemeStyle");
+}
+
+// The layout's text and its attributes, sorted, as
+// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
+// whole text carries its byte range ("|underline@0-1").
+std::string layout_summary(PangoLayout* layout) {
+  std::string text = pango_layout_get_text(layout);
+  PangoAttrList* attrs = pango_layout_get_attributes(layout);
+  if (attrs == nullptr) return text;
+  std::vector<std::string> parts;
+  GSList* list = pango_attr_list_get_attributes(attrs);
+  for (GSList* l = list; l != nullptr; l = l->next) {
+    auto* attr = static_cast<PangoAttribute*>(l->data);
+    std::string part;
+    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
+      const PangoColor& c = reinterpret_cast<PangoAttrColor*>(attr)->color;
+      part = fmt("|fg=#%02x%02x%02x", c.red >> 8, c.green >> 8, c.blue >> 8);
+    } else if (attr->klass->type == PANGO_ATTR_FONT_DESC) {
+      gchar* font = pango_font_description_to_string(reinterpret_cast<PangoAttrFontDesc*>(attr)->desc);
+      part = std::string("|font=") + font;
+      g_free(font);
+    } else if (attr->klass->type == PANGO_ATTR_UNDERLINE) {
+      part = "|underline";
+    } else {
+      part = fmt("|attr%d", int(attr->klass->type));
+    }
+    if (attr->start_index != 0 || attr->end_index < text.size())
+      part += fmt("@%u-%u", attr->start_index, attr->end_index);
+    parts.push_back(part);
+    pango_attribute_destroy(attr);
+  }
+  g_slist_free(list);
+  std::sort(parts.begin(), parts.end());
+  for (const std::string& part : parts) text += part;
+  return text;
 }

@@ -98,4 +98,9 @@ class MagentaWindow : public ::testing::Test {
   const int width_, height_;
 };
 
+// The layout's text and its attributes, sorted, as
+// "text|fg=#rrggbb|font=...|underline"; an attribute that does not span the
+// whole text carries its byte range ("|underline@0-1").
+std::string layout_summary(PangoLayout* layout);
+
 #endif

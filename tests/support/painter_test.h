@@ -25,9 +25,8 @@ std::string expand(const std::vector<std::string>& lines, const Vars& vars);
 std::string traced();
 
 // The part a draw method would hand a painter.
-inline Part part_at(GdkWindow* window, GtkWidget* widget, GtkStateType state, Rect rect,
-                    GtkShadowType shadow = GTK_SHADOW_NONE) {
-  return {window, widget, state, shadow, rect};
+inline Part part_at(GdkWindow* window, GtkStateType state, Rect rect, GtkShadowType shadow = GTK_SHADOW_NONE) {
+  return {window, state, shadow, rect};
 }
 
 // The recording layer never touches the drawable, so a tag stands for the

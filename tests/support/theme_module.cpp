@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "theme_module.h"
 
-#include "module/module.h"
+#include "draw_methods/draw_methods.h"
+#include "module/rc_style.h"
+#include "module/types.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ void register_once() {
   GType type = g_type_register_static(G_TYPE_TYPE_MODULE, "VerniskTestModule", &info, GTypeFlags(0));
   GTypeModule* module = G_TYPE_MODULE(g_object_new(type, nullptr));
   g_type_module_use(module);
-  theme_register_types(module);
+  theme_rc_style_register_type(module);
+  theme_style_register_type(module);
   // Keep the class alive for the whole run, as a loaded engine's is.
   g_type_class_ref(theme_style_type);
   g_type_class_ref(theme_rc_style_type);

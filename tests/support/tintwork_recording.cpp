@@ -11,7 +11,7 @@
 //   DrawLine(x0,y0,x1,y1,BUTT)         DrawRectangle(x,y,w,h,mode,MITER)
 //   DrawRoundRectangle(x,y,w,h,tl,tr,bl,br,mode)  DrawUnFullRectangle(x,y,w,h,tl,tr,bl,br,open_sides)
 //   DrawCircle(cx,cy,r,a1,a2,mode)     DrawTriangle(x1,y1,x2,y2,x3,y3,mode)
-//   SetText("text","font")             DrawEllipsizeFontEx(label,x,y,padding_x,padding_y,max_width)
+//   SetText("text","font")             DrawEllipsizeFontEx(box,x,y,padding_x,padding_y,max_width)
 //   DrawLayout(x,y,clip,r,g,b)         clip "x,y,w,h" or "-"; colour in GDK's 16 bits
 //   DrawLayoutGdk(win,gc,x,y,clip,fg)  which also draws, as GDK draws: it needs no context
 //   ~TwDrawRoundRectangle ...          one line per shape destroyed
@@ -210,7 +210,7 @@ void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* l
         ")");
   GdkText(drawable, gc, layout, x, y, clip, foreground);
 }
-void TwCairoFont::DrawEllipsizeFontEx(GtkWidget* widget, int x, int y, const TwEllipsis& e) {
-  trace("DrawEllipsizeFontEx(" + ptr_name(widget) + fmt(",%d,%d,%d,%d,", x, y, e.padding_x, e.padding_y) +
+void TwCairoFont::DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, const TwEllipsis& e) {
+  trace("DrawEllipsizeFontEx(" + clip_text(box) + fmt(",%d,%d,%d,%d,", x, y, e.padding_x, e.padding_y) +
         num(e.max_width) + ")");
 }

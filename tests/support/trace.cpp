@@ -4,11 +4,16 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 std::vector<std::string>& lines() {
   static std::vector<std::string> all;
   return all;
+}
+std::map<std::vector<long long>, std::string>& rect_names() {
+  static std::map<std::vector<long long>, std::string> names;
+  return names;
 }
 std::map<const void*, std::string>& names() {
   static std::map<const void*, std::string> all;
@@ -36,7 +41,15 @@ std::string fmt(const char* format, ...) {
 std::string num(double value) { return fmt("%g", value); }
 
 void name_pointer(const void* pointer, const std::string& name) { names()[pointer] = name; }
-void forget_pointer_names() { names().clear(); }
+void forget_pointer_names() {
+  names().clear();
+  rect_names().clear();
+}
+void name_rect(long long x, long long y, const std::string& name) { rect_names()[{x, y}] = name; }
+std::string rect_name(long long x, long long y, long long width, long long height) {
+  auto it = rect_names().find({x, y});
+  return it == rect_names().end() ? fmt("%lld,%lld,%lld,%lld", x, y, width, height) : it->second;
+}
 
 std::string ptr_name(const void* pointer) {
   if (pointer == nullptr) return "NULL";

@@ -21,6 +21,11 @@ std::string num(double value);
 void name_pointer(const void* pointer, const std::string& name);
 void forget_pointer_names();
 std::string ptr_name(const void* pointer);
+// Rectangles too (a widget's allocation, which painters get in place of the
+// widget), named by their origin: by name, or else as "x,y,width,height".
+// GTK keeps an unrealized widget's origin but may reset its size.
+void name_rect(long long x, long long y, const std::string& name);
+std::string rect_name(long long x, long long y, long long width, long long height);
 // A detail as traces print it: quoted, or NULL.
 std::string quoted(const char* text);
 

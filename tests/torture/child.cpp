@@ -289,6 +289,14 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
   return pairs;
 }
 
+// The part a case falls in: spread by a multiplicative hash, so that the
+// costly cases (a few of block D's hostile variants, which recur with the
+// variant list's period) do not all fall in the same part, as they would
+// taken every parts-th.
+int part_of_case(long n, int parts) {
+  return int(((static_cast<unsigned long long>(n) * 0x9E3779B97F4A7C15ull) >> 33) % static_cast<unsigned>(parts));
+}
+
 // Calls that misbehave on detail "tab" when the engine's style draws: they
 // prove that each check of the sweep catches its fault.
 
@@ -302,7 +310,7 @@ long env_long(const char* name, long fallback) {
   return value != nullptr && *value != '\0' ? std::atol(value) : fallback;
 }
 
-[[noreturn]] void child_main(const Slot& slot, long start, long stride, Shared* shared, FILE* out) {
+[[noreturn]] void child_main(const Slot& slot, Share share, Shared* shared, FILE* out) {
   alarm(unsigned(env_long("VERNISK_TORTURE_TIMEOUT", 900)));
   shared->index = -1;
   std::snprintf(shared->description, sizeof shared->description, "%s: starting GTK", slot.name);
@@ -351,8 +359,9 @@ long env_long(const char* name, long fallback) {
   reset_contexts_made();
   const long max_side = env_long("VERNISK_TORTURE_MAX_SIDE", 0);
   const long max_position = env_long("VERNISK_TORTURE_MAX_POSITION", 0);
-  for (long index = start; index < plan.size(); ++index) {
-    if (stride > 1 && index % stride != 0) continue;
+  for (long index = share.start; index < plan.size(); ++index) {
+    if (share.stride > 1 && index % share.stride != 0) continue;
+    if (share.parts > 1 && part_of_case(index / share.stride, share.parts) != share.part) continue;
     const Case c = plan.at(index);
     if (max_side > 0 || max_position > 0) {
       const CallArgs a = make_args(slot, fixtures, c);

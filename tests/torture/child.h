@@ -29,10 +29,18 @@ struct Shared {
 // A number from the environment, or fallback when it is unset or empty.
 long env_long(const char* name, long fallback);
 
-// Opens the display, builds the fixtures and runs the slot's cases from
-// start on (every stride-th), keeping shared up to date; reports go to out,
-// one line each: kind, case, what. Never returns.
-[[noreturn]] void child_main(const Slot& slot, long start, long stride, Shared* shared, FILE* out);
+// Which of the slot's cases a child runs: from start on, every stride-th,
+// and of those the ones that fall in part (of parts), spread over the
+// parts alike.
+struct Share {
+  long start, stride;
+  int part, parts;
+};
+
+// Opens the display, builds the fixtures and runs the slot's cases of the
+// share, keeping shared up to date; reports go to out, one line each: kind,
+// case, what. Never returns.
+[[noreturn]] void child_main(const Slot& slot, Share share, Shared* shared, FILE* out);
 
 // Slots that misbehave on purpose, for the harness's own test.
 const std::vector<Slot>& selftest_slots();

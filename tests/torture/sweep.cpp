@@ -40,6 +40,8 @@ using namespace torture;
 
 struct Job {
   const Slot* slot = nullptr;
+  std::string name;  // the slot's, or the slot's and its part's
+  int part = 0, parts = 1;
   long stride = 1;
   long start = 0;
   bool started = false, done = false;
@@ -51,6 +53,21 @@ struct Job {
   std::vector<std::string> crashes;
   std::map<std::string, std::vector<std::string>> lines;  // by kind
 };
+
+// The slots whose sweep takes longest run in parts, a test each, so that no
+// test runs much longer than the others; each part takes its share of every
+// block.
+int parts_of(const Slot& slot) {
+  if (std::strcmp(slot.name, "option") == 0) return 6;
+  if (std::strcmp(slot.name, "focus") == 0) return 2;
+  return 1;
+}
+
+// The test of each part: the slot's name, and for a slot in parts
+// "_part1", "_part2", ...
+std::string part_name(const Slot& slot, int part, int parts) {
+  return parts == 1 ? std::string(slot.name) : std::string(slot.name) + "_part" + std::to_string(part + 1);
+}
 
 std::string signal_text(int status) {
   if (WIFSIGNALED(status)) return std::string("killed by signal ") + strsignal(WTERMSIG(status));
@@ -99,20 +116,26 @@ class Pool {
   }
 
   void add(const Slot& slot, long stride) {
-    Job job;
-    job.slot = &slot;
-    job.stride = stride;
-    jobs_.push_back(job);
+    const int parts = parts_of(slot);
+    for (int part = 0; part < parts; ++part) {
+      Job job;
+      job.slot = &slot;
+      job.name = part_name(slot, part, parts);
+      job.part = part;
+      job.parts = parts;
+      job.stride = stride;
+      jobs_.push_back(job);
+    }
   }
 
   Job* find(const std::string& name) {
     for (Job& job : jobs_)
-      if (name == job.slot->name) return &job;
+      if (name == job.name) return &job;
     std::abort();
   }
   Job* next_queued() {
     for (Job& job : jobs_)
-      if (!job.started && is_selected(job.slot->name) && will_be_asked_for(job.slot->name)) return &job;
+      if (!job.started && is_selected(job.slot->name) && will_be_asked_for(job.name)) return &job;
     return nullptr;
   }
 
@@ -145,7 +168,7 @@ class Pool {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
-    if (pid == 0) child_main(*job.slot, job.start, job.stride, job.shared, job.out);
+    if (pid == 0) child_main(*job.slot, {job.start, job.stride, job.part, job.parts}, job.shared, job.out);
     job.pid = pid;
     ++running_;
   }
@@ -230,14 +253,17 @@ std::string joined(const std::vector<std::string>& lines) {
 
 std::vector<std::string> slot_names() {
   std::vector<std::string> names;
-  for (const Slot& slot : slots()) names.push_back(slot.name);
+  for (const Slot& slot : slots())
+    for (int part = 0, parts = parts_of(slot); part < parts; ++part) names.push_back(part_name(slot, part, parts));
   return names;
 }
 
 class TortureSweep : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TortureSweep, NoCrashNoStrayMessageNoContextLeftNoXError) {
-  if (!Pool::is_selected(GetParam())) GTEST_SKIP() << "not in VERNISK_TORTURE_SLOTS";
+  // A part's test is selected with its slot.
+  const std::string slot = GetParam().substr(0, GetParam().find("_part"));
+  if (!Pool::is_selected(slot)) GTEST_SKIP() << "not in VERNISK_TORTURE_SLOTS";
   Job& job = Pool::get().finish(GetParam());
   auto& lines = job.lines;
   ASSERT_TRUE(lines["error"].empty()) << joined(lines["error"]);
@@ -250,10 +276,10 @@ TEST_P(TortureSweep, NoCrashNoStrayMessageNoContextLeftNoXError) {
   std::printf(
       "[ figures  ] %s: %ld cases of %ld planned (stride %ld), %zu crashes, %ld stray messages, %ld X errors, "
       "%ld contexts left, %ld over a limit, %ld gdk_cairo_create calls, %ld marker-reading pairs\n",
-      job.slot->name, job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
+      job.name.c_str(), job.total.cases, job.total.planned, job.stride, job.crashes.size(), job.total.messages,
       job.total.x_errors, job.total.contexts, job.total.limits, job.total.contexts_seen, job.total.pairs);
   const double* seconds = job.total.block_seconds;
-  std::printf("[ figures  ] %s: seconds in the calls of blocks A-E: %.1f %.1f %.1f %.1f %.1f\n", job.slot->name,
+  std::printf("[ figures  ] %s: seconds in the calls of blocks A-E: %.1f %.1f %.1f %.1f %.1f\n", job.name.c_str(),
               seconds[0], seconds[1], seconds[2], seconds[3], seconds[4]);
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The engine's assertion messages: their source names and line numbers are
 // fixed log texts, not names or lines of this tree.
-#ifndef VERNISK_PAINT_ASSERTION_LOG_H
-#define VERNISK_PAINT_ASSERTION_LOG_H
+#ifndef VERNISK_DRAW_METHODS_ASSERTION_LOG_H
+#define VERNISK_DRAW_METHODS_ASSERTION_LOG_H
 
 #include <glib.h>
 
-// The sources the messages name: the draw methods, the painters and the
-// painters' support.
+#include "paint/painters.h"
+
+// The sources the messages name: the draw methods, the label painters (whose
+// faults the draw method reports) and the widget queries.
 inline constexpr const char kStyleSource[] = "theme_style";
 inline constexpr const char kPaintSource[] = "theme_paint";
 inline constexpr const char kSupportSource[] = "theme_surpport";
@@ -42,4 +44,18 @@ inline void theme_log_assertion(const char* source, int line, const char* expres
   g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d: assertion `%s' failed", source, line, expression);
 }
 
-#endif  // VERNISK_PAINT_ASSERTION_LOG_H
+// The message of what a label painter found wrong; none for kNone.
+inline void theme_log_label_fault(LabelFault fault) {
+  constexpr const char kStyle[] = "GTK_IS_STYLE (style)";
+  constexpr const char kWindow[] = "window != NULL";
+  switch (fault) {
+    case LabelFault::kNone: return;
+    case LabelFault::kCheckLabelStyle: theme_log_assertion(kPaintSource, log_line::kCheckLabelStyle, kStyle); return;
+    case LabelFault::kCheckLabelWindow: theme_log_assertion(kPaintSource, log_line::kCheckLabelWindow, kWindow); return;
+    case LabelFault::kPlainLabelStyle: theme_log_assertion(kPaintSource, log_line::kPlainLabelStyle, kStyle); return;
+    case LabelFault::kPlainLabelWindow: theme_log_assertion(kPaintSource, log_line::kPlainLabelWindow, kWindow); return;
+    case LabelFault::kMarkupLabelStyle: theme_log_assertion(kPaintSource, log_line::kMarkupLabelStyle, kStyle); return;
+  }
+}
+
+#endif  // VERNISK_DRAW_METHODS_ASSERTION_LOG_H

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// What the painters and the draw methods ask of a widget: its markers, its
-// type and its parent's, its direction, which scrollbar it is, and the
-// tree-model test of the tree-row painter.
-#ifndef VERNISK_PAINT_WIDGETS_H
-#define VERNISK_PAINT_WIDGETS_H
+// What the draw methods ask of a widget, for themselves and for the
+// painters they call: its markers, its type and its parent's, its direction,
+// its allocation, which scrollbar it is, and what a tree view says of a
+// cell's row.
+#ifndef VERNISK_DRAW_METHODS_WIDGETS_H
+#define VERNISK_DRAW_METHODS_WIDGETS_H
 
 #include <gtk/gtk.h>
 
-#include "paint/assertion_log.h"
+#include "draw_methods/assertion_log.h"
+#include "paint/painters.h"
 #include "vernisk/markers.h"
 
 // The object data stored under key on a non-NULL widget.
@@ -33,8 +35,13 @@ inline bool is_rtl(GtkWidget* widget) {
   return widget != nullptr && gtk_widget_get_direction(widget) == GTK_TEXT_DIR_RTL;
 }
 
+// Where GTK placed the widget.
+inline Rect allocation_of(const GtkWidget* widget) {
+  const GtkAllocation& a = widget->allocation;
+  return {a.x, a.y, a.width, a.height};
+}
+
 // Which scrollbar a widget is; kNone for any other widget, NULL included.
-enum class BarOrientation { kNone, kHorizontal, kVertical };
 inline BarOrientation bar_orientation(GtkWidget* widget) {
   if (widget_is_a(widget, GTK_TYPE_HSCROLLBAR)) return BarOrientation::kHorizontal;
   if (widget_is_a(widget, GTK_TYPE_VSCROLLBAR)) return BarOrientation::kVertical;
@@ -46,4 +53,8 @@ inline BarOrientation bar_orientation(GtkWidget* widget) {
 // widget logs "NULL != pWidget" and fails.
 bool theme_tree_model_is_tree(GtkWidget* widget);
 
-#endif  // VERNISK_PAINT_WIDGETS_H
+// Whether the row of the cell at (x, y, height) in the tree view's bin window
+// has a parent row.
+bool row_has_parent(GtkTreeView* tree_view, Coord x, Coord y, Coord height);
+
+#endif  // VERNISK_DRAW_METHODS_WIDGETS_H

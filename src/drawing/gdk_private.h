@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// What GDK keeps of a window's expose, read in place. GDK 2 hands out a
-// window's clip only as a copy (gdk_drawable_get_clip_region), made and
+// The engine's few reads of what GDK 2 keeps private about a window, each
+// for a behaviour of GTK that its public calls do not tell, all here:
+// - the clip of an expose (current_clip), for the drawing layer's contexts;
+// - whether a window is destroyed (window_destroyed), for hosts that paint
+//   into one from a destroy or unrealize handler;
+// - the background a window shows (shown_background), for the dialogs whose
+//   window keeps the old theme's background after a live theme switch.
+// The layouts are GDK 2's own; nothing is written.
+//
+// The clip of an expose, read in place. GDK 2 hands out a window's clip
+// only as a copy (gdk_drawable_get_clip_region), made and
 // destroyed region by region on every paint, each allocation of which GLib
 // answers with an abort when memory runs out. The paint GDK keeps on the
 // window's paint stack holds the region it clips every drawing of the
@@ -12,12 +21,12 @@
 // its capacity, its number of boxes, the boxes and their extents); every
 // read is checked against what GDK's public calls say of the same region, and
 // anything that does not agree reads as no paint.
-#ifndef VERNISK_DRAWING_GDK_PAINT_H
-#define VERNISK_DRAWING_GDK_PAINT_H
+#ifndef VERNISK_DRAWING_GDK_PRIVATE_H
+#define VERNISK_DRAWING_GDK_PRIVATE_H
 
 #include <gtk/gtk.h>
 
-namespace gdk_paint {
+namespace gdk_private {
 
 // A box of a region: from (x1, y1) to (x2, y2), the far edges excluded.
 struct Box {
@@ -61,6 +70,23 @@ inline bool current_clip(GdkWindow* window, Clip* clip) {
   return true;
 }
 
-}  // namespace gdk_paint
+// Whether GDK has destroyed the window: GDK's own drawing then ignores it
+// silently, where a cairo context on it would only complain. (The field,
+// not gdk_window_is_destroyed, which GTK 2.14 does not have.)
+inline bool window_destroyed(GdkWindow* window) { return GDK_WINDOW_OBJECT(window)->destroyed; }
 
-#endif  // VERNISK_DRAWING_GDK_PAINT_H
+// The background the window shows: its pixmap (NULL for none) and else its
+// colour's pixel, as GDK last set them on the X window. GDK has no call that
+// reads them back.
+struct Background {
+  const GdkPixmap* pixmap;
+  guint32 pixel;
+};
+inline Background shown_background(GdkWindow* window) {
+  const auto* shown = reinterpret_cast<const GdkWindowObject*>(window);
+  return {shown->bg_pixmap, shown->bg_color.pixel};
+}
+
+}  // namespace gdk_private
+
+#endif  // VERNISK_DRAWING_GDK_PRIVATE_H
