@@ -163,12 +163,12 @@ bool beside_outermost(int corner, int k) {
 }
 
 // The antialiased pixels beside the corners' outermost ones, grouped: from
-// the lowest level up, a group takes every level up to two above the lowest
-// left, and all its pixels get the one level within one of each of them that
-// most of them have already (the lower of two that as many have). So the
-// fewest groups cover them, each pixel stays within one level of what the
-// server gives it, and an outline takes a fill per group instead of one per
-// level.
+// the lowest level up, each group takes the pixels not yet grouped whose
+// levels lie at most two above its lowest, and all of them get the level
+// within one of each of theirs that most of them have already (the lower of
+// two that as many have). So the fewest groups cover them, each pixel stays
+// within one level of what the server gives it, and an outline takes a fill
+// per group instead of one per level.
 void group_beside_outermost(int corners[4][9]) {
   std::vector<int*> beside;
   for (int c = 0; c < 4; ++c)
@@ -383,9 +383,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (check) {
-    std::fprintf(stderr, "%s %s: run \"%s\" (tools/coverage/vernisk-coverage)\n%s", kHeader,
-                 exists ? "is not what this X server's rasteriser draws" : "is missing", kCommand,
-                 exists ? first_difference(old_text, text).c_str() : "");
+    std::fprintf(
+        stderr, "%s %s: run \"%s\"\n%s", kHeader,
+        exists ? "is not what vernisk-coverage (tools/coverage) reads from this X server's rasteriser" : "is missing",
+        kCommand, exists ? first_difference(old_text, text).c_str() : "");
     return 1;
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
