@@ -27,6 +27,10 @@
 #               rewrite the GTK 3 and GTK 4 twins' palette.css and the
 #               gtkrc's colour lines from the engine's palette
 #               (src/paint/palette.h)
+#   make coverage
+#               rewrite src/drawing/known_coverage.h from what the X server
+#               (an Xvfb, as the tests') covers of the shapes that the drawing
+#               layer paints from it, after a change of its rasteriser
 #   make install [PREFIX=/usr] [DESTDIR=...]
 #               build the engine and vernisk-gallery alone (no tests, no
 #               benchmarks) in build-install, and install them, keeping a
@@ -102,6 +106,12 @@ palette: deps
 	cmake --preset default $(RUN_CONFIGURE)
 	cmake --build --preset default -j $(JOBS) --target vernisk-palette
 	$(BUILD)/tools/palette/vernisk-palette .
+
+.PHONY: coverage
+coverage: deps
+	cmake --preset default $(RUN_CONFIGURE)
+	cmake --build --preset default -j $(JOBS) --target vernisk-coverage
+	$(IN_XVFB) $(BUILD)/tools/coverage/vernisk-coverage .
 
 test: $(VERNISK_TEST_PASSES:%=test-%)
 

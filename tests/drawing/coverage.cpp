@@ -6,8 +6,8 @@
 // whose coverage is grouped to fewer values. Each case is drawn through the
 // layer on one pixmap and with plain cairo on another, over the same
 // background, and every pixel is compared. A different rasteriser in the X
-// server fails here, and the tables in src/drawing/known_coverage.h must be
-// read again from it.
+// server fails here (and in coverage_current): "make coverage" reads the
+// tables of src/drawing/known_coverage.h again from it.
 #include <gtest/gtest.h>
 
 #include <cmath>
