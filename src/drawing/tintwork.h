@@ -2,20 +2,22 @@
 // Tintwork: the engine's drawing layer, a thin set of shape objects over cairo.
 //
 // A painter makes one TwCairo on the draw call's drawable, the shapes it needs
-// on that context, sets colour, gradient, width or dash on a shape, draws, and
-// lets scope destroy the shapes and then the context. Every object is
+// on that context, each with a pen (TwPen), changes colour, gradient, width
+// or dash on a shape, draws, and lets scope destroy the shapes and then the
+// context. Every object is
 // non-copyable, lives on the stack and owns nothing beyond its call; none is
 // deleted through a base class, so no destructor is virtual.
 //
 // Coordinates are window pixels as doubles; colours are 0-255 ints, alphas 0-1.
 //
 // Pixel alignment, chosen so that integer geometry gives crisp edges:
-// - Fills (TwMode::kFill) cover exactly the rectangle, circle or triangle given.
-// - Outlines (TwMode::kStroke) are stroked inside the shape they are given: the path is
-//   inset by half the line width (radii shrink by the same amount). A 1-pixel
-//   border on integer coordinates covers exactly one row of pixels along each
-//   edge, and a 2-pixel halo stroked on the same rectangle under it shows as
-//   one pixel just inside the border.
+// - Fills (TwMode::kFill, 0) cover exactly the rectangle, circle or triangle
+//   given.
+// - Outlines (TwMode::kStroke, 1) are stroked inside the shape they are
+//   given: the path is inset by half the line width (radii shrink by the
+//   same amount). A 1-pixel border on integer coordinates covers exactly one
+//   row of pixels along each edge, and a 2-pixel halo stroked on the same
+//   rectangle under it shows as one pixel just inside the border.
 // - Lines of odd integer width lie on pixel centres: a horizontal line at y
 //   covers pixel row y, a vertical line at x covers pixel column x, with butt
 //   caps ending exactly at the given x or y. Slanted lines go through pixel
@@ -187,8 +189,8 @@ class TwDrawRoundRectangle : public TwCairoPaths {
   // Radii in the order top-left, top-right, bottom-left, bottom-right.
   void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
                           double radius_bl, double radius_br, TwMode mode);
-  // The outline without the sides named by open_sides. The drawn
-  // sides run to the rectangle's edge where they meet an open side, so that
+  // The outline without the sides named by open_sides. The drawn sides run
+  // to the rectangle's edge where they meet an open side, so that
   // neighbouring open outlines join without a seam.
   void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
                            double radius_bl, double radius_br, TwOpen open_sides);
