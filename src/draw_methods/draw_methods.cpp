@@ -457,21 +457,6 @@ void theme_draw_resize_grip(GtkStyle* style, GdkWindow* window, GtkStateType sta
 
 // --------------------------------------------------------------- draw_layout
 
-// Any other label on a window, sensitive and of one colour: GtkStyle would
-// draw it with gdk_draw_layout, which clips a cairo context to the whole
-// exposed region, one rectangle per piece; the text object draws the same
-// pixels clipped to where the text lies. Insensitive labels (GtkStyle
-// embosses them), layouts with attributes of their own and pixmaps keep the
-// stock drawing.
-bool one_colour_label(GtkStyle* style, GdkWindow* window, GtkStateType state, gboolean use_text, PangoLayout* layout) {
-  if (style == nullptr || window == nullptr || !GDK_IS_WINDOW(window) || state < GTK_STATE_NORMAL ||
-      state >= GTK_STATE_INSENSITIVE || layout == nullptr || !PANGO_IS_LAYOUT(layout))
-    return false;
-  // The GC whose colour GDK would draw in (a style not yet attached has none).
-  return (use_text ? style->text_gc[state] : style->fg_gc[state]) != nullptr &&
-         pango_layout_get_attributes(layout) == nullptr;
-}
-
 void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_type, gboolean use_text,
                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y,
                        PangoLayout* layout) {
@@ -497,7 +482,11 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
       }
       return;
     }
-    if (one_colour_label(style, window, state_type, use_text, layout)) {
+    // Any other label the text object can draw: GtkStyle would draw it
+    // with gdk_draw_layout, which clips a cairo context to the whole exposed
+    // region, one rectangle per piece; the text object draws the same pixels
+    // clipped to where the text lies. The rest keep the stock drawing.
+    if (text_object_draws(part, text, LabelInk::kStyle)) {
       paint_label(part, text);
       return;
     }

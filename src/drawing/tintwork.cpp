@@ -92,8 +92,8 @@ void set_covered_source(cairo_t* cr, const double rgba[4], int coverage) {
                         times(rgba[2] * rgba[3]) / double(alpha), alpha / 255.0);
 }
 
-void fill_or_stroke(cairo_t* cr, int mode) {
-  if (mode == TW_FILL)
+void fill_or_stroke(cairo_t* cr, TwMode mode) {
+  if (mode == TwMode::kFill)
     cairo_fill(cr);
   else
     cairo_stroke(cr);
@@ -238,15 +238,12 @@ void TwCairo::Reach(const GdkRectangle* box) {
 
 // ---------------------------------------------------------------- TwCairoPaths
 
-TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                           const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
+TwCairoPaths::TwCairoPaths(TwCairo* context, const TwPen& pen) : TwCairoPaths(ShapeTag{nullptr}, context, pen) {}
 
-TwCairoPaths::TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                           const char* dash)
-    : owner_(context), cr_(context != nullptr ? context->context() : nullptr), width_(line_width) {
-  SetPathRgba(red, green, blue, alpha);
-  SetPathDash(dash);
+TwCairoPaths::TwCairoPaths(ShapeTag shape, TwCairo* context, const TwPen& pen)
+    : owner_(context), cr_(context != nullptr ? context->context() : nullptr), width_(pen.width), shape_(shape.name) {
+  SetPathRgba(pen.colour.red, pen.colour.green, pen.colour.blue, pen.alpha);
+  SetPathDash(pen.dash);
 }
 
 TwCairoPaths::~TwCairoPaths() { ClearPattern(); }
@@ -361,19 +358,6 @@ void TwCairoPaths::Stroke(int flag) {
 
 // ---------------------------------------------------------------- shapes
 
-// A shape is made and ended as a path object is; only its drawing differs
-// (the font object, which may hold a layout, has its own).
-#define TW_SHAPE_LIFETIME(Name)                                                                                 \
-  Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
-      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}                         \
-  Name::~Name() = default;
-TW_SHAPE_LIFETIME(TwDrawLine)
-TW_SHAPE_LIFETIME(TwDrawRectangle)
-TW_SHAPE_LIFETIME(TwDrawRoundRectangle)
-TW_SHAPE_LIFETIME(TwDrawCircle)
-TW_SHAPE_LIFETIME(TwDrawTriangle)
-#undef TW_SHAPE_LIFETIME
-
 namespace {
 
 // A dotted line (one pixel wide, round caps, dashes of 1 on and 2 off, as
@@ -437,10 +421,11 @@ void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line
   cairo_stroke(cr_);
 }
 
-void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join) {
+void TwDrawRectangle::DrawRectangle(double x, double y, double width, double height, TwMode mode,
+                                    cairo_line_join_t join) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
-  if (mode == TW_FILL) {
+  if (mode == TwMode::kFill) {
     cairo_rectangle(cr_, x, y, width, height);
     cairo_fill(cr_);
     return;
@@ -458,10 +443,10 @@ void TwDrawRectangle::DrawRectangle(double x, double y, double width, double hei
 }
 
 void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, double height, double radius_tl,
-                                              double radius_tr, double radius_bl, double radius_br, int mode) {
+                                              double radius_tr, double radius_bl, double radius_br, TwMode mode) {
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
   cairo_new_path(cr_);
-  if (mode == TW_FILL) {
+  if (mode == TwMode::kFill) {
     round_rectangle_path(cr_, x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br);
     cairo_fill(cr_);
     return;
@@ -482,12 +467,13 @@ void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double width, 
 }
 
 void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl,
-                                               double radius_tr, double radius_bl, double radius_br, int open_sides) {
+                                               double radius_tr, double radius_bl, double radius_br,
+                                               TwOpen open_sides) {
   // Sides clockwise from the top; corner k joins side k to side k + 1.
-  const bool drawn[4] = {(open_sides & TW_OPEN_TOP) == 0, (open_sides & TW_OPEN_RIGHT) == 0,
-                         (open_sides & TW_OPEN_BOTTOM) == 0, (open_sides & TW_OPEN_LEFT) == 0};
+  const bool drawn[4] = {!LeavesOut(open_sides, TwOpen::kTop), !LeavesOut(open_sides, TwOpen::kRight),
+                         !LeavesOut(open_sides, TwOpen::kBottom), !LeavesOut(open_sides, TwOpen::kLeft)};
   if (drawn[0] && drawn[1] && drawn[2] && drawn[3]) {
-    DrawRoundRectangle(x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br, TW_STROKE);
+    DrawRoundRectangle(x, y, width, height, radius_tl, radius_tr, radius_bl, radius_br, TwMode::kStroke);
     return;
   }
   if (width <= 0.0 || height <= 0.0 || !ApplyWithin(Around(x, y, x + width, y + height, 1.0))) return;
@@ -547,19 +533,19 @@ void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double width,
   cairo_stroke(cr_);
 }
 
-void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode) {
-  const double r = mode == TW_FILL ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
+void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1, double angle2, TwMode mode) {
+  const double r = mode == TwMode::kFill ? radius + 0.5 : radius + 0.5 - width_ / 2.0;
   if (radius <= 0.0 || r <= 0.0) return;
   if (!ApplyWithin(Around(cx + 0.5 - r, cy + 0.5 - r, cx + 0.5 + r, cy + 0.5 + r, width_ + 1.0))) return;
   // A whole circle of a small whole radius on a pixel's centre covers the
   // same pixels by the same amounts wherever it lies: painted through a
   // mask of that coverage, the X server composites it at once instead of
   // rasterising the trapezoids of a polygon of its arcs.
-  if (angle1 == 0.0 && angle2 == 2.0 * M_PI && (mode == TW_FILL || width_ == 1.0) && whole(cx) && whole(cy) &&
+  if (angle1 == 0.0 && angle2 == 2.0 * M_PI && (mode == TwMode::kFill || width_ == 1.0) && whole(cx) && whole(cy) &&
       whole(radius) && radius <= known_coverage::kCircleRadii) {
     const int radius_px = static_cast<int>(radius), side = 2 * radius_px + 1;
     const unsigned char* coverage =
-        (mode == TW_FILL ? known_coverage::kCircleFill : known_coverage::kCircleOutline)[radius_px - 1];
+        (mode == TwMode::kFill ? known_coverage::kCircleFill : known_coverage::kCircleOutline)[radius_px - 1];
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, side);
     unsigned char mask[16 * (2 * known_coverage::kCircleRadii + 1)] = {};
     for (int row = 0; row < side; ++row) std::copy_n(coverage + row * side, side, mask + row * stride);
@@ -578,8 +564,8 @@ void TwDrawCircle::DrawCircle(double cx, double cy, double radius, double angle1
   fill_or_stroke(cr_, mode);
 }
 
-void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode) {
-  const double margin = mode == TW_FILL ? 1.0 : 5.0 * width_ + 1.0;
+void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, TwMode mode) {
+  const double margin = mode == TwMode::kFill ? 1.0 : 5.0 * width_ + 1.0;
   if (!ApplyWithin(Around(std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}),
                           std::max({y1, y2, y3}), margin)))
     return;
@@ -591,9 +577,6 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
   fill_or_stroke(cr_, mode);
 }
 
-TwCairoFont::TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                         const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {}
 TwCairoFont::~TwCairoFont() {
   if (layout_ != nullptr) g_object_unref(layout_);
 }

@@ -2,20 +2,22 @@
 // Tintwork: the engine's drawing layer, a thin set of shape objects over cairo.
 //
 // A painter makes one TwCairo on the draw call's drawable, the shapes it needs
-// on that context, sets colour, gradient, width or dash on a shape, draws, and
-// lets scope destroy the shapes and then the context. Every object is
+// on that context, each with a pen (TwPen), changes colour, gradient, width
+// or dash on a shape, draws, and lets scope destroy the shapes and then the
+// context. Every object is
 // non-copyable, lives on the stack and owns nothing beyond its call; none is
 // deleted through a base class, so no destructor is virtual.
 //
 // Coordinates are window pixels as doubles; colours are 0-255 ints, alphas 0-1.
 //
 // Pixel alignment, chosen so that integer geometry gives crisp edges:
-// - Fills (mode 0) cover exactly the rectangle, circle or triangle given.
-// - Outlines (mode 1) are stroked inside the shape they are given: the path is
-//   inset by half the line width (radii shrink by the same amount). A 1-pixel
-//   border on integer coordinates covers exactly one row of pixels along each
-//   edge, and a 2-pixel halo stroked on the same rectangle under it shows as
-//   one pixel just inside the border.
+// - Fills (TwMode::kFill, 0) cover exactly the rectangle, circle or triangle
+//   given.
+// - Outlines (TwMode::kStroke, 1) are stroked inside the shape they are
+//   given: the path is inset by half the line width (radii shrink by the
+//   same amount). A 1-pixel border on integer coordinates covers exactly one
+//   row of pixels along each edge, and a 2-pixel halo stroked on the same
+//   rectangle under it shows as one pixel just inside the border.
 // - Lines of odd integer width lie on pixel centres: a horizontal line at y
 //   covers pixel row y, a vertical line at x covers pixel column x, with butt
 //   caps ending exactly at the given x or y. Slanted lines go through pixel
@@ -55,18 +57,35 @@ struct TwStop {
 };
 using TwStops = std::initializer_list<TwStop>;
 
-// open_sides values of DrawUnFullRectangle: a bit per side left out. 32
-// (TW_OPEN_NONE) leaves out none. A corner next to an open side is square.
-enum : int {
-  TW_OPEN_TOP = 2,
-  TW_OPEN_RIGHT = 4,
-  TW_OPEN_BOTTOM = 8,
-  TW_OPEN_LEFT = 16,
-  TW_OPEN_NONE = 32,
+// The sides DrawUnFullRectangle leaves out: a set of bits, one per side.
+// kNone (32) leaves out none. A corner next to an open side is square.
+enum class TwOpen : int {
+  kTop = 2,
+  kRight = 4,
+  kBottom = 8,
+  kLeft = 16,
+  kNone = 32,
 };
+constexpr TwOpen operator|(TwOpen a, TwOpen b) {
+  return static_cast<TwOpen>(static_cast<int>(a) | static_cast<int>(b));
+}
+// Whether the set leaves out side.
+constexpr bool LeavesOut(TwOpen open_sides, TwOpen side) {
+  return (static_cast<int>(open_sides) & static_cast<int>(side)) != 0;
+}
 
-// Shape modes.
-enum : int { TW_FILL = 0, TW_STROKE = 1 };
+// How a shape is drawn: filled, or its outline stroked.
+enum class TwMode : int { kFill = 0, kStroke = 1 };
+
+// What a shape is drawn with: its line width, colour, alpha and dash (NULL
+// or "" for solid, else bytes of on/off lengths, "\1\2"). A default pen is
+// solid, opaque black, 1 pixel wide.
+struct TwPen {
+  double width = 1.0;
+  Rgb colour;
+  double alpha = 1.0;
+  const char* dash = nullptr;
+};
 
 class TwCairo {
  public:
@@ -100,8 +119,7 @@ class TwCairo {
 
 class TwCairoPaths {
  public:
-  // dash: NULL or "" for solid, else bytes of on/off lengths ("\1\2").
-  TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  explicit TwCairoPaths(TwCairo* context, const TwPen& pen = {});
   ~TwCairoPaths();
   TwCairoPaths(const TwCairoPaths&) = delete;
   TwCairoPaths& operator=(const TwCairoPaths&) = delete;
@@ -122,11 +140,13 @@ class TwCairoPaths {
   void Stroke(int flag);
 
  protected:
-  // The constructor the shapes chain to (the recording layer tells a bare
-  // path object from a shape by it).
-  struct ShapeTag {};
-  TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-               const char* dash);
+  // The constructor the shapes chain to, with the shape's class name (the
+  // recording layer tells a bare path object from a shape by it, and traces
+  // the shape by its name).
+  struct ShapeTag {
+    const char* name;
+  };
+  TwCairoPaths(ShapeTag shape, TwCairo* context, const TwPen& pen);
 
   // Puts this shape's source, width and dash on the context; false when there
   // is nothing to draw on. Apply lets the drawing reach anywhere on the
@@ -146,49 +166,48 @@ class TwCairoPaths {
   cairo_pattern_t* pattern_ = nullptr;
   double dash_[8];
   int dash_count_ = 0;
+  const char* shape_ = nullptr;  // the shape's class name; NULL on a bare path object
 };
 
 class TwDrawLine : public TwCairoPaths {
  public:
-  TwDrawLine(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawLine();
+  explicit TwDrawLine(TwCairo* context, const TwPen& pen = {}) : TwCairoPaths(ShapeTag{"TwDrawLine"}, context, pen) {}
   void DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap);
 };
 
 class TwDrawRectangle : public TwCairoPaths {
  public:
-  TwDrawRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawRectangle();
-  void DrawRectangle(double x, double y, double width, double height, int mode, cairo_line_join_t join);
+  explicit TwDrawRectangle(TwCairo* context, const TwPen& pen = {})
+      : TwCairoPaths(ShapeTag{"TwDrawRectangle"}, context, pen) {}
+  void DrawRectangle(double x, double y, double width, double height, TwMode mode, cairo_line_join_t join);
 };
 
 class TwDrawRoundRectangle : public TwCairoPaths {
  public:
-  TwDrawRoundRectangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                       const char* dash);
-  ~TwDrawRoundRectangle();
+  explicit TwDrawRoundRectangle(TwCairo* context, const TwPen& pen = {})
+      : TwCairoPaths(ShapeTag{"TwDrawRoundRectangle"}, context, pen) {}
   // Radii in the order top-left, top-right, bottom-left, bottom-right.
   void DrawRoundRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
-                          double radius_bl, double radius_br, int mode);
-  // The outline without the sides named by open_sides (TW_OPEN_*). The drawn
-  // sides run to the rectangle's edge where they meet an open side, so that
+                          double radius_bl, double radius_br, TwMode mode);
+  // The outline without the sides named by open_sides. The drawn sides run
+  // to the rectangle's edge where they meet an open side, so that
   // neighbouring open outlines join without a seam.
   void DrawUnFullRectangle(double x, double y, double width, double height, double radius_tl, double radius_tr,
-                           double radius_bl, double radius_br, int open_sides);
+                           double radius_bl, double radius_br, TwOpen open_sides);
 };
 
 class TwDrawCircle : public TwCairoPaths {
  public:
-  TwDrawCircle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawCircle();
-  void DrawCircle(double cx, double cy, double radius, double angle1, double angle2, int mode);
+  explicit TwDrawCircle(TwCairo* context, const TwPen& pen = {})
+      : TwCairoPaths(ShapeTag{"TwDrawCircle"}, context, pen) {}
+  void DrawCircle(double cx, double cy, double radius, double angle1, double angle2, TwMode mode);
 };
 
 class TwDrawTriangle : public TwCairoPaths {
  public:
-  TwDrawTriangle(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
-  ~TwDrawTriangle();
-  void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode);
+  explicit TwDrawTriangle(TwCairo* context, const TwPen& pen = {})
+      : TwCairoPaths(ShapeTag{"TwDrawTriangle"}, context, pen) {}
+  void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, TwMode mode);
 };
 
 // Where an ellipsized text may go inside its widget's box: a horizontal and
@@ -208,7 +227,7 @@ struct TwEllipsis {
 // (DrawLayoutGdk), which needs no context.
 class TwCairoFont : public TwCairoPaths {
  public:
-  TwCairoFont(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash);
+  explicit TwCairoFont(TwCairo* context, const TwPen& pen = {}) : TwCairoPaths(ShapeTag{"TwCairoFont"}, context, pen) {}
   ~TwCairoFont();
 
   // Lays text (plain, not markup) out in the Pango font description font as

@@ -65,7 +65,7 @@ void paint_combo_box_button(const Part& part, bool rtl) {
   // are the rounded ones.
   const bool insensitive = state == GTK_STATE_INSENSITIVE;
   const Coord shift = insensitive ? 2 : 0;
-  const int open_sides = !insensitive ? TW_OPEN_NONE : rtl ? TW_OPEN_RIGHT : TW_OPEN_LEFT;
+  const TwOpen open_sides = !insensitive ? TwOpen::kNone : rtl ? TwOpen::kRight : TwOpen::kLeft;
   const Coord half = height / 2;
   const Coord fill_left = rtl ? x + shift : x - shift;
   const Coord outline_left = rtl ? x : x - shift;
@@ -74,9 +74,9 @@ void paint_combo_box_button(const Part& part, bool rtl) {
   TwCairo cairo(part.window);
   auto button = make_shape<TwDrawRoundRectangle>(cairo);
   button.SetLinearShade(x, y + 2, x, y + half, {{0, c.upper_start}, {1, c.upper_end}});
-  button.DrawRoundRectangle(fill_left, y + 2, width, half, near, far, near, far, TW_FILL);
+  button.DrawRoundRectangle(fill_left, y + 2, width, half, near, far, near, far, TwMode::kFill);
   button.SetLinearShade(x, y + half, x, y + height, {{0, c.lower_start}, {1, c.lower_end}});
-  button.DrawRoundRectangle(fill_left, y + half, width, half, near, far, near, far, TW_FILL);
+  button.DrawRoundRectangle(fill_left, y + half, width, half, near, far, near, far, TwMode::kFill);
   set_rgb(button, c.halo);
   button.SetPathWidth(kWideLine);
   button.DrawUnFullRectangle(outline_left, y, width + shift, height, near, far, near, far, open_sides);
@@ -94,7 +94,7 @@ void paint_list_header_button(const Part& part) {
 
   if (state == GTK_STATE_NORMAL) {
     rectangle.SetLinearShade(x, y, x, y + height, {{0, header_top}, {1, header_bottom}});
-    rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    rectangle.DrawRectangle(x, y, width, height, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
     const Coord bottom = y + height;
     const Coord top_inset = y + 3;
     const Coord bottom_inset = y + height - 3;
@@ -110,23 +110,23 @@ void paint_list_header_button(const Part& part) {
 
   const HeaderColours& c = state == GTK_STATE_ACTIVE ? kHeaderActive : kHeaderPrelight;
   set_rgb(rectangle, c.body);
-  rectangle.DrawRectangle(x, y, width, height, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  rectangle.DrawRectangle(x, y, width, height, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   set_rgb(rectangle, c.upper_half);
-  rectangle.DrawRectangle(x, y, width, height / 2, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  rectangle.DrawRectangle(x, y, width, height / 2, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   set_rgb(rectangle, c.border);
-  rectangle.DrawRectangle(x, y, width, height, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+  rectangle.DrawRectangle(x, y, width, height, TwMode::kStroke, CAIRO_LINE_JOIN_MITER);
 }
 
 void paint_two_tone_body(TwDrawRoundRectangle& shape, const Rect& b, double r, Rgb lower_start, Rgb lower_end,
                          Rgb upper_start, Rgb upper_end, Rgb halo) {
   const Coord half = b.height / 2;
   shape.SetLinearShade(b.x, b.y, b.x, b.y + b.height, {{0, lower_start}, {0.5, lower_start}, {1, lower_end}});
-  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_FILL);
+  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TwMode::kFill);
   shape.SetLinearShade(b.x, b.y, b.x, b.y + half, {{0, upper_start}, {0.5, upper_start}, {1, upper_end}});
-  shape.DrawRoundRectangle(b.x, b.y, b.width, half, r, r, 0, 0, TW_FILL);
+  shape.DrawRoundRectangle(b.x, b.y, b.width, half, r, r, 0, 0, TwMode::kFill);
   set_rgb(shape, halo);
   shape.SetPathWidth(kWideLine);
-  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
+  shape.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TwMode::kStroke);
 }
 
 void paint_push_button(const Part& part, const Rect& allocation) {
@@ -141,5 +141,5 @@ void paint_push_button(const Part& part, const Rect& allocation) {
   paint_two_tone_body(button, b, r, c.lower_a, c.lower_b, c.upper_a, c.upper_b, c.halo);
   set_rgb(button, c.border);
   button.SetPathWidth(kLine);
-  button.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
+  button.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TwMode::kStroke);
 }

@@ -116,15 +116,15 @@ void paint_check_box(const Part& part, int mark) {
   TwCairo cr(part.window);
   auto box = make_shape<TwDrawRectangle>(cr);
   set_rgb(box, c.box_fill);
-  box.DrawRectangle(X, Y, f, f, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  box.DrawRectangle(X, Y, f, f, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   set_rgb(box, c.box_outline);
-  box.DrawRectangle(X, Y, f, f, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+  box.DrawRectangle(X, Y, f, f, TwMode::kStroke, CAIRO_LINE_JOIN_MITER);
 
   if (state_type != GTK_STATE_INSENSITIVE) {
     box.SetLinearShade(X + 3, Y + 3, X + f - 6, Y + f - 6, {{0.0, c.inner_fill_start}, {1.0, c.inner_fill_end}});
-    box.DrawRectangle(X + 3, Y + 3, f - 6, f - 6, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    box.DrawRectangle(X + 3, Y + 3, f - 6, f - 6, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
     box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4, {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
-    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TwMode::kStroke, CAIRO_LINE_JOIN_MITER);
   }
 
   if (mark == VERNISK_CHECK_MARK_TICK) {
@@ -133,7 +133,7 @@ void paint_check_box(const Part& part, int mark) {
     tick.DrawLine(X + half - 1, Y + f - 3, X + f - 4, Y + 3, CAIRO_LINE_CAP_BUTT);
   } else if (mark == VERNISK_CHECK_MARK_SQUARE) {
     box.SetLinearShade(X + 2, Y + 2, X + f - 4, Y + f - 4, {{0.0, c.mark}, {1.0, c.mark}});
-    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    box.DrawRectangle(X + 2, Y + 2, f - 4, f - 4, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   }
 }
 
@@ -151,41 +151,41 @@ void paint_radio_button(const Part& part, bool page_dot) {
   if (page_dot) {
     const PageDotColours& c = indicator_row(kPageDotColours, state_type);
     set_rgb(circle, c.dot_fill);
-    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TwMode::kFill);
     set_rgb(circle, c.ring);
-    circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_STROKE);
+    circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TwMode::kStroke);
     if (active) {
       set_rgb(circle, c.active_fill);
-      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_FILL);
+      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TwMode::kFill);
       set_rgb(circle, c.active_ring);
-      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TW_STROKE);
+      circle.DrawCircle(cx, cy, r - 1.0, 0.0, kFullCircle, TwMode::kStroke);
     }
     return;
   }
 
   const RadioColours& c = indicator_row(kRadioColours, state_type);
   set_rgb(circle, c.disc_fill);
-  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TW_FILL);
+  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TwMode::kFill);
   set_rgb(circle, c.disc_outline);
-  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TW_STROKE);
+  circle.DrawCircle(cx, cy, r, 0.0, kFullCircle, TwMode::kStroke);
 
   if (state_type != GTK_STATE_INSENSITIVE) {
     // The inner ring is lit from its lower right.
     const double shade = sq.x + f - 5, shade_y = sq.y + f - 5;
     circle.SetRadialShade(shade, shade_y, 0.0, shade, shade_y, r - 2.0,
                           {{0.0, c.inner_fill_start}, {1.0, c.inner_fill_end}});
-    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TW_FILL);
+    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TwMode::kFill);
     circle.SetRadialShade(shade, shade_y, 0.0, shade, shade_y, r - 2.0,
                           {{0.0, c.inner_outline_start}, {1.0, c.inner_outline_end}});
-    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TW_STROKE);
+    circle.DrawCircle(cx, cy, r - 2.0, 0.0, kFullCircle, TwMode::kStroke);
   }
 
   if (active) {
     // The dot is lit from its upper left.
     const double light_x = sq.x + 5, light_y = sq.y + 5;
     circle.SetRadialShade(light_x, light_y, 0.0, light_x, light_y, r - 3.0, {{0.0, c.dot_start}, {1.0, c.dot_end}});
-    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_FILL);
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TwMode::kFill);
     set_rgb(circle, c.dot_outline);
-    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TW_STROKE);
+    circle.DrawCircle(cx, cy, r - 3.0, 0.0, kFullCircle, TwMode::kStroke);
   }
 }

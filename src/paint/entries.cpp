@@ -49,7 +49,7 @@ void paint_entry_frame(const Part& part, EntryFrame kind) {
     set_rgb(frame, kEntryFrame);
     // The top edge is one pixel down, drawn darker over the frame.
     const Coord top_edge = y + 1;
-    frame.DrawRoundRectangle(x, top_edge, width, height - 1, 0, 0, 0, 0, TW_STROKE);
+    frame.DrawRoundRectangle(x, top_edge, width, height - 1, 0, 0, 0, 0, TwMode::kStroke);
     auto top = make_shape<TwDrawLine>(cr, kEntryTopLine);
     top.DrawLine(x, top_edge, x + width, top_edge, CAIRO_LINE_CAP_BUTT);
     return;
@@ -57,7 +57,7 @@ void paint_entry_frame(const Part& part, EntryFrame kind) {
   if (kind.kind == EntryKind::kInComboEntry) {
     const bool insensitive = part.state == GTK_STATE_INSENSITIVE;
     set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
-    frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+    frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TwMode::kFill);
     set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
     draw_open_towards(frame, side_in(kind.rtl, Side::kRight), x, y, width, height, kRadius);
   }
@@ -68,7 +68,7 @@ void paint_entry_background(const Part& part) {
   TwCairo cr(part.window);
   auto shape = make_shape<TwDrawRoundRectangle>(cr);
   set_rgb(shape, part.state == GTK_STATE_INSENSITIVE ? kEntryBackgroundInsensitive : kEntryBackground);
-  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
+  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TwMode::kFill);
 }
 
 void paint_spin_button_frame(const Part& part, bool rtl) {
@@ -94,9 +94,9 @@ void paint_spin_button_stepper(const Part& part, SpinStepper stepper, bool rtl) 
   TwCairo cairo(part.window);
   auto box = make_shape<TwDrawRoundRectangle>(cairo);
   set_rgb(box, c.border);
-  box.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
+  box.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TwMode::kStroke);
   box.SetLinearShade(x + 1, y + 1, x + 1, y + height - 1, {{0, c.top}, {1, c.bottom}});
-  box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TW_FILL);
+  box.DrawRoundRectangle(x + 1, y + 1, width - 2, height - 2, 0, 0, 0, 0, TwMode::kFill);
 }
 
 void paint_spin_arrow(const Part& part, GtkArrowType arrow_type) {

@@ -16,5 +16,5 @@ void paint_focus_ring(const Part& part) {
   auto ring = make_shape<TwDrawRoundRectangle>(cr, kFocusRing);
   const Coord outset = 1;
   const double r = kRadius;
-  ring.DrawRoundRectangle(x - outset, y - outset, width + 2 * outset, height + 2 * outset, r, r, r, r, TW_STROKE);
+  ring.DrawRoundRectangle(x - outset, y - outset, width + 2 * outset, height + 2 * outset, r, r, r, r, TwMode::kStroke);
 }

@@ -41,7 +41,7 @@ void paint_viewport_frame(const Part& part, bool marked) {
     if (height == -1) height = window_height;
   }
   set_rgb(frame, kViewportFrame);
-  frame.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TW_STROKE);
+  frame.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TwMode::kStroke);
 }
 
 void paint_frame_gap(const Part& part, FrameGap gap) {
@@ -51,12 +51,12 @@ void paint_frame_gap(const Part& part, FrameGap gap) {
   set_rgb(frame, kLabelledFrame);
   const double r = kFrameRadius;
   if (gap.width <= 2) {
-    frame.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+    frame.DrawRoundRectangle(x, y, width, height, r, r, r, r, TwMode::kStroke);
     return;
   }
   if (gap.side != GTK_POS_TOP) {
     // Only a label on the top edge gets its gap.
-    frame.DrawUnFullRectangle(x, y, width, height, r, r, r, r, TW_OPEN_NONE);
+    frame.DrawUnFullRectangle(x, y, width, height, r, r, r, r, TwOpen::kNone);
     return;
   }
   // The top edge as two paths on pixel centres, rounding into the corners,
@@ -70,5 +70,5 @@ void paint_frame_gap(const Part& part, FrameGap gap) {
   top.LineTo(right - 3, edge);
   top.CurveTo(right, edge, right, corner_end, right, corner_end);
   top.Stroke(0);
-  frame.DrawUnFullRectangle(x, y + 3, width, height - 3, r, r, r, r, TW_OPEN_TOP);
+  frame.DrawUnFullRectangle(x, y + 3, width, height - 3, r, r, r, r, TwOpen::kTop);
 }

@@ -20,7 +20,7 @@ struct Triangle {
 };
 
 inline void fill_triangle(TwDrawTriangle& shape, const Triangle& t) {
-  shape.DrawTriangle(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, TW_FILL);
+  shape.DrawTriangle(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, TwMode::kFill);
 }
 
 // ---- Along and across a scrollbar
@@ -64,9 +64,9 @@ inline Side side_in(bool rtl, Side left_to_right) {
 inline void draw_open_towards(TwDrawRoundRectangle& shape, Side neighbour, Coord x, Coord y, Coord width, Coord height,
                               double radius) {
   if (neighbour == Side::kRight)
-    shape.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TW_OPEN_RIGHT);
+    shape.DrawUnFullRectangle(x, y, width + 1, height, radius, 0, radius, 0, TwOpen::kRight);
   else
-    shape.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TW_OPEN_LEFT);
+    shape.DrawUnFullRectangle(x - 1, y, width + 1, height, 0, radius, 0, radius, TwOpen::kLeft);
 }
 
 // ---- What a call borrows from GLib
@@ -144,7 +144,7 @@ constexpr Rgb kInsensitiveArrow = palette::insensitive_arrow;
 // A shape of the given kind on the context, in colour, with the usual pen.
 template <typename Shape>
 Shape make_shape(TwCairo& context, Rgb colour = {}, double width = kLine) {
-  return Shape(&context, width, colour.red, colour.green, colour.blue, kOpaque, nullptr);
+  return Shape(&context, TwPen{width, colour, kOpaque, nullptr});
 }
 
 inline void set_rgb(TwCairoPaths& shape, const Rgb& c) { shape.SetPathRgb(c.red, c.green, c.blue); }

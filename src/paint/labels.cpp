@@ -29,12 +29,6 @@ constexpr const char kPillFamily[] = "Arial";
 const GdkColor kPlainLabelColour = {0, palette::label_text.red << 8, palette::label_text.green << 8,
                                     palette::label_text.blue << 8};
 
-bool is_style(GtkStyle* style) {
-  return style != nullptr && g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(style), GTK_TYPE_STYLE);
-}
-
-bool state_in_range(GtkStateType state) { return static_cast<unsigned>(state) <= GTK_STATE_INSENSITIVE; }
-
 // GDK's 16 bits a channel for one of 8.
 guint16 channel(int value) { return static_cast<guint16>(value * 257); }
 
@@ -58,14 +52,14 @@ LabelFault draw_plain_layout(const Part& part, const LabelText& text, LabelFault
   GdkRectangle* area = text.area;
   PangoLayout* layout = text.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
-  if (!is_style(style)) return no_style;
+  if (!label_style_is_style(style)) return no_style;
   if (window == nullptr) return no_window;
-  if (!state_in_range(state_type)) return LabelFault::kNone;
+  if (!label_state_in_range(state_type)) return LabelFault::kNone;
 
   // The text is clipped to the expose area whichever GC use_text would
   // select.
   GdkGC* gc = style->text_gc[state_type];
-  if (gc != nullptr && GDK_IS_WINDOW(window) && pango_layout_get_attributes(layout) == nullptr) {
+  if (text_object_draws(part, text, LabelInk::kPlain)) {
     // Text of one colour on a window: the drawing layer draws it as GDK
     // would, without the cost of clipping a context to the whole exposed
     // region. The insensitive text takes the GC's own colour, as GDK gives
@@ -102,8 +96,6 @@ LabelFault paint_plain_label(const Part& part, const LabelText& text) {
 
 const char* markup_font() { return dgettext(kCatalogue, kMarkupFont); }
 
-bool label_style_usable(GtkStyle* style, GtkStateType state) { return is_style(style) && state_in_range(state); }
-
 LabelFault paint_markup_label(const Part& part, const LabelText& label, const LabelMarkup& markup, bool markup_shown) {
   GtkStyle* style = label.style;
   GdkWindow* window = part.window;
@@ -111,8 +103,8 @@ LabelFault paint_markup_label(const Part& part, const LabelText& label, const La
   PangoLayout* layout = label.layout;
   const gint x = static_cast<gint>(part.rect.x), y = static_cast<gint>(part.rect.y);
   const gboolean use_text = label.use_text;
-  if (!is_style(style)) return LabelFault::kMarkupLabelStyle;
-  if (!state_in_range(state_type)) return LabelFault::kNone;
+  if (!label_style_is_style(style)) return LabelFault::kMarkupLabelStyle;
+  if (!label_state_in_range(state_type)) return LabelFault::kNone;
 
   // A style not attached to a window has no GCs yet: draw with one of our
   // own for this call.
@@ -123,7 +115,7 @@ LabelFault paint_markup_label(const Part& part, const LabelText& label, const La
   // Text in the markup's one colour on a window: the drawing layer draws it
   // as GDK would, without the cost of clipping a context to the whole
   // exposed region.
-  if (markup_shown && GDK_IS_WINDOW(window)) {
+  if (text_object_draws(part, label, LabelInk::kMarkup, markup_shown)) {
     const GdkColor text_colour{0, channel(markup.colour.red), channel(markup.colour.green),
                                channel(markup.colour.blue)};
     TwCairo context(window);

@@ -166,7 +166,7 @@ void paint_pill(const PillLook& look, GtkStateType state, const Rect& allocation
   paint_two_tone_body(pill, b, r, c.lower_start, c.lower_end, c.upper_start, c.upper_end, c.halo);
   pill.SetLinearShade(b.x, b.y, b.x, b.y + b.height, {{0, c.border_start}, {1, c.border_end}});
   pill.SetPathWidth(kLine);
-  pill.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TW_STROKE);
+  pill.DrawRoundRectangle(b.x, b.y, b.width, b.height, r, r, r, r, TwMode::kStroke);
 }
 
 void paint_coloured(const ColouredLook& look, GtkStateType state, GdkWindow* window, const Rect& b) {
@@ -189,9 +189,9 @@ void paint_coloured(const ColouredLook& look, GtkStateType state, GdkWindow* win
       break;
   }
   const double r = kColouredRadius;
-  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_FILL);
+  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TwMode::kFill);
   set_rgb(button, c.border);
-  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TW_STROKE);
+  button.DrawRoundRectangle(x, y, width, height, r, r, r, r, TwMode::kStroke);
 }
 
 // A label without text keeps the plain look: there is nothing to colour.

@@ -30,10 +30,10 @@ void paint_menu_item(const Part& part, const Rect& allocation) {
 
   TwCairo cairo(part.window);
   auto item = make_shape<TwDrawRoundRectangle>(cairo, kMenuItemBorder);
-  item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TW_STROKE);
+  item.DrawRoundRectangle(x + 2, y + 2, w - 4, h - 3, kRadius, kRadius, kRadius, kRadius, TwMode::kStroke);
   item.SetLinearShade(x + 2, y + 2, x + 2, y + h - 4,
                       {{0, kMenuItemTop}, {0.7, kMenuItemMiddle}, {1, kMenuItemBottom}});
-  item.DrawRoundRectangle(x + 3, y + 3, w - 6, h - 5, kRadius, kRadius, kRadius, kRadius, TW_FILL);
+  item.DrawRoundRectangle(x + 3, y + 3, w - 6, h - 5, kRadius, kRadius, kRadius, kRadius, TwMode::kFill);
 }
 
 void paint_menu(const Part& part, const Rect& allocation) {
@@ -41,11 +41,11 @@ void paint_menu(const Part& part, const Rect& allocation) {
 
   TwCairo cairo(part.window);
   auto strip = make_shape<TwDrawRectangle>(cairo, kMenuStrip);
-  strip.DrawRectangle(x, y, kMenuStripWidth, h, TW_FILL, CAIRO_LINE_JOIN_MITER);
+  strip.DrawRectangle(x, y, kMenuStripWidth, h, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   // The separator is placed in window coordinates: a menu's window starts
   // at its own origin, where the icon column ends at x 27.
   auto separator = make_shape<TwDrawLine>(cairo, kMenuSeparator);
   separator.DrawLine(kMenuStripWidth, 1, kMenuStripWidth, h - 1, CAIRO_LINE_CAP_BUTT);
   auto border = make_shape<TwDrawRectangle>(cairo, kMenuBorder);
-  border.DrawRectangle(x, y, w, h, TW_STROKE, CAIRO_LINE_JOIN_MITER);
+  border.DrawRectangle(x, y, w, h, TwMode::kStroke, CAIRO_LINE_JOIN_MITER);
 }

@@ -221,9 +221,24 @@ LabelFault paint_plain_label(const Part& part, const LabelText& text);
 LabelFault paint_markup_label(const Part& part, const LabelText& text, const LabelMarkup& markup, bool markup_shown);
 // The face of the coloured buttons' markup, from the message catalogue.
 const char* markup_font();
-// Whether the painters can draw on style (a GtkStyle) in state (one of
-// GTK's five).
+// Whether style is a GtkStyle, state one of GTK's five, and the painters
+// can draw on style in state: both (paint/label_ink.cpp).
+bool label_style_is_style(GtkStyle* style);
+bool label_state_in_range(GtkStateType state);
 bool label_style_usable(GtkStyle* style, GtkStateType state);
+// Where the one colour of a label the drawing layer's text object draws
+// comes from.
+enum class LabelInk {
+  kPlain,   // the plain look's: its fixed grey, or the style's text GC when insensitive
+  kStyle,   // the style's: the text or foreground GC, as use_text picks
+  kMarkup,  // the coloured buttons' markup, where the layout shows it
+};
+// Whether the text object can draw the label as GDK would: a usable style,
+// on a window (on a pixmap GDK's own drawing stays), and all of the text in
+// the one colour of ink, which it can take (a style not yet attached has no
+// GCs; GtkStyle embosses its insensitive text, which the text object does
+// not). The one decision of every label painter and of dispatch.
+bool text_object_draws(const Part& part, const LabelText& text, LabelInk ink, bool markup_shown = false);
 // The text centred in the button that holds the label, ellipsized to stay
 // inside it.
 void paint_ellipsized_label(const Part& part, const gchar* text, Rgb colour, const ButtonLabel& place);

@@ -82,7 +82,7 @@ void paint_thin_slider(TwDrawRoundRectangle& slider, const Bar& bar, GtkStateTyp
     case GTK_STATE_SELECTED:
     case GTK_STATE_INSENSITIVE: set_rgb(slider, kThinNormal); break;
   }
-  slider.DrawRoundRectangle(part.x, part.y, part.width, part.height, r, r, r, r, TW_FILL);
+  slider.DrawRoundRectangle(part.x, part.y, part.width, part.height, r, r, r, r, TwMode::kFill);
 }
 
 void shade_across(TwCairoPaths& shape, const BarAxes& bar, Coord from, Coord to, TwStops stops) {
@@ -90,7 +90,7 @@ void shade_across(TwCairoPaths& shape, const BarAxes& bar, Coord from, Coord to,
   shape.SetLinearShade(start.x, start.y, end.x, end.y, stops);
 }
 
-void draw_rect(TwDrawRoundRectangle& shape, const Rect& r, double radius, int mode) {
+void draw_rect(TwDrawRoundRectangle& shape, const Rect& r, double radius, TwMode mode) {
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, radius, radius, radius, radius, mode);
 }
 
@@ -102,12 +102,12 @@ void paint_glossy_slider(TwDrawRoundRectangle& slider, TwDrawLine& grip, const B
                          bool gripped) {
   const Coord half = bar.thickness / 2;
   shade_across(slider, bar, 2, half, {{0, c.first_start}, {1, c.first_end}});
-  draw_rect(slider, bar.band(2, half), 0, TW_FILL);
+  draw_rect(slider, bar.band(2, half), 0, TwMode::kFill);
   shade_across(slider, bar, half, bar.thickness - 2, {{0, c.second_start, kSecondHalfAlpha}, {1, c.second_end}});
-  draw_rect(slider, bar.band(half, half), 0, TW_FILL);
+  draw_rect(slider, bar.band(half, half), 0, TwMode::kFill);
   slider.SetPathWidth(kWideLine);
   shade_across(slider, bar, 0, bar.thickness, {{0, kGlowStart}, {0.9, kGlowEnd}});
-  draw_rect(slider, bar.band(0, bar.thickness), kRadius, TW_STROKE);
+  draw_rect(slider, bar.band(0, bar.thickness), kRadius, TwMode::kStroke);
 
   if (!gripped || bar.length <= kGripMinLength) return;
   const Coord centre = bar.length / 2;
@@ -144,7 +144,7 @@ void paint_scrollbar_slider(const Part& part, const Bar& bar, BarButton button) 
   }
   slider.SetPathWidth(kLine);
   set_rgb(slider, c.border);
-  draw_rect(slider, part.rect, kRadius, TW_STROKE);
+  draw_rect(slider, part.rect, kRadius, TwMode::kStroke);
 }
 
 void paint_scrollbar_trough(const Part& part, const Bar& scrollbar) {
@@ -166,10 +166,10 @@ void paint_scrollbar_trough(const Part& part, const Bar& scrollbar) {
 
   if (orientation != BarOrientation::kNone) {
     shade_across(trough, bar, 1, bar.thickness - 2, {{0, kTroughFillStart}, {1, kTroughFillEnd}});
-    draw_rect(trough, bar.band(1, bar.thickness - 2), 0, TW_FILL);
+    draw_rect(trough, bar.band(1, bar.thickness - 2), 0, TwMode::kFill);
     shade_across(trough, bar, 0, bar.thickness, {{0, kTroughEdgeStart}, {1, kTroughEdgeEnd}});
   }
-  draw_rect(trough, part.rect, 0, TW_STROKE);
+  draw_rect(trough, part.rect, 0, TwMode::kStroke);
 }
 
 void paint_scrollbar_arrow(const Part& part, const Bar& bar, GtkArrowType arrow_type) {

@@ -22,8 +22,8 @@ void paint_tooltip(const Part& part) {
 
   shape.SetLinearShade(r.x, r.y, r.x, r.y + r.height, {{0.0, kTooltipTop}, {1.0, kTooltipBottom}});
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                           TW_FILL);
+                           TwMode::kFill);
   shape.SetPathRgba(kTooltipOutline.red, kTooltipOutline.green, kTooltipOutline.blue, kTooltipOutlineAlpha);
   shape.DrawRoundRectangle(r.x, r.y, r.width, r.height, kTooltipRadius, kTooltipRadius, kTooltipRadius, kTooltipRadius,
-                           TW_STROKE);
+                           TwMode::kStroke);
 }

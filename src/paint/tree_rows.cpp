@@ -67,7 +67,7 @@ struct RowPosition {
   Coord width;
   double left_radius = kRowRadius;
   double right_radius = kRowRadius;
-  int open_sides = TW_OPEN_NONE;
+  TwOpen open_sides = TwOpen::kNone;
 };
 
 // The ends are applied in this order, each on the result of the one before;
@@ -76,27 +76,27 @@ RowPosition row_position(RowEnds ends, Coord x, Coord width) {
   RowPosition p{x, width};
   if (ends.start) {
     p.right_radius = 0.0;
-    p.open_sides = TW_OPEN_RIGHT;
+    p.open_sides = TwOpen::kRight;
   }
   if (ends.middle) {
     p.left_radius = 0.0;
     p.right_radius = 0.0;
     p.x -= 2;
     p.width += 2;
-    p.open_sides = TW_OPEN_LEFT | TW_OPEN_RIGHT;
+    p.open_sides = TwOpen::kLeft | TwOpen::kRight;
   }
   if (ends.end) {
     p.left_radius = 0.0;
     p.x -= 2;
     p.width += 2;
-    p.open_sides = TW_OPEN_LEFT;
+    p.open_sides = TwOpen::kLeft;
   }
   return p;
 }
 
 void fill_flat(TwDrawRoundRectangle& shape, Rgb colour, Coord x, Coord y, Coord width, Coord height) {
   set_rgb(shape, colour);
-  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TW_FILL);
+  shape.DrawRoundRectangle(x, y, width, height, 0.0, 0.0, 0.0, 0.0, TwMode::kFill);
 }
 
 void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, const RowPosition& p, Coord y,
@@ -104,7 +104,7 @@ void paint_highlight(TwDrawRoundRectangle& shape, const RowColours& colours, con
   const double l = p.left_radius, r = p.right_radius;
   shape.SetLinearShade(p.x + 1, y + 1, p.x + 1, y + height - 2,
                        {{0.0, colours.gradient_top}, {1.0, colours.gradient_bottom}});
-  shape.DrawRoundRectangle(p.x + 1, y + 1, p.width - 2, height - 2, l, r, l, r, TW_FILL);
+  shape.DrawRoundRectangle(p.x + 1, y + 1, p.width - 2, height - 2, l, r, l, r, TwMode::kFill);
   set_rgb(shape, colours.inner_line);
   shape.SetPathWidth(kWideLine);
   shape.DrawUnFullRectangle(p.x, y, p.width, height, l, r, l, r, p.open_sides);

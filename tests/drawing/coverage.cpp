@@ -40,7 +40,7 @@ Case dotted(bool down, int length, Rgb c) {
   const int x1 = down ? x : x + length, y1 = down ? y + length : y;
   return {std::string(down ? "dotted down " : "dotted across ") + std::to_string(length),
           [=](TwCairo& cr) {
-            TwDrawLine line(&cr, 1.0, c.red, c.green, c.blue, 1.0, "\1\2");
+            TwDrawLine line(&cr, {1.0, c, 1.0, "\1\2"});
             line.DrawLine(x, y, x1, y1, CAIRO_LINE_CAP_ROUND);
           },
           [=](cairo_t* cr) {
@@ -61,8 +61,8 @@ Case outline(double width, int w, int h, Rgb c, double alpha) {
   return {"radius-2 outline " + std::to_string(int(width)) + " wide " + std::to_string(w) + "x" + std::to_string(h) +
               " alpha " + std::to_string(alpha),
           [=](TwCairo& cr) {
-            TwDrawRoundRectangle shape(&cr, width, c.red, c.green, c.blue, alpha, nullptr);
-            shape.DrawRoundRectangle(x, y, w, h, 2, 2, 2, 2, TW_STROKE);
+            TwDrawRoundRectangle shape(&cr, {width, c, alpha, nullptr});
+            shape.DrawRoundRectangle(x, y, w, h, 2, 2, 2, 2, TwMode::kStroke);
           },
           [=](cairo_t* cr) {
             const double inset = width / 2.0, r = 2.0 - inset;
@@ -83,16 +83,16 @@ Case outline(double width, int w, int h, Rgb c, double alpha) {
           1};
 }
 
-Case circle(int radius, int mode, Rgb c, bool shaded) {
+Case circle(int radius, TwMode mode, Rgb c, bool shaded) {
   const int cx = 20, cy = 21;
   const auto shade = [=](cairo_pattern_t* pattern) {
     cairo_pattern_add_color_stop_rgba(pattern, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(pattern, 1, c.red / 255.0, c.green / 255.0, c.blue / 255.0, 1);
   };
-  return {std::string(mode == TW_FILL ? "filled" : "outlined") + (shaded ? " shaded" : "") + " circle " +
+  return {std::string(mode == TwMode::kFill ? "filled" : "outlined") + (shaded ? " shaded" : "") + " circle " +
               std::to_string(radius),
           [=](TwCairo& cr) {
-            TwDrawCircle shape(&cr, 1.0, c.red, c.green, c.blue, 1.0, nullptr);
+            TwDrawCircle shape(&cr, {1.0, c, 1.0, nullptr});
             if (shaded) shape.SetRadialShade(cx - 2, cy - 2, 0, cx - 2, cy - 2, radius, {{0, {255, 255, 255}}, {1, c}});
             shape.DrawCircle(cx, cy, radius, 0.0, 2.0 * M_PI, mode);
           },
@@ -106,8 +106,8 @@ Case circle(int radius, int mode, Rgb c, bool shaded) {
               set_colour(cr, c, 1.0);
             }
             cairo_set_line_width(cr, 1.0);
-            cairo_arc(cr, cx + 0.5, cy + 0.5, mode == TW_FILL ? radius + 0.5 : radius, 0, 2 * M_PI);
-            if (mode == TW_FILL)
+            cairo_arc(cr, cx + 0.5, cy + 0.5, mode == TwMode::kFill ? radius + 0.5 : radius, 0, 2 * M_PI);
+            if (mode == TwMode::kFill)
               cairo_fill(cr);
             else
               cairo_stroke(cr);
@@ -126,7 +126,7 @@ TEST(KnownCoverage, PaintsThePixelsCairosAntialiasingGives) {
       cases.push_back(outline(width, w, h, light, 0.5));
     }
   for (int radius = 1; radius <= 6; ++radius)
-    for (int mode : {TW_FILL, TW_STROKE}) {
+    for (TwMode mode : {TwMode::kFill, TwMode::kStroke}) {
       cases.push_back(circle(radius, mode, border, false));
       cases.push_back(circle(radius, mode, light, true));
     }

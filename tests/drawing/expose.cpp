@@ -59,11 +59,11 @@ TEST_F(ExposedWindow, ShapesStayOutOfTheWindowOverItWhereverTheyReach) {
   // A small shape first, then shapes that reach further, over the child.
   expose([](GdkWindow* window) {
     TwCairo cr(window);
-    TwDrawRectangle dot(&cr, 1.0, 0, 0, 255, 1.0, nullptr);
-    dot.DrawRectangle(2, 2, 4, 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
-    TwDrawRoundRectangle body(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    body.DrawRoundRectangle(10, 10, 100, 60, 2, 2, 2, 2, TW_FILL);
-    TwDrawLine line(&cr, 1.0, 255, 255, 255, 1.0, nullptr);
+    TwDrawRectangle dot(&cr, {1.0, {0, 0, 255}, 1.0, nullptr});
+    dot.DrawRectangle(2, 2, 4, 4, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
+    TwDrawRoundRectangle body(&cr);
+    body.DrawRoundRectangle(10, 10, 100, 60, 2, 2, 2, 2, TwMode::kFill);
+    TwDrawLine line(&cr, {1.0, {255, 255, 255}, 1.0, nullptr});
     line.DrawLine(0, 35, 119, 35, CAIRO_LINE_CAP_BUTT);
   });
   EXPECT_EQ(at(3, 3), 0x0000ffu);
@@ -80,11 +80,11 @@ TEST_F(ExposedWindow, ShapesStayOutOfTheWindowOverItWhereverTheyReach) {
 TEST_F(ExposedWindow, AFreePathAndTextStayOutOfItToo) {
   expose([](GdkWindow* window) {
     TwCairo cr(window);
-    TwCairoPaths path(&cr, 3.0, 0, 0, 0, 1.0, nullptr);
+    TwCairoPaths path(&cr, {3.0, {}, 1.0, nullptr});
     path.MoveTo(0, 35.5);
     path.LineTo(119, 35.5);
     path.Stroke(0);
-    TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwCairoFont font(&cr);
     font.SetText("MMMMMMMMMMMM", "Sans 20px");
     font.DrawEllipsizeFontEx(nullptr, 30, 18);
   });
@@ -112,7 +112,7 @@ TEST_F(ExposedWindow, ALayoutIsDrawnAsGdkDrawsIt) {
     gdk_gc_set_clip_rectangle(gc, nullptr);
     {
       TwCairo cr(window);
-      TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+      TwCairoFont font(&cr);
       font.SetLayout(layout);
       font.DrawLayout(2, 42, &layer_clip, grey);
     }

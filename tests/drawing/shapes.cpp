@@ -31,8 +31,8 @@ struct Canvas : ::testing::Test {
 TEST_F(Canvas, FillCoversExactlyTheRectangle) {
   {
     TwCairo cr(pixmap);
-    TwDrawRectangle rect(&cr, 1.0, 10, 20, 30, 1.0, nullptr);
-    rect.DrawRectangle(5, 6, 10, 4, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    TwDrawRectangle rect(&cr, {1.0, {10, 20, 30}, 1.0, nullptr});
+    rect.DrawRectangle(5, 6, 10, 4, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   }
   EXPECT_EQ(at(5, 6), 0x0a141eu);
   EXPECT_EQ(at(14, 9), 0x0a141eu);
@@ -44,13 +44,13 @@ TEST_F(Canvas, FillCoversExactlyTheRectangle) {
 TEST_F(Canvas, OutlinesLieInsideAndAHaloShowsJustInsideTheBorder) {
   {
     TwCairo cr(pixmap);
-    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawRoundRectangle shape(&cr);
     shape.SetPathRgb(255, 255, 255);
     shape.SetPathWidth(2);
-    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TW_STROKE);
+    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TwMode::kStroke);
     shape.SetPathRgb(0, 0, 255);
     shape.SetPathWidth(1);
-    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TW_STROKE);
+    shape.DrawRoundRectangle(10, 10, 20, 12, 0, 0, 0, 0, TwMode::kStroke);
   }
   EXPECT_EQ(at(15, 10), 0x0000ffu);  // border row
   EXPECT_EQ(at(15, 11), 0xffffffu);  // halo just inside
@@ -66,8 +66,8 @@ TEST_F(Canvas, OutlinesLieInsideAndAHaloShowsJustInsideTheBorder) {
 TEST_F(Canvas, RoundedCornersLeaveTheCornerPixelOpen) {
   {
     TwCairo cr(pixmap);
-    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    shape.DrawRoundRectangle(10, 10, 20, 20, 4, 4, 0, 0, TW_FILL);
+    TwDrawRoundRectangle shape(&cr);
+    shape.DrawRoundRectangle(10, 10, 20, 20, 4, 4, 0, 0, TwMode::kFill);
   }
   EXPECT_EQ(at(10, 10), kBackground);  // rounded top-left
   EXPECT_EQ(at(29, 10), kBackground);  // rounded top-right
@@ -87,8 +87,8 @@ TEST_F(Canvas, UnFullRectangleLeavesOutItsOpenSides) {
     fill_drawable(pixmap, kBackground);
     {
       TwCairo cr(pixmap);
-      TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-      shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, c.open_sides);
+      TwDrawRoundRectangle shape(&cr);
+      shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, static_cast<TwOpen>(c.open_sides));
     }
     EXPECT_EQ(at(20, 10) == 0, c.top);
     EXPECT_EQ(at(29, 20) == 0, c.right);
@@ -100,8 +100,8 @@ TEST_F(Canvas, UnFullRectangleLeavesOutItsOpenSides) {
   fill_drawable(pixmap, kBackground);
   {
     TwCairo cr(pixmap);
-    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, TW_OPEN_RIGHT);
+    TwDrawRoundRectangle shape(&cr);
+    shape.DrawUnFullRectangle(10, 10, 20, 20, 3, 3, 3, 3, TwOpen::kRight);
   }
   EXPECT_EQ(at(29, 10), 0x000000u);
   EXPECT_EQ(at(29, 29), 0x000000u);
@@ -111,7 +111,7 @@ TEST_F(Canvas, UnFullRectangleLeavesOutItsOpenSides) {
 TEST_F(Canvas, LinesOfOddWidthCoverOnePixelRow) {
   {
     TwCairo cr(pixmap);
-    TwDrawLine line(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawLine line(&cr);
     line.DrawLine(5, 20, 25, 20, CAIRO_LINE_CAP_BUTT);
     line.DrawLine(40, 5, 40, 25, CAIRO_LINE_CAP_BUTT);
   }
@@ -128,7 +128,7 @@ TEST_F(Canvas, LinesOfOddWidthCoverOnePixelRow) {
 TEST_F(Canvas, DashedLinesHaveGaps) {
   {
     TwCairo cr(pixmap);
-    TwDrawLine line(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawLine line(&cr);
     line.SetPathDash("\1\2");
     line.DrawLine(10, 5, 10, 35, CAIRO_LINE_CAP_BUTT);
   }
@@ -141,12 +141,12 @@ TEST_F(Canvas, DashedLinesHaveGaps) {
 TEST_F(Canvas, LinearAndRadialShadesRunBetweenTheirStops) {
   {
     TwCairo cr(pixmap);
-    TwDrawRectangle rect(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawRectangle rect(&cr);
     rect.SetLinearShade(0, 0, 0, 64, {{0.0, {0, 0, 0}}, {1.0, {0, 0, 255}}});
-    rect.DrawRectangle(0, 0, 32, 64, TW_FILL, CAIRO_LINE_JOIN_MITER);
-    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    rect.DrawRectangle(0, 0, 32, 64, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
+    TwDrawCircle circle(&cr);
     circle.SetRadialShade(48, 32, 0, 48, 32, 12, {{0.0, {255, 255, 255}}, {1.0, {0, 0, 0}}});
-    circle.DrawCircle(48, 32, 12, 0, 2 * M_PI, TW_FILL);
+    circle.DrawCircle(48, 32, 12, 0, 2 * M_PI, TwMode::kFill);
   }
   const unsigned top = at(10, 1) & 0xff, middle = at(10, 32) & 0xff, bottom = at(10, 62) & 0xff;
   EXPECT_LT(top, 10u);
@@ -162,12 +162,12 @@ TEST_F(Canvas, LinearAndRadialShadesRunBetweenTheirStops) {
 TEST_F(Canvas, CirclesAndTrianglesFillTheirShape) {
   {
     TwCairo cr(pixmap);
-    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TW_FILL);
+    TwDrawCircle circle(&cr);
+    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TwMode::kFill);
     circle.SetPathRgb(255, 255, 255);
-    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TW_STROKE);
-    TwDrawTriangle triangle(&cr, 1.0, 0, 0, 255, 1.0, nullptr);
-    triangle.DrawTriangle(40, 10, 60, 10, 50, 20, TW_FILL);
+    circle.DrawCircle(16, 16, 6, 0, 2 * M_PI, TwMode::kStroke);
+    TwDrawTriangle triangle(&cr, {1.0, {0, 0, 255}, 1.0, nullptr});
+    triangle.DrawTriangle(40, 10, 60, 10, 50, 20, TwMode::kFill);
   }
   EXPECT_EQ(at(16, 16), 0u);
   EXPECT_EQ(at(16, 10), 0xffffffu);  // the outline's top pixel, inside the disc
@@ -181,7 +181,7 @@ TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsBox) {
   const GdkRectangle button{4, 4, 40, 20};
   {
     TwCairo cr(pixmap);
-    TwCairoFont font(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwCairoFont font(&cr);
     font.SetText("A very long label indeed that spills", "Sans 10px");
     font.DrawEllipsizeFontEx(&button, 10, 6);
   }
@@ -203,18 +203,18 @@ TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsBox) {
 TEST_F(Canvas, NothingIsDrawnWithoutAreaOrWithoutADrawable) {
   {
     TwCairo cr(pixmap);
-    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    shape.DrawRoundRectangle(5, 5, 0, 10, 2, 2, 2, 2, TW_FILL);
-    shape.DrawRoundRectangle(5, 5, -4, 10, 2, 2, 2, 2, TW_STROKE);
-    shape.DrawUnFullRectangle(5, 5, 10, -1, 2, 2, 2, 2, TW_OPEN_LEFT);
-    TwDrawCircle circle(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
-    circle.DrawCircle(20, 20, -2, 0, 2 * M_PI, TW_FILL);
+    TwDrawRoundRectangle shape(&cr);
+    shape.DrawRoundRectangle(5, 5, 0, 10, 2, 2, 2, 2, TwMode::kFill);
+    shape.DrawRoundRectangle(5, 5, -4, 10, 2, 2, 2, 2, TwMode::kStroke);
+    shape.DrawUnFullRectangle(5, 5, 10, -1, 2, 2, 2, 2, TwOpen::kLeft);
+    TwDrawCircle circle(&cr);
+    circle.DrawCircle(20, 20, -2, 0, 2 * M_PI, TwMode::kFill);
   }
   {
     TwCairo none(nullptr);
-    TwDrawRectangle rect(&none, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawRectangle rect(&none);
     rect.SetLinearShade(0, 0, 1, 1, {{0, {1, 2, 3}}, {1, {4, 5, 6}}});
-    rect.DrawRectangle(0, 0, 10, 10, TW_FILL, CAIRO_LINE_JOIN_MITER);
+    rect.DrawRectangle(0, 0, 10, 10, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
   }
   for (int y = 0; y < 64; y += 3)
     for (int x = 0; x < 64; x += 3) ASSERT_EQ(at(x, y), kBackground) << x << "," << y;
@@ -230,9 +230,9 @@ TEST_F(Canvas, ADestroyedWindowGetsNoContextAndNoMessage) {
   LogCapture log;
   {
     TwCairo cr(gone);
-    TwDrawRoundRectangle shape(&cr, 1.0, 0, 0, 0, 1.0, nullptr);
+    TwDrawRoundRectangle shape(&cr);
     shape.SetLinearShade(0, 0, 0, 10, {{0, {1, 2, 3}}, {1, {4, 5, 6}}});
-    shape.DrawRoundRectangle(0, 0, 10, 10, 2, 2, 2, 2, TW_FILL);
+    shape.DrawRoundRectangle(0, 0, 10, 10, 2, 2, 2, 2, TwMode::kFill);
   }
   EXPECT_TRUE(log.messages().empty()) << log.messages()[0];
   g_object_unref(gone);

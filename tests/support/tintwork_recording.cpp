@@ -71,30 +71,22 @@ std::string nums(std::initializer_list<double> values) {
 TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) { trace("TwCairo(" + ptr_name(drawable) + ")"); }
 TwCairo::~TwCairo() { trace("~TwCairo"); }
 
-TwCairoPaths::TwCairoPaths(ShapeTag, TwCairo* context, double line_width, int, int, int, double, const char*)
-    : owner_(context), cr_(nullptr), width_(line_width) {}
-
-static std::string construction(const char* name, double width, int r, int g, int b, double alpha, const char* dash) {
-  return std::string(name) + "(" + num(width) + fmt(",%d,%d,%d,", r, g, b) + num(alpha) + "," + dash_text(dash) + ")";
+static std::string construction(const char* name, const TwPen& pen) {
+  return std::string(name) + "(" + num(pen.width) +
+         fmt(",%d,%d,%d,", pen.colour.red, pen.colour.green, pen.colour.blue) + num(pen.alpha) + "," +
+         dash_text(pen.dash) + ")";
 }
 
-#define RECORDING_SHAPE(Name)                                                                                   \
-  Name::Name(TwCairo* context, double line_width, int red, int green, int blue, double alpha, const char* dash) \
-      : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {                          \
-    trace(construction(#Name, line_width, red, green, blue, alpha, dash));                                      \
-  }
-TwCairoPaths::TwCairoPaths(TwCairo* context, double line_width, int red, int green, int blue, double alpha,
-                           const char* dash)
-    : TwCairoPaths(ShapeTag{}, context, line_width, red, green, blue, alpha, dash) {
-  trace(construction("TwCairoPaths", line_width, red, green, blue, alpha, dash));
+TwCairoPaths::TwCairoPaths(ShapeTag shape, TwCairo* context, const TwPen& pen)
+    : owner_(context), cr_(nullptr), width_(pen.width), shape_(shape.name) {
+  trace(construction(shape.name, pen));
 }
-RECORDING_SHAPE(TwDrawLine)
-RECORDING_SHAPE(TwDrawRectangle)
-RECORDING_SHAPE(TwDrawRoundRectangle)
-RECORDING_SHAPE(TwDrawCircle)
-RECORDING_SHAPE(TwDrawTriangle)
-RECORDING_SHAPE(TwCairoFont)
-TwCairoPaths::~TwCairoPaths() = default;  // a bare path object's end is not traced
+TwCairoPaths::TwCairoPaths(TwCairo* context, const TwPen& pen) : TwCairoPaths(ShapeTag{"TwCairoPaths"}, context, pen) {
+  shape_ = nullptr;  // a bare path object's end is not traced
+}
+TwCairoPaths::~TwCairoPaths() {
+  if (shape_ != nullptr) trace(std::string("~") + shape_);
+}
 void TwCairoPaths::ClearPattern() {}
 bool TwCairoPaths::Apply() { return false; }
 
@@ -117,39 +109,33 @@ void TwCairoPaths::CurveTo(double x1, double y1, double x2, double y2, double x3
 }
 void TwCairoPaths::Stroke(int flag) { trace(fmt("Stroke(%d)", flag)); }
 
-TwDrawLine::~TwDrawLine() { trace("~TwDrawLine"); }
 void TwDrawLine::DrawLine(double x0, double y0, double x1, double y1, cairo_line_cap_t cap) {
   trace("DrawLine(" + nums({x0, y0, x1, y1}) + "," + cap_text(cap) + ")");
 }
 
-TwDrawRectangle::~TwDrawRectangle() { trace("~TwDrawRectangle"); }
-void TwDrawRectangle::DrawRectangle(double x, double y, double w, double h, int mode, cairo_line_join_t join) {
-  trace("DrawRectangle(" + nums({x, y, w, h}) + fmt(",%d,", mode) + join_text(join) + ")");
+void TwDrawRectangle::DrawRectangle(double x, double y, double w, double h, TwMode mode, cairo_line_join_t join) {
+  trace("DrawRectangle(" + nums({x, y, w, h}) + fmt(",%d,", static_cast<int>(mode)) + join_text(join) + ")");
 }
 
-TwDrawRoundRectangle::~TwDrawRoundRectangle() { trace("~TwDrawRoundRectangle"); }
 void TwDrawRoundRectangle::DrawRoundRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
-                                              double br, int mode) {
-  trace("DrawRoundRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", mode));
+                                              double br, TwMode mode) {
+  trace("DrawRoundRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", static_cast<int>(mode)));
 }
 void TwDrawRoundRectangle::DrawUnFullRectangle(double x, double y, double w, double h, double tl, double tr, double bl,
-                                               double br, int open_sides) {
-  trace("DrawUnFullRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", open_sides));
+                                               double br, TwOpen open_sides) {
+  trace("DrawUnFullRectangle(" + nums({x, y, w, h, tl, tr, bl, br}) + fmt(",%d)", static_cast<int>(open_sides)));
 }
 
-TwDrawCircle::~TwDrawCircle() { trace("~TwDrawCircle"); }
-void TwDrawCircle::DrawCircle(double cx, double cy, double r, double a1, double a2, int mode) {
-  trace("DrawCircle(" + nums({cx, cy, r, a1, a2}) + fmt(",%d)", mode));
+void TwDrawCircle::DrawCircle(double cx, double cy, double r, double a1, double a2, TwMode mode) {
+  trace("DrawCircle(" + nums({cx, cy, r, a1, a2}) + fmt(",%d)", static_cast<int>(mode)));
 }
 
-TwDrawTriangle::~TwDrawTriangle() { trace("~TwDrawTriangle"); }
-void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, int mode) {
-  trace("DrawTriangle(" + nums({x1, y1, x2, y2, x3, y3}) + fmt(",%d)", mode));
+void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, TwMode mode) {
+  trace("DrawTriangle(" + nums({x1, y1, x2, y2, x3, y3}) + fmt(",%d)", static_cast<int>(mode)));
 }
 
 TwCairoFont::~TwCairoFont() {
   if (layout_ != nullptr) g_object_unref(layout_);
-  trace("~TwCairoFont");
 }
 
 namespace {
