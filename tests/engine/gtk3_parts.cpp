@@ -379,7 +379,22 @@ void build(Parts* p) {
 bool backdrop(GtkWidget* window) { return (gtk_widget_get_state_flags(window) & GTK_STATE_FLAG_BACKDROP) != 0; }
 
 void present(GtkWidget* window) {
-  gtk_window_present_with_time(GTK_WINDOW(window), gdk_x11_get_server_time(gtk_widget_get_window(window)));
+  GdkWindow* gdk_window = gtk_widget_get_window(window);
+  const guint32 now = gdk_x11_get_server_time(gdk_window);
+  gtk_window_present_with_time(GTK_WINDOW(window), now);
+  // Asked for as a pager asks (source 2), too: a window manager that keeps
+  // programs from stealing the focus may refuse a program's own request
+  // when it is busy and its times run late, but not the user's tools'.
+  Display* display = GDK_WINDOW_XDISPLAY(gdk_window);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = GDK_WINDOW_XID(gdk_window);
+  event.xclient.message_type =
+      gdk_x11_get_xatom_by_name_for_display(gdk_window_get_display(gdk_window), "_NET_ACTIVE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;
+  event.xclient.data.l[1] = now;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 // Presents TO and waits until WATCHED is (or is not) the focused window, as
