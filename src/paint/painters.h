@@ -239,8 +239,8 @@ enum class LabelInk {
 // GCs; GtkStyle embosses its insensitive text, which the text object does
 // not). The one decision of every label painter and of dispatch.
 bool text_object_draws(const Part& part, const LabelText& text, LabelInk ink, bool markup_shown = false);
-// The text centred in the button that holds the label, ellipsized to stay
-// inside it.
-void paint_ellipsized_label(const Part& part, const gchar* text, Rgb colour, const ButtonLabel& place);
+// The text of the label's layout centred in the button that holds the
+// label, ellipsized to stay inside it.
+void paint_ellipsized_label(const Part& part, PangoLayout* layout, Rgb colour, const ButtonLabel& place);
 
 #endif  // VERNISK_PAINT_PAINTERS_H
