@@ -778,8 +778,22 @@ void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkCo
     cairo_clip(cr_);
   }
   gdk_cairo_set_source_color(cr_, &colour);
-  cairo_move_to(cr_, x, y);
-  pango_cairo_show_layout(cr_, layout);
+  // A layout of one line is drawn as that line, from its origin: as Pango
+  // draws the whole layout, without the iterator over its lines that it
+  // would allocate for that (an allocation GLib answers with an abort when
+  // memory runs out).
+  if (pango_layout_get_line_count(layout) == 1) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    PangoRectangle layout_logical, line_logical;
+    pango_layout_get_extents(layout, nullptr, &layout_logical);
+    pango_layout_line_get_extents(line, nullptr, &line_logical);
+    cairo_move_to(cr_, x + double(layout_logical.x) / PANGO_SCALE,
+                  y + double(layout_logical.y - line_logical.y) / PANGO_SCALE);
+    pango_cairo_show_layout_line(cr_, line);
+  } else {
+    cairo_move_to(cr_, x, y);
+    pango_cairo_show_layout(cr_, layout);
+  }
   cairo_restore(cr_);
 }
 
