@@ -5,6 +5,7 @@
 
 #include <hb.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include <algorithm>
 #include <cmath>
@@ -650,13 +651,18 @@ bool TwCairoFont::ShapeLine(const char* text, PangoFontset* fonts, PangoLanguage
   if (*text == '\0') return false;  // an empty line is as high as the label's own font: Pango's
   PangoFont* face = nullptr;
   pango_fontset_foreach(fonts, take_first_face, &face);
-  if (face == nullptr || !PANGO_IS_CAIRO_FONT(face)) return false;
+  if (face == nullptr || !PANGO_IS_CAIRO_FONT(face) || !PANGO_IS_FC_FONT(face)) return false;
+  // The characters the face has, as Pango's fontconfig faces answer for
+  // them, read where fontconfig keeps them.
+  FcCharSet* has = nullptr;
+  if (FcPatternGetCharSet(pango_fc_font_get_pattern(PANGO_FC_FONT(face)), FC_CHARSET, 0, &has) != FcResultMatch)
+    return false;
   // One script, which the language writes (else Pango would pick the faces
   // of another language), and the first face has every character.
   GUnicodeScript script = G_UNICODE_SCRIPT_COMMON;
   for (const char* p = text; *p != '\0'; p = g_utf8_next_char(p)) {
     const gunichar c = g_utf8_get_char(p);
-    if (!simple_character(c) || !pango_font_has_char(face, c)) return false;
+    if (!simple_character(c) || !FcCharSetHasChar(has, c)) return false;
     const GUnicodeScript s = g_unichar_get_script(c);
     if (s == G_UNICODE_SCRIPT_COMMON || s == G_UNICODE_SCRIPT_INHERITED) continue;
     if (script != G_UNICODE_SCRIPT_COMMON && s != script) return false;
