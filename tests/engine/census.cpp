@@ -11,14 +11,19 @@
 // a peer engine's: at most 3 % of the points of the parts it draws are
 // fatal, and none is in work it can do without (a copy of the expose's clip
 // region for every drawing context, a font description parsed where one can
-// be made). Three parts ask GLib, GTK or X for memory on every draw because
-// that is what they are: the pill and coloured buttons' labels, whose text
-// is laid out afresh in the face of their look; the tree lines, which look
-// the row up in the tree view; and the tooltip, whose window shape is asked
-// of the X server. Their fatal points are counted and shown, not held to
-// the share. Nor are the points at which cairo itself crashes instead of
-// reporting the failure through its status, as it promises to: those are
-// cairo's, in every engine that draws with it.
+// be made, a Pango layout made or walked for a label of one line, a list of
+// attributes built to tell whether a coloured label shows its markup). The
+// labels are among those parts: a label's text is drawn from the layout its
+// label keeps, or, for the pills, shaped from the font map's cache, and only
+// the pill label's lookup of its face in that cache asks GLib for memory.
+// Two parts ask GTK or X for memory on every draw because that is what they
+// are: the tree lines, which look the row up in the tree view, and the
+// tooltip, whose window shape is asked of the X server. Their fatal points
+// are counted and shown, not held to the share; nor are the points at which
+// cairo itself crashes instead of reporting the failure through its status,
+// as it promises to: those are cairo's, in every engine that draws with it.
+// The whole round, all of them included, is held to the share it has come
+// down to (Clearlooks, on the same round, is at 7.9 %).
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -45,8 +50,10 @@ namespace {
 
 // The round's allocations tried, from its first on: more than a round makes.
 constexpr long kPoints = 1500;
-// At most this share of them may be fatal.
+// At most this share of the points of the parts the engine draws may be
+// fatal, and this share of the whole round's.
 constexpr double kFatalShare = 0.03;
+constexpr double kRoundShare = 0.095;
 constexpr int kChildrenAtOnce = 4;
 constexpr const char kFailAtVariable[] = "VERNISK_CENSUS_FAIL_AT";
 constexpr const char kCountLine[] = "allocations in the round: ";
@@ -54,8 +61,9 @@ constexpr const char kPartLine[] = "painting the round's ";
 constexpr const char kPartPointsLine[] = "allocations of the round's ";
 // The parts whose drawing asks for memory on every draw by what it is (see
 // above).
-const std::set<std::string> kAsksOnEveryDraw = {"pill label", "green button label", "tree row with tree lines",
-                                                "tooltip"};
+const std::set<std::string> kAsksOnEveryDraw = {"tree row with tree lines", "tooltip"};
+// The parts that draw a label's text.
+const std::set<std::string> kLabels = {"push button label", "pill label", "green button label", "check box label"};
 
 // The preloaded allocator's switches.
 struct FailingMalloc {
@@ -415,10 +423,16 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
     report += line;
     // Work the engine can do without: a copy of the expose's clip, region
     // operations anywhere but in the tooltip's shape, the pill label's face
-    // parsed from a text.
-    if (output.find("gdk_drawable_get_clip_region") != std::string::npos ||
-        (part != "tooltip" && output.find("(gdk_region_") != std::string::npos) ||
-        (part == "pill label" && output.find("pango_font_description_from_string") != std::string::npos))
+    // parsed from a text, a layout made, or walked line by line, for a label
+    // of one line in one face, and the markup a coloured label shows already
+    // built again to compare it.
+    const auto in = [&output](const char* function) { return output.find(function) != std::string::npos; };
+    if (in("gdk_drawable_get_clip_region") || (part != "tooltip" && in("(gdk_region_")) ||
+        (part == "pill label" && in("pango_font_description_from_string")) ||
+        (kLabels.count(part) != 0 &&
+         (in("(pango_layout_new") || in("(pango_cairo_create_layout") || in("(pango_renderer_draw_layout"))) ||
+        (part == "green button label" &&
+         (in("(pango_attr_list_new") || in("pango_font_description_from_string") || in("(pango_attr_font_desc_new"))))
       avoidable += line;
   }
   long held_points = 0;
@@ -433,6 +447,7 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   std::printf("[ figures  ] the parts the engine draws: %d fatal of %ld points (%.1f %%)\n", held_fatal, held_points,
               100.0 * double(held_fatal) / double(held_points));
   EXPECT_LE(double(held_fatal), kFatalShare * double(held_points)) << report;
+  EXPECT_LE(double(fatal.size()), kRoundShare * double(points)) << "the whole round:" << report;
   EXPECT_EQ(avoidable, "") << "fatal points in work the engine can do without";
 }
 
