@@ -38,24 +38,26 @@ int tooltip_shape_rectangles(gint width, gint height, GdkRectangle (&rects)[3]) 
   return count;
 }
 
-// Whether the X server already has the window cut to these rectangles, as
-// it is on every expose of a tooltip that kept its size: shaping it again
-// would only make GDK copy and recompute its regions, every allocation of
-// which GLib answers with an abort when memory runs out. Asked only of a
-// window of its own on the screen (a tooltip's is a popup), which the
-// question cannot change; false for any other.
-bool window_is_shaped_to(GdkWindow* window, const GdkRectangle* rects, int count) {
+// Cuts a window of its own on the screen (a tooltip's is a popup) to these
+// rectangles, in one request that asks for no reply: shaped through GDK, its
+// regions would be copied and recomputed on every expose, and asking the X
+// server first whether the window has the shape already would wait for a
+// reply; every allocation of either GLib and Xlib answer with an abort when
+// memory runs out. Setting the shape a window has already changes nothing
+// on the screen. False, with nothing done, for any other window: GDK shapes
+// a window that lives inside another one.
+bool shape_own_window(GdkWindow* window, const GdkRectangle* rects, int count) {
   const GdkWindowType type = gdk_window_get_window_type(window);
   if ((type != GDK_WINDOW_TEMP && type != GDK_WINDOW_TOPLEVEL) || gdk_private::window_destroyed(window)) return false;
-  int shown = 0, ordering = 0;
-  XRectangle* held =
-      XShapeGetRectangles(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), ShapeBounding, &shown, &ordering);
-  bool same = held != nullptr && shown == count;
-  for (int i = 0; same && i < count; ++i)
-    same = held[i].x == rects[i].x && held[i].y == rects[i].y && held[i].width == rects[i].width &&
-           held[i].height == rects[i].height;
-  if (held != nullptr) XFree(held);
-  return same;
+  // A server without shapes leaves every window as it is, as GDK would.
+  if (!gdk_display_supports_shapes(gdk_drawable_get_display(window))) return true;
+  XRectangle cut[3];
+  for (int i = 0; i < count; ++i)
+    cut[i] = XRectangle{short(rects[i].x), short(rects[i].y), static_cast<unsigned short>(rects[i].width),
+                        static_cast<unsigned short>(rects[i].height)};
+  XShapeCombineRectangles(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), ShapeBounding, 0, 0, cut, count,
+                          ShapeSet, Unsorted);
+  return true;
 }
 
 // The words a font description's text may name its style, variant, weight,
@@ -297,7 +299,7 @@ void fit_tooltip(GtkWidget* widget, const Part& part, bool whole_window) {
   const gint width = static_cast<gint>(part.rect.width), height = static_cast<gint>(part.rect.height);
   GdkRectangle rects[3];
   const int count = tooltip_shape_rectangles(width, height, rects);
-  if (window_is_shaped_to(window, rects, count)) return;
+  if (shape_own_window(window, rects, count)) return;
   GdkRegion* region = build_tooltip_shape(width, height);
   if (region == nullptr) return;
   gdk_window_shape_combine_region(window, region, 0, 0);

@@ -15,15 +15,16 @@
 // attributes built to tell whether a coloured label shows its markup). The
 // labels are among those parts: a label's text is drawn from the layout its
 // label keeps, or, for the pills, shaped from the font map's cache, and only
-// the pill label's lookup of its face in that cache asks GLib for memory.
-// Two parts ask GTK or X for memory on every draw because that is what they
-// are: the tree lines, which look the row up in the tree view, and the
-// tooltip, whose window shape is asked of the X server. Their fatal points
-// are counted and shown, not held to the share; nor are the points at which
-// cairo itself crashes instead of reporting the failure through its status,
-// as it promises to: those are cairo's, in every engine that draws with it.
-// The whole round, all of them included, is held to the share it has come
-// down to (Clearlooks, on the same round, is at 7.9 %).
+// the pill label's lookup of its face in that cache asks GLib for memory;
+// so is the tooltip, whose window is cut to its shape in one request to the
+// X server that waits for no reply. One part asks GTK for memory on every
+// draw because that is what it is: the tree lines, which look the row up in
+// the tree view. Its fatal points are counted and shown, not held to the
+// share; nor are the points at which cairo itself crashes instead of
+// reporting the failure through its status, as it promises to: those are
+// cairo's, in every engine that draws with it. The whole round, all of them
+// included, may be no more fragile than Clearlooks' drawing of the same
+// round (7.9 % of its points).
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -53,7 +54,7 @@ constexpr long kPoints = 1500;
 // At most this share of the points of the parts the engine draws may be
 // fatal, and this share of the whole round's.
 constexpr double kFatalShare = 0.03;
-constexpr double kRoundShare = 0.095;
+constexpr double kRoundShare = 0.079;
 constexpr int kChildrenAtOnce = 4;
 constexpr const char kFailAtVariable[] = "VERNISK_CENSUS_FAIL_AT";
 constexpr const char kCountLine[] = "allocations in the round: ";
@@ -61,7 +62,7 @@ constexpr const char kPartLine[] = "painting the round's ";
 constexpr const char kPartPointsLine[] = "allocations of the round's ";
 // The parts whose drawing asks for memory on every draw by what it is (see
 // above).
-const std::set<std::string> kAsksOnEveryDraw = {"tree row with tree lines", "tooltip"};
+const std::set<std::string> kAsksOnEveryDraw = {"tree row with tree lines"};
 // The parts that draw a label's text.
 const std::set<std::string> kLabels = {"push button label", "pill label", "green button label", "check box label"};
 
@@ -424,15 +425,17 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
     // Work the engine can do without: a copy of the expose's clip, region
     // operations anywhere but in the tooltip's shape, the pill label's face
     // parsed from a text, a layout made, or walked line by line, for a label
-    // of one line in one face, and the markup a coloured label shows already
-    // built again to compare it.
+    // of one line in one face, the markup a coloured label shows already
+    // built again to compare it, and the tooltip's shape asked of the X
+    // server.
     const auto in = [&output](const char* function) { return output.find(function) != std::string::npos; };
     if (in("gdk_drawable_get_clip_region") || (part != "tooltip" && in("(gdk_region_")) ||
         (part == "pill label" && in("pango_font_description_from_string")) ||
         (kLabels.count(part) != 0 &&
          (in("(pango_layout_new") || in("(pango_cairo_create_layout") || in("(pango_renderer_draw_layout"))) ||
         (part == "green button label" &&
-         (in("(pango_attr_list_new") || in("pango_font_description_from_string") || in("(pango_attr_font_desc_new"))))
+         (in("(pango_attr_list_new") || in("pango_font_description_from_string") || in("(pango_attr_font_desc_new"))) ||
+        (part == "tooltip" && in("(XShapeGetRectangles")))
       avoidable += line;
   }
   long held_points = 0;
