@@ -24,7 +24,7 @@
 // reporting the failure through its status, as it promises to: those are
 // cairo's, in every engine that draws with it. The whole round, all of them
 // included, may be no more fragile than Clearlooks' drawing of the same
-// round (7.9 % of its points).
+// round, whose census is taken the same way beside it.
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -52,7 +52,8 @@ namespace {
 // The round's allocations tried, from its first on: more than a round makes.
 constexpr long kPoints = 1500;
 // At most this share of the points of the parts the engine draws may be
-// fatal, and this share of the whole round's.
+// fatal; of the whole round's, Clearlooks' share of the same round, or this
+// one (its share on Debian 12) where Clearlooks is not installed.
 constexpr double kFatalShare = 0.03;
 constexpr double kRoundShare = 0.079;
 constexpr int kChildrenAtOnce = 4;
@@ -289,7 +290,9 @@ struct Child {
   int out;  // its standard output and error, read when it ends
 };
 
-Child start_child(long fail_at) {
+// A child of the census, with the styles of rc_files (GTK2_RC_FILES) where
+// it is given, else the engine's.
+Child start_child(long fail_at, const char* rc_files = nullptr) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) std::abort();
   const pid_t pid = fork();
@@ -300,6 +303,7 @@ Child start_child(long fail_at) {
     close(pipe_ends[1]);
     const std::string value = std::to_string(fail_at);
     setenv(kFailAtVariable, value.c_str(), 1);
+    if (rc_files != nullptr) setenv("GTK2_RC_FILES", rc_files, 1);
     const std::string filter = std::string("--gtest_filter=") +
                                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -368,40 +372,72 @@ bool ended_in_cairo(const std::string& output) {
   return false;
 }
 
-TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
-  if (const char* fail_at = std::getenv(kFailAtVariable)) run_child(std::atol(fail_at));
-  ASSERT_TRUE(FailingMalloc().loaded()) << "failing_malloc is not preloaded (LD_PRELOAD)";
-
-  // The round with memory to spare: how many allocations it makes.
-  const Ended counted = wait_child(start_child(0));
-  ASSERT_FALSE(counted.fatal) << counted.output;
-  const size_t count_at = counted.output.find(kCountLine);
-  ASSERT_NE(count_at, std::string::npos) << counted.output;
-  const long points = std::atol(counted.output.c_str() + count_at + std::strlen(kCountLine));
-  ASSERT_GT(points, 0) << counted.output;
-  ASSERT_LE(points, kPoints) << "the round allocates more than the census tries";
-
+// One census of the round: how many allocations it makes, and the output
+// of each child whose allocation's failure ended it.
+struct Census {
+  std::string error;    // empty when the census was taken
+  std::string counted;  // the output of the round with memory to spare
+  long points = 0;
   std::map<long, std::string> fatal;
+};
+
+Census take_census(const char* rc_files = nullptr) {
+  Census census;
+  // The round with memory to spare: how many allocations it makes.
+  const Ended counted = wait_child(start_child(0, rc_files));
+  census.counted = counted.output;
+  const size_t count_at = counted.output.find(kCountLine);
+  if (counted.fatal || count_at == std::string::npos) {
+    census.error = "the round with memory to spare failed:\n" + counted.output;
+    return census;
+  }
+  census.points = std::atol(counted.output.c_str() + count_at + std::strlen(kCountLine));
+  if (census.points <= 0 || census.points > kPoints) {
+    census.error =
+        "the round makes " + std::to_string(census.points) + " allocations, not 1 to " + std::to_string(kPoints);
+    return census;
+  }
   std::map<long, Child> running;
-  for (long next = 1; next <= points || !running.empty();) {
-    while (next <= points && running.size() < size_t(kChildrenAtOnce)) {
-      running.emplace(next, start_child(next));
+  for (long next = 1; next <= census.points || !running.empty();) {
+    while (next <= census.points && running.size() < size_t(kChildrenAtOnce)) {
+      running.emplace(next, start_child(next, rc_files));
       ++next;
     }
     auto first = running.begin();
     const Ended ended = wait_child(first->second);
-    if (ended.fatal) fatal[first->first] = ended.output;
+    if (ended.fatal) census.fatal[first->first] = ended.output;
     running.erase(first);
   }
+  return census;
+}
+
+// Clearlooks' theme, where GTK's folders have it and its engine.
+std::string peer_theme() {
+  const std::string rc = std::string(gtk_rc_get_theme_dir()) + "/Clearlooks/gtk-2.0/gtkrc";
+  gchar* module_dir = gtk_rc_get_module_dir();
+  const std::string module = std::string(module_dir) + "/libclearlooks.so";
+  g_free(module_dir);
+  return g_file_test(rc.c_str(), G_FILE_TEST_EXISTS) && g_file_test(module.c_str(), G_FILE_TEST_EXISTS) ? rc : "";
+}
+
+TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
+  if (const char* fail_at = std::getenv(kFailAtVariable)) run_child(std::atol(fail_at));
+  ASSERT_TRUE(FailingMalloc().loaded()) << "failing_malloc is not preloaded (LD_PRELOAD)";
+
+  const Census census = take_census();
+  ASSERT_EQ(census.error, "");
+  const long points = census.points;
+  const std::map<long, std::string>& fatal = census.fatal;
+  const std::string& counted_output = census.counted;
   std::printf("[ figures  ] allocation census: %zu fatal of %ld allocation points (%.1f %%)\n", fatal.size(), points,
               100.0 * double(fatal.size()) / double(points));
 
   // The points of each part, from the counting round.
   std::map<std::string, long> part_points;
-  for (size_t at = counted.output.find(kPartPointsLine); at != std::string::npos;
-       at = counted.output.find(kPartPointsLine, at + 1)) {
-    const size_t name = at + std::strlen(kPartPointsLine), colon = counted.output.find(": ", name);
-    part_points[counted.output.substr(name, colon - name)] = std::atol(counted.output.c_str() + colon + 2);
+  for (size_t at = counted_output.find(kPartPointsLine); at != std::string::npos;
+       at = counted_output.find(kPartPointsLine, at + 1)) {
+    const size_t name = at + std::strlen(kPartPointsLine), colon = counted_output.find(": ", name);
+    part_points[counted_output.substr(name, colon - name)] = std::atol(counted_output.c_str() + colon + 2);
   }
   struct Tally {
     long points = 0;
@@ -450,7 +486,21 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   std::printf("[ figures  ] the parts the engine draws: %d fatal of %ld points (%.1f %%)\n", held_fatal, held_points,
               100.0 * double(held_fatal) / double(held_points));
   EXPECT_LE(double(held_fatal), kFatalShare * double(held_points)) << report;
-  EXPECT_LE(double(fatal.size()), kRoundShare * double(points)) << "the whole round:" << report;
+  // The whole round, beside Clearlooks' drawing of the same round where it
+  // is installed.
+  double round_share = kRoundShare;
+  const std::string peer = peer_theme();
+  if (!peer.empty()) {
+    const Census clearlooks = take_census(peer.c_str());
+    ASSERT_EQ(clearlooks.error, "");
+    round_share = double(clearlooks.fatal.size()) / double(clearlooks.points);
+    std::printf("[ figures  ] Clearlooks' census of the round: %zu fatal of %ld allocation points (%.1f %%)\n",
+                clearlooks.fatal.size(), clearlooks.points, 100.0 * round_share);
+  } else {
+    std::printf("[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %%\n",
+                100.0 * kRoundShare);
+  }
+  EXPECT_LE(double(fatal.size()), round_share * double(points)) << "the whole round:" << report;
   EXPECT_EQ(avoidable, "") << "fatal points in work the engine can do without";
 }
 
