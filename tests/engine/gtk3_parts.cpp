@@ -311,9 +311,9 @@ GtkWidget* build_popover(Parts* p) {
   g_object_unref(menu);
   p->popover = GTK_WIDGET(gtk_menu_button_get_popover(GTK_MENU_BUTTON(p->menu_button)));
   gtk_popover_set_position(GTK_POPOVER(p->popover), GTK_POS_RIGHT);
-  // Open while the window loses the focus.
+  // Open while the window loses the focus (GTK animates it in only when
+  // animations are on, and the test turns them off).
   gtk_popover_set_modal(GTK_POPOVER(p->popover), FALSE);
-  gtk_popover_set_transitions_enabled(GTK_POPOVER(p->popover), FALSE);
   return p->menu_button;
 }
 
@@ -667,8 +667,9 @@ int main(int argc, char** argv) {
   }
   // The pointer off the windows, where it lights nothing up.
   GdkScreen* screen = gdk_screen_get_default();
+  GdkWindow* root = gdk_screen_get_root_window(screen);
   gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())), screen,
-                  gdk_screen_get_width(screen) - 1, gdk_screen_get_height(screen) - 1);
+                  gdk_window_get_width(root) - 1, gdk_window_get_height(root) - 1);
   settle(3);
 
   struct Named {
