@@ -171,6 +171,7 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
   struct Case {
     const char* markup;
     GtkStateType state;
+    int width = -1;  // ellipsized at the end beyond it, in pixels
   } cases[] = {
       {"<b>Bold</b> <i>slanted</i> <u>under</u> <s>struck</s> <span rise='3000'>up</span>", GTK_STATE_NORMAL},
       {"<span foreground='#c02020' background='#f0e000' underline='double'>Hue</span> "
@@ -179,11 +180,18 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
       {"Wave", GTK_STATE_INSENSITIVE},
       {"<b>Bold</b> plain <span size='x-large' font_family='Serif'>Serif</span> <tt>mono</tt>\nsecond line",
        GTK_STATE_INSENSITIVE},
+      // Right to left, in the fonts that have its letters, cut short with
+      // an ellipsis.
+      {"\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 and more text than fits", GTK_STATE_INSENSITIVE, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.markup);
     PangoLayout* layout = gtk_widget_create_pango_layout(area, nullptr);
     pango_layout_set_markup(layout, c.markup, -1);
+    if (c.width > 0) {
+      pango_layout_set_width(layout, c.width * PANGO_SCALE);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
     Draw draw{stock, layout, c.state};
     const gulong handler = g_signal_connect(area, "expose-event", G_CALLBACK(draw_stock_and_ours), &draw);
     gdk_window_invalidate_rect(window->window, nullptr, TRUE);
