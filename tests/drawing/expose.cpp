@@ -168,10 +168,16 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
   gtk_widget_show_all(window);
   run_pending_events();
   GtkStyle* stock = gtk_style_attach(gtk_style_new(), area->window);
+  // A dark style, whose light colours are not white: GDK's relief stays
+  // white whatever the style.
+  GtkStyle* dark = gtk_style_new();
+  for (GdkColor& bg : dark->bg) bg = GdkColor{0, 0x5000, 0x5000, 0x5800};
+  dark = gtk_style_attach(dark, area->window);
   struct Case {
     const char* markup;
     GtkStateType state;
     int width = -1;  // ellipsized at the end beyond it, in pixels
+    bool on_dark = false;
   } cases[] = {
       {"<b>Bold</b> <i>slanted</i> <u>under</u> <s>struck</s> <span rise='3000'>up</span>", GTK_STATE_NORMAL},
       {"<span foreground='#c02020' background='#f0e000' underline='double'>Hue</span> "
@@ -183,6 +189,7 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
       // Right to left, in the fonts that have its letters, cut short with
       // an ellipsis.
       {"\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 and more text than fits", GTK_STATE_INSENSITIVE, 120},
+      {"Wave on <i>dark</i>", GTK_STATE_INSENSITIVE, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.markup);
@@ -192,7 +199,7 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
       pango_layout_set_width(layout, c.width * PANGO_SCALE);
       pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     }
-    Draw draw{stock, layout, c.state};
+    Draw draw{c.on_dark ? dark : stock, layout, c.state};
     const gulong handler = g_signal_connect(area, "expose-event", G_CALLBACK(draw_stock_and_ours), &draw);
     gdk_window_invalidate_rect(window->window, nullptr, TRUE);
     gdk_window_process_updates(window->window, TRUE);
@@ -211,8 +218,10 @@ TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
     if (HasFailure()) save_png(area->window, 2 * kHalf, kHeight, "drawing_stock_text.png");
     g_object_unref(layout);
   }
-  gtk_style_detach(stock);
-  g_object_unref(stock);
+  for (GtkStyle* made : {stock, dark}) {
+    gtk_style_detach(made);
+    g_object_unref(made);
+  }
   gtk_widget_destroy(window);
 }
 
