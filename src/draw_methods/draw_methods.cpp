@@ -461,9 +461,9 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
                        GdkRectangle* area, GtkWidget* widget, const gchar* detail, gint x, gint y,
                        PangoLayout* layout) {
   if (detail == nullptr) return;
+  const Part part = part_of(window, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
+  const LabelText text{style, use_text, area, layout};
   if (detail_is(detail, "label")) {
-    const Part part = part_of(window, state_type, GTK_SHADOW_NONE, x, y, 0, 0);
-    const LabelText text{style, use_text, area, layout};
     // Check and radio buttons are buttons too, so they are tested first:
     // their labels keep the plain look whatever markers they carry.
     if (parent_is_a(widget, GTK_TYPE_RADIO_BUTTON) || parent_is_a(widget, GTK_TYPE_CHECK_BUTTON)) {
@@ -482,14 +482,16 @@ void theme_draw_layout(GtkStyle* style, GdkWindow* window, GtkStateType state_ty
       }
       return;
     }
-    // Any other label the text object can draw: GtkStyle would draw it
-    // with gdk_draw_layout, which clips a cairo context to the whole exposed
-    // region, one rectangle per piece; the text object draws the same pixels
-    // clipped to where the text lies. The rest keep the stock drawing.
-    if (text_object_draws(part, text, LabelInk::kStyle)) {
-      paint_label(part, text);
-      return;
-    }
+  }
+  // Any other label, and the text of tree and list cells, that the text
+  // object can draw: GtkStyle would draw it with gdk_draw_layout, which
+  // clips a cairo context to the whole exposed region, one rectangle per
+  // piece; the text object draws the same pixels clipped to where the text
+  // lies. The rest keep the stock drawing.
+  if ((detail_is(detail, "label") || detail_is(detail, "cellrenderertext")) &&
+      text_object_draws(part, text, LabelInk::kStyle)) {
+    paint_label(part, text);
+    return;
   }
   style_parent_class->draw_layout(style, window, state_type, use_text, area, widget, detail, x, y, layout);
 }

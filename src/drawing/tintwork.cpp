@@ -765,7 +765,7 @@ void TwCairoFont::GetPixelSize(int* width, int* height) {
   }
 }
 
-void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour, const GdkColor* emboss) {
   PangoLayout* const layout = layout_;
   if (layout == nullptr || cr_ == nullptr) return;
   // The text reaches its ink and its lines, and antialiasing a little past
@@ -784,11 +784,11 @@ void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkCo
     cairo_clip(cr_);
   }
   gdk_cairo_set_source_color(cr_, &colour);
-  // A layout of one line is drawn as that line, from its origin: as Pango
-  // draws the whole layout, without the iterator over its lines that it
-  // would allocate for that (an allocation GLib answers with an abort when
-  // memory runs out).
-  if (pango_layout_get_line_count(layout) == 1) {
+  if (emboss == nullptr && pango_layout_get_line_count(layout) == 1) {
+    // A layout of one line is drawn as that line, from its origin: as Pango
+    // draws the whole layout, without the iterator over its lines that it
+    // would allocate for that (an allocation GLib answers with an abort
+    // when memory runs out).
     PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
     PangoRectangle layout_logical, line_logical;
     pango_layout_get_extents(layout, nullptr, &layout_logical);
@@ -796,9 +796,35 @@ void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkCo
     cairo_move_to(cr_, x + double(layout_logical.x) / PANGO_SCALE,
                   y + double(layout_logical.y - line_logical.y) / PANGO_SCALE);
     pango_cairo_show_layout_line(cr_, line);
-  } else {
+  } else if (emboss == nullptr) {
     cairo_move_to(cr_, x, y);
     pango_cairo_show_layout(cr_, layout);
+  } else {
+    // GDK embosses glyph string by glyph string, in the order of the runs,
+    // so that a run's relief lies over the text of the runs before it.
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+      PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+      if (run == nullptr) continue;  // a line's end
+      PangoRectangle run_logical;
+      pango_layout_iter_get_run_extents(iter, nullptr, &run_logical);
+      const double run_x = left + double(run_logical.x) / PANGO_SCALE;
+      const double baseline = top + double(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE;
+      // One device pixel right and down, whatever the user matrix.
+      cairo_save(cr_);
+      cairo_matrix_t matrix;
+      cairo_get_matrix(cr_, &matrix);
+      matrix.x0 += 1.0;
+      matrix.y0 += 1.0;
+      cairo_set_matrix(cr_, &matrix);
+      gdk_cairo_set_source_color(cr_, emboss);
+      cairo_move_to(cr_, run_x, baseline);
+      pango_cairo_show_glyph_string(cr_, run->item->analysis.font, run->glyphs);
+      cairo_restore(cr_);
+      cairo_move_to(cr_, run_x, baseline);
+      pango_cairo_show_glyph_string(cr_, run->item->analysis.font, run->glyphs);
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
   }
   cairo_restore(cr_);
 }

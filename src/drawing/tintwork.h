@@ -255,10 +255,14 @@ class TwCairoFont : public TwCairoPaths {
   // without a box. A text that fits keeps the line it was measured with.
   void DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, const TwEllipsis& ellipsis = {});
   // Draws the held layout as gdk_draw_layout does, its top-left corner at
-  // (x, y), all of its text in colour (16 bits a channel, as GDK's colours),
-  // clipped to clip when it is given. For layouts whose text has no colour,
-  // underline or background of its own, other than colour itself.
-  void DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour);
+  // (x, y), in colour (16 bits a channel, as GDK's colours) where its
+  // attributes give none, clipped to clip when it is given. With emboss, each
+  // run is drawn first in emboss one pixel right and down, then in colour:
+  // GDK's embossed text, GtkStyle's insensitive look. GDK's pixels for
+  // attributes that Pango draws for both alike (fonts, colours, underlines
+  // other than the error underline, strike-through, rise; no shape or alpha),
+  // and, embossed, for attributes that only choose fonts.
+  void DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour, const GdkColor* emboss = nullptr);
 
   // GDK's own drawing of a layout with gc, in foreground when it is given,
   // else in the layout's and the GC's colours; clip goes on the GC for the

@@ -87,7 +87,10 @@ void paint_label(const Part& part, const LabelText& text) {
   TwCairo context(part.window);
   auto label = make_shape<TwCairoFont>(context);
   label.SetLayout(text.layout);
-  label.DrawLayout(static_cast<gint>(part.rect.x), static_cast<gint>(part.rect.y), text.area, gc_colour(gc));
+  // GDK's relief for embossed text.
+  static constexpr GdkColor kEmboss{0, 0xffff, 0xffff, 0xffff};
+  label.DrawLayout(static_cast<gint>(part.rect.x), static_cast<gint>(part.rect.y), text.area, gc_colour(gc),
+                   part.state == GTK_STATE_INSENSITIVE ? &kEmboss : nullptr);
 }
 
 LabelFault paint_plain_label(const Part& part, const LabelText& text) {

@@ -210,9 +210,9 @@ struct FrameGap {
 void paint_frame_gap(const Part& part, FrameGap gap);
 
 // ---- Labels (paint/labels.cpp)
-// A label outside the buttons in its style's text or foreground colour (by
-// use_text), on a window, as GtkStyle draws a sensitive label whose layout
-// has no attributes.
+// A label or a cell's text outside the buttons in its style's text or
+// foreground colour (by use_text), on a window, as GtkStyle draws it:
+// embossed when insensitive.
 void paint_label(const Part& part, const LabelText& text);
 LabelFault paint_check_label(const Part& part, const LabelText& text);
 LabelFault paint_plain_label(const Part& part, const LabelText& text);
@@ -235,10 +235,15 @@ enum class LabelInk {
 };
 // Whether the text object can draw the label as GDK would: a usable style,
 // on a window (on a pixmap GDK's own drawing stays), and all of the text in
-// the one colour of ink, which it can take (a style not yet attached has no
-// GCs; GtkStyle embosses its insensitive text, which the text object does
-// not). The one decision of every label painter and of dispatch.
+// colours it draws as GDK does: the one colour of ink where the layout gives
+// none, which it can take (a style not yet attached has no GCs), and
+// attributes that the text object draws as GDK does, embossed too for the
+// style's insensitive text. The one decision of every label painter and of
+// dispatch.
 bool text_object_draws(const Part& part, const LabelText& text, LabelInk ink, bool markup_shown = false);
+// Whether the text object draws a layout's attributes as GDK does, embossed
+// or not (paint/label_ink.cpp).
+bool layout_drawn_as_gdk(PangoLayout* layout, bool embossed);
 // The text of the label's layout centred in the button that holds the
 // label, ellipsized to stay inside it.
 void paint_ellipsized_label(const Part& part, PangoLayout* layout, Rgb colour, const ButtonLabel& place);

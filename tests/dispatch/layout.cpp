@@ -181,11 +181,13 @@ TEST_F(LayoutDispatch, NullDetailDrawsNothingAndPassesNothingOn) {
 
 }  // namespace
 
-// Labels outside the buttons keep the stock look, but where GDK would draw
-// one of one colour on a window the engine's text object draws it instead;
-// what GDK draws differently (insensitive text embossed, attributes of the
-// layout's own) or draws as cheaply (a pixmap) stays with the stock method.
-TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
+// Labels outside the buttons and the text of tree and list cells keep the
+// stock look, but where GDK would draw them on a window in colours the
+// engine's text object draws alike, embossed too when insensitive, the text
+// object draws them instead; what GDK draws differently (insensitive text
+// with colours of its own, which GtkStyle stipples; an error underline) or
+// draws as cheaply (a pixmap) stays with the stock method.
+TEST_F(LayoutDispatch, OtherLabelsAndCellsGdkDrawsAlikeTakeTheTextObject) {
   StockSpy spy;
   LogCapture log;
   GtkStyle* attached = gtk_style_attach(style, window);
@@ -194,12 +196,19 @@ TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
   g_object_ref_sink(frame);
   GtkWidget* label = label_in(frame);
   name_pointer(label, "label");
-  PangoLayout* attributed = gtk_widget_create_pango_layout(toplevel, "Text");
-  PangoAttrList* attrs = pango_attr_list_new();
-  pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-  pango_layout_set_attributes(attributed, attrs);
-  pango_attr_list_unref(attrs);
-  name_pointer(attributed, "attributed");
+  const auto attributed_with = [this](const char* name, std::initializer_list<PangoAttribute*> list) {
+    PangoLayout* made = gtk_widget_create_pango_layout(toplevel, "Text");
+    PangoAttrList* attrs = pango_attr_list_new();
+    for (PangoAttribute* attr : list) pango_attr_list_insert(attrs, attr);
+    pango_layout_set_attributes(made, attrs);
+    pango_attr_list_unref(attrs);
+    name_pointer(made, name);
+    return made;
+  };
+  PangoLayout* underlined = attributed_with("underlined", {pango_attr_underline_new(PANGO_UNDERLINE_SINGLE)});
+  PangoLayout* bold = attributed_with("bold", {pango_attr_weight_new(PANGO_WEIGHT_BOLD)});
+  PangoLayout* coloured = attributed_with("coloured", {pango_attr_foreground_new(0xffff, 0, 0)});
+  PangoLayout* wavy = attributed_with("wavy", {pango_attr_underline_new(PANGO_UNDERLINE_ERROR)});
   GdkPixmap* pixmap = gdk_pixmap_new(window, 8, 8, -1);
   name_pointer(pixmap, "pixmap");
   struct {
@@ -207,20 +216,34 @@ TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
     GtkStateType state;
     gboolean use_text;
     PangoLayout* layout;
+    const char* detail;
     std::string expected;
   } cases[] = {
-      {window, GTK_STATE_NORMAL, FALSE, layout, "paint_label(style,win,0,0,area,5,6,layout)"},
-      {window, GTK_STATE_SELECTED, TRUE, layout, "paint_label(style,win,3,1,area,5,6,layout)"},
-      {window, GTK_STATE_INSENSITIVE, FALSE, layout,
-       "stock_draw_layout(style,win,4,0,area,label,\"label\",5,6,layout)"},
-      {window, GTK_STATE_NORMAL, FALSE, attributed,
-       "stock_draw_layout(style,win,0,0,area,label,\"label\",5,6,attributed)"},
-      {pixmap, GTK_STATE_NORMAL, FALSE, layout, "stock_draw_layout(style,pixmap,0,0,area,label,\"label\",5,6,layout)"},
+      {window, GTK_STATE_NORMAL, FALSE, layout, "label", "paint_label(style,win,0,0,area,5,6,layout)"},
+      {window, GTK_STATE_SELECTED, TRUE, layout, "label", "paint_label(style,win,3,1,area,5,6,layout)"},
+      {window, GTK_STATE_INSENSITIVE, FALSE, layout, "label", "paint_label(style,win,4,0,area,5,6,layout)"},
+      {window, GTK_STATE_NORMAL, FALSE, underlined, "label", "paint_label(style,win,0,0,area,5,6,underlined)"},
+      {window, GTK_STATE_NORMAL, FALSE, coloured, "label", "paint_label(style,win,0,0,area,5,6,coloured)"},
+      {window, GTK_STATE_INSENSITIVE, FALSE, bold, "label", "paint_label(style,win,4,0,area,5,6,bold)"},
+      {window, GTK_STATE_SELECTED, TRUE, bold, "cellrenderertext", "paint_label(style,win,3,1,area,5,6,bold)"},
+      {window, GTK_STATE_INSENSITIVE, TRUE, bold, "cellrenderertext", "paint_label(style,win,4,1,area,5,6,bold)"},
+      {window, GTK_STATE_INSENSITIVE, FALSE, coloured, "label",
+       "stock_draw_layout(style,win,4,0,area,label,\"label\",5,6,coloured)"},
+      {window, GTK_STATE_INSENSITIVE, TRUE, underlined, "cellrenderertext",
+       "stock_draw_layout(style,win,4,1,area,label,\"cellrenderertext\",5,6,underlined)"},
+      {window, GTK_STATE_NORMAL, FALSE, wavy, "label",
+       "stock_draw_layout(style,win,0,0,area,label,\"label\",5,6,wavy)"},
+      {window, GTK_STATE_NORMAL, FALSE, layout, "entry",
+       "stock_draw_layout(style,win,0,0,area,label,\"entry\",5,6,layout)"},
+      {pixmap, GTK_STATE_NORMAL, FALSE, layout, "label",
+       "stock_draw_layout(style,pixmap,0,0,area,label,\"label\",5,6,layout)"},
+      {pixmap, GTK_STATE_NORMAL, TRUE, bold, "cellrenderertext",
+       "stock_draw_layout(style,pixmap,0,1,area,label,\"cellrenderertext\",5,6,bold)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     take_trace();
-    theme_style_class()->draw_layout(attached, c.drawable, c.state, c.use_text, &area, label, "label", 5, 6, c.layout);
+    theme_style_class()->draw_layout(attached, c.drawable, c.state, c.use_text, &area, label, c.detail, 5, 6, c.layout);
     EXPECT_EQ(take_trace(), std::vector<std::string>{c.expected});
   }
   // A style not attached to a window has no GCs to take a colour from.
@@ -232,7 +255,7 @@ TEST_F(LayoutDispatch, OtherLabelsOfOneColourOnAWindowTakeTheTextObject) {
   g_object_unref(loose);
   EXPECT_TRUE(log.messages().empty());
   g_object_unref(pixmap);
-  g_object_unref(attributed);
+  for (PangoLayout* made : {underlined, bold, coloured, wavy}) g_object_unref(made);
   gtk_widget_destroy(frame);
   g_object_unref(frame);
   gtk_style_detach(attached);

@@ -128,4 +128,101 @@ TEST_F(ExposedWindow, ALayoutIsDrawnAsGdkDrawsIt) {
   EXPECT_GT(inked, 20);
 }
 
+constexpr int kHalf = 220, kHeight = 70;
+
+// One layout drawn twice on an exposed window: left by GtkStyle's stock
+// draw_layout, right by the text object in the style's colour for the state.
+struct Draw {
+  GtkStyle* stock;
+  PangoLayout* layout;
+  GtkStateType state;
+};
+gboolean draw_stock_and_ours(GtkWidget* widget, GdkEvent*, gpointer data) {
+  const Draw& d = *static_cast<Draw*>(data);
+  GdkWindow* win = widget->window;
+  // On the style's grey, where the white relief shows.
+  gdk_draw_rectangle(win, d.stock->bg_gc[GTK_STATE_NORMAL], TRUE, 0, 0, 2 * kHalf, kHeight);
+  GdkRectangle left{0, 0, kHalf, kHeight}, right{kHalf, 0, kHalf, kHeight};
+  GTK_STYLE_GET_CLASS(d.stock)->draw_layout(d.stock, win, d.state, FALSE, &left, widget, "label", 3, 4, d.layout);
+  GdkGCValues values;
+  gdk_gc_get_values(d.stock->fg_gc[d.state], &values);
+  GdkColor colour{};
+  gdk_colormap_query_color(gdk_gc_get_colormap(d.stock->fg_gc[d.state]), values.foreground.pixel, &colour);
+  const GdkColor white{0, 0xffff, 0xffff, 0xffff};
+  TwCairo cr(win);
+  TwCairoFont font(&cr);
+  font.SetLayout(d.layout);
+  font.DrawLayout(kHalf + 3, 4, &right, colour, d.state == GTK_STATE_INSENSITIVE ? &white : nullptr);
+  return TRUE;
+}
+
+// The text object beside GtkStyle's own drawing of the same layout on an
+// exposed window, left stock, right the text object: the same pixels for
+// attributed text and, embossed, for insensitive text, lines and runs of
+// several fonts included.
+TEST(StockText, LayoutsAreDrawnAsGtkStyleDrawsThem) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* area = gtk_drawing_area_new();
+  gtk_widget_set_size_request(area, 2 * kHalf, kHeight);
+  gtk_container_add(GTK_CONTAINER(window), area);
+  gtk_widget_show_all(window);
+  run_pending_events();
+  GtkStyle* stock = gtk_style_attach(gtk_style_new(), area->window);
+  // A dark style, whose light colours are not white: GDK's relief stays
+  // white whatever the style.
+  GtkStyle* dark = gtk_style_new();
+  for (GdkColor& bg : dark->bg) bg = GdkColor{0, 0x5000, 0x5000, 0x5800};
+  dark = gtk_style_attach(dark, area->window);
+  struct Case {
+    const char* markup;
+    GtkStateType state;
+    int width = -1;  // ellipsized at the end beyond it, in pixels
+    bool on_dark = false;
+  } cases[] = {
+      {"<b>Bold</b> <i>slanted</i> <u>under</u> <s>struck</s> <span rise='3000'>up</span>", GTK_STATE_NORMAL},
+      {"<span foreground='#c02020' background='#f0e000' underline='double'>Hue</span> "
+       "<span underline='low' underline_color='#2020c0'>low</span> <small>small</small>",
+       GTK_STATE_SELECTED},
+      {"Wave", GTK_STATE_INSENSITIVE},
+      {"<b>Bold</b> plain <span size='x-large' font_family='Serif'>Serif</span> <tt>mono</tt>\nsecond line",
+       GTK_STATE_INSENSITIVE},
+      // Right to left, in the fonts that have its letters, cut short with
+      // an ellipsis.
+      {"\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 and more text than fits", GTK_STATE_INSENSITIVE, 120},
+      {"Wave on <i>dark</i>", GTK_STATE_INSENSITIVE, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markup);
+    PangoLayout* layout = gtk_widget_create_pango_layout(area, nullptr);
+    pango_layout_set_markup(layout, c.markup, -1);
+    if (c.width > 0) {
+      pango_layout_set_width(layout, c.width * PANGO_SCALE);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    Draw draw{c.on_dark ? dark : stock, layout, c.state};
+    const gulong handler = g_signal_connect(area, "expose-event", G_CALLBACK(draw_stock_and_ours), &draw);
+    gdk_window_invalidate_rect(window->window, nullptr, TRUE);
+    gdk_window_process_updates(window->window, TRUE);
+    gdk_flush();
+    g_signal_handler_disconnect(area, handler);
+    const std::vector<unsigned> pixels = pixels_in(area->window, 0, 0, 2 * kHalf, kHeight);
+    int inked = 0, differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kHalf; ++x) {
+        const unsigned ours = pixels[y * 2 * kHalf + kHalf + x], theirs = pixels[y * 2 * kHalf + x];
+        differing += ours != theirs;
+        inked += theirs != pixels[0];
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 100);
+    if (HasFailure()) save_png(area->window, 2 * kHalf, kHeight, "drawing_stock_text.png");
+    g_object_unref(layout);
+  }
+  for (GtkStyle* made : {stock, dark}) {
+    gtk_style_detach(made);
+    g_object_unref(made);
+  }
+  gtk_widget_destroy(window);
+}
+
 }  // namespace

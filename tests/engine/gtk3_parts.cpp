@@ -49,13 +49,28 @@ struct Shot {
   unsigned at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// What GTK has to do now, at most a few thousand dispatches: a source that
+// is always ready (a frame clock that runs late on a busy machine) must not
+// keep the test here.
+void drain() {
+  for (int i = 0; i < 5000 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+}
+
 void settle(int rounds = 6) {
   for (int i = 0; i < rounds; ++i) {
     gdk_display_flush(gdk_display_get_default());
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    drain();
     g_usleep(25000);
   }
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  drain();
+}
+
+// Each step on standard error with the time it began, so that a run that
+// is stopped says where it was.
+void step(const std::string& what) {
+  static const gint64 start = g_get_monotonic_time();
+  std::fprintf(stderr, "gtk3_parts: %5.1f s: %s\n", double(g_get_monotonic_time() - start) / G_USEC_PER_SEC,
+               what.c_str());
 }
 
 // A rectangle of the screen, in root coordinates.
@@ -296,9 +311,9 @@ GtkWidget* build_popover(Parts* p) {
   g_object_unref(menu);
   p->popover = GTK_WIDGET(gtk_menu_button_get_popover(GTK_MENU_BUTTON(p->menu_button)));
   gtk_popover_set_position(GTK_POPOVER(p->popover), GTK_POS_RIGHT);
-  // Open while the window loses the focus.
+  // Open while the window loses the focus (GTK animates it in only when
+  // animations are on, and the test turns them off).
   gtk_popover_set_modal(GTK_POPOVER(p->popover), FALSE);
-  gtk_popover_set_transitions_enabled(GTK_POPOVER(p->popover), FALSE);
   return p->menu_button;
 }
 
@@ -637,6 +652,7 @@ int main(int argc, char** argv) {
                "gtk-enable-animations", FALSE, "gtk-xft-antialias", 1, "gtk-xft-hinting", 1, "gtk-xft-hintstyle",
                "hintslight", NULL);
 
+  step("building the window");
   Parts p{};
   build(&p);
   // The other window is up first; the parts' window then takes the focus,
@@ -644,14 +660,16 @@ int main(int argc, char** argv) {
   gtk_widget_show_all(p.other);
   settle(4);
   gtk_widget_show_all(p.window);
+  step("giving the window the focus");
   if (!focus_to(p.window, p.window, true)) {
     std::fprintf(stderr, "gtk3_parts: the window did not take the focus (is a window manager running?)\n");
     return 2;
   }
   // The pointer off the windows, where it lights nothing up.
   GdkScreen* screen = gdk_screen_get_default();
+  GdkWindow* root = gdk_screen_get_root_window(screen);
   gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())), screen,
-                  gdk_screen_get_width(screen) - 1, gdk_screen_get_height(screen) - 1);
+                  gdk_window_get_width(root) - 1, gdk_window_get_height(root) - 1);
   settle(3);
 
   struct Named {
@@ -660,15 +678,19 @@ int main(int argc, char** argv) {
   };
   for (const Named& b :
        {Named{p.cancel, "Cancel"}, Named{p.save, "Save (suggested)"}, Named{p.remove, "Delete (destructive)"},
-        Named{p.open, "Open (tool)"}, Named{p.bold, "Bold (tool, on)"}})
+        Named{p.open, "Open (tool)"}, Named{p.bold, "Bold (tool, on)"}}) {
+    step(std::string("the contrast of ") + b.name);
     check_contrast(b.button, b.name);
+  }
   for (const Named& f :
        {Named{p.cancel, "Cancel"}, Named{p.save, "Save"}, Named{p.remove, "Delete"}, Named{p.open, "the tool button"},
         Named{p.bold, "the toggle tool button"}, Named{p.notebook, "the notebook"}, Named{p.toggle, "the switch"},
         Named{p.scale, "the scale"}, Named{p.spin, "the spin button"}, Named{p.combo, "the combo box"},
         Named{p.link, "the link button"}, Named{p.menu_button, "the menu button"}, Named{p.check, "the check button"},
-        Named{p.radio, "the radio button"}, Named{p.mixed, "the mixed check button"}, Named{p.entry, "the entry"}})
+        Named{p.radio, "the radio button"}, Named{p.mixed, "the mixed check button"}, Named{p.entry, "the entry"}}) {
+    step(std::string("the focus of ") + f.name);
     check_focus(&p, f.button, f.name);
+  }
 
   // The spin button's text selected, then the focus elsewhere: its
   // selection without the focus.
@@ -677,16 +699,20 @@ int main(int argc, char** argv) {
   settle(3);
 
   // Focused.
+  step("the window with the focus");
   const Shot focused = plain_window(&p, "focused");
   const Area window = window_area(p.window);
   check_tabs(focused, window, p.notebook);
   check_mark(focused, window, p.check, "the check button");
   check_mark(focused, window, p.radio, "the radio button");
+  step("the menu");
   open_menu(&p, "menu");
+  step("the popover");
   const Shot focused_popover = with_popover(&p, "popover");
   close_popover(&p);
 
   // Without the focus.
+  step("giving the focus to the other window");
   if (!focus_to(p.other, p.window, false)) {
     std::fprintf(stderr, "gtk3_parts: the window did not lose the focus to another one (active %d, backdrop %d)\n",
                  gtk_window_is_active(GTK_WINDOW(p.window)), backdrop(p.window));
@@ -698,6 +724,7 @@ int main(int argc, char** argv) {
     fault("backdrop", "the window without the focus differs in " + std::to_string(differ) + " pixels");
   else
     passed("backdrop", "the window without the focus is the window with it");
+  step("the popover without the focus");
   const Shot unfocused_popover = with_popover(&p, "popover-backdrop");
   const int differ_popover = compare(focused_popover, unfocused_popover);
   if (differ_popover == 0) passed("backdrop", "so it is with the popover open");
@@ -706,6 +733,7 @@ int main(int argc, char** argv) {
                           std::to_string(differ_popover) + " pixels");
   close_popover(&p);
 
+  step("done");
   std::printf("%d pixels of the default theme in all shots; %d faults\n", leftover_total, faults);
   return faults == 0 || report ? 0 : 1;
 }

@@ -39,15 +39,24 @@ done
 DISPLAY=:$(cat "$tmp/display")
 export DISPLAY
 
-# run THEME ARGS: gtk3_parts under the window manager, which ends with it.
+# run THEME ARGS: the parts program under the window manager, which ends
+# with it, in a session of its own; its output in $tmp/THEME.out and
+# THEME.err. A run that has not ended after $limit seconds is stopped, the
+# whole session with it (status 124): a window manager that hangs, or a
+# theme that keeps GTK busy, must not hold the test until CTest's timeout
+# without a word.
+limit=120
 run() {
   theme=$1
   shift
-  GTK_THEME=$theme dbus-run-session -- sh -c '
+  GTK_THEME=$theme setsid dbus-run-session -- sh -c '
     xfwm4 --compositor=off --sm-client-disable >"$0/xfwm4.log" 2>&1 &
     wm=$!
+    # Up when the window its check property names exists (a manager that
+    # was killed may leave the property behind).
     waited=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || [ "$waited" -ge 100 ]; do
+    until check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n "s/.*window id # //p") &&
+          [ -n "$check" ] && xprop -id "$check" >/dev/null 2>&1 || [ "$waited" -ge 150 ]; do
       sleep 0.1
       waited=$((waited + 1))
     done
@@ -55,24 +64,64 @@ run() {
     status=$?
     kill "$wm" 2>/dev/null
     wait "$wm" 2>/dev/null
-    exit $status' "$tmp" "$parts" "$@" 2>"$tmp/$theme.err"
+    exit $status' "$tmp" "$parts" "$@" >"$tmp/$theme.out" 2>"$tmp/$theme.err" &
+  session=$!
+  waited=0
+  while kill -0 "$session" 2>/dev/null && [ "$waited" -lt $((limit * 10)) ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  if kill -0 "$session" 2>/dev/null; then
+    kill -TERM "-$session" 2>/dev/null
+    sleep 1
+    kill -KILL "-$session" 2>/dev/null
+    wait "$session" 2>/dev/null
+    return 124
+  fi
+  wait "$session"
 }
 
-run Adwaita "$out/default" --report >"$tmp/default.txt"
+# attempt THEME ARGS: a run, and once more if the window manager did not
+# let the window set up (status 2: it never gave it the focus, or took it
+# back too late) or the run was stopped. The first try's story is printed.
+attempt() {
+  run "$@"
+  status=$?
+  case $status in
+    2 | 124)
+      if [ "$status" -eq 124 ]; then
+        echo "The run under $1 was stopped after $limit s, in its step:"
+      else
+        echo "The run under $1 could not set its window up:"
+      fi
+      grep -v -e xfwm4 -e xfconfd -e dbus-daemon "$tmp/$1.err" | tail -n 5 | sed 's/^/  /'
+      echo "Once more, under a new window manager."
+      run "$@"
+      status=$?
+      ;;
+  esac
+  return $status
+}
+
+attempt Adwaita "$out/default" --report
 status=$?
 [ "$status" -eq 0 ] || {
   cat "$tmp/Adwaita.err" >&2
   fail "gtk3_parts did not run under the default theme (status $status)"
 }
 echo "Under GTK 3's default theme (for comparison):"
-sed 's/^/  /' "$tmp/default.txt"
-run Vernisk "$out/twin" >"$tmp/twin.txt"
+sed 's/^/  /' "$tmp/Adwaita.out"
+attempt Vernisk "$out/twin"
 status=$?
 echo "Under the theme's GTK 3 twin:"
-sed 's/^/  /' "$tmp/twin.txt"
+sed 's/^/  /' "$tmp/Vernisk.out"
 if grep -E '(WARNING|CRITICAL) \*\*|[Tt]heme parsing error' "$tmp/Vernisk.err" | grep -v -e xfwm4 -e xfconfd >&2; then
   fail "the twin's run printed the messages above"
 fi
+[ "$status" -ne 124 ] || {
+  tail -n 20 "$tmp/Vernisk.err" >&2
+  fail "gtk3_parts did not end within $limit s under the twin, twice"
+}
 [ "$status" -ne 2 ] || {
   cat "$tmp/Vernisk.err" >&2
   fail "gtk3_parts could not set its window up"

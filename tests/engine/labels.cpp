@@ -10,7 +10,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gtk_test.h"
 #include "vernisk/markers.h"
@@ -289,6 +292,81 @@ TEST_F(ButtonLabel, FontDescriptionsComeFromTheMessageCatalogue) {
   label = add_button(VERNISK_TSR_GREEN_BUTTON, "Apply");
   paint(label, GTK_STATE_NORMAL, 0xffffff);
   EXPECT_EQ(markup_font(gtk_label_get_layout(GTK_LABEL(label))), "Arial Bold 12px");
+}
+
+// Text outside the buttons, drawn by the real module in a real expose: each
+// label and cell view beside its twin in GtkStyle's stock drawing, with the
+// same colours and font. The text object takes what it draws as GDK does
+// (plain, attributed, insensitive labels; the cells' attributed text), and
+// the pixels must stay stock's, byte for byte.
+TEST(TextOutsideButtons, IsDrawnWithStocksPixels) {
+  constexpr int kHalf = 260, kRow = 34;
+  const struct {
+    const char* markup;
+    bool sensitive;
+    bool cell;
+  } cases[] = {
+      {"Plain text", true, false},
+      {"Plain text", false, false},
+      {"<b>Bold</b> and <u>underlined</u>, <span foreground='#b01010'>red</span>", true, false},
+      {"<b>Bold</b> then <i>slanted</i>\nover two lines", false, false},
+      {"<span foreground='#1030c0'>coloured</span> stays stippled", false, false},
+      {"A cell's text", true, true},
+      {"An <b>insensitive</b> cell", false, true},
+      {"<s>struck</s> <span background='#e0e040'>marked</span>", true, true},
+  };
+  const int rows = int(std::size(cases));
+  GtkWidget* toplevel = new_window(2 * kHalf, rows * kRow);
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(toplevel), fixed);
+  GtkStyle* stock = gtk_style_new();
+  std::vector<std::pair<GtkWidget*, GtkWidget*>> twins;
+  for (int i = 0; i < rows; ++i) {
+    GtkWidget* pair[2];
+    for (GtkWidget*& widget : pair) {
+      if (cases[i].cell) {
+        widget = gtk_cell_view_new_with_markup(cases[i].markup);
+      } else {
+        widget = gtk_label_new(nullptr);
+        gtk_label_set_markup(GTK_LABEL(widget), cases[i].markup);
+      }
+      gtk_widget_set_sensitive(widget, cases[i].sensitive);
+      gtk_widget_set_size_request(widget, kHalf - 20, kRow - 4);
+    }
+    gtk_fixed_put(GTK_FIXED(fixed), pair[0], 10, i * kRow + 2);
+    gtk_fixed_put(GTK_FIXED(fixed), pair[1], kHalf + 10, i * kRow + 2);
+    twins.emplace_back(pair[0], pair[1]);
+  }
+  // GtkStyle's own copy of the engine's style: its colours and font, drawn
+  // by the stock methods.
+  GtkStyle* themed = gtk_rc_get_style(twins[0].first);
+  ASSERT_STREQ(G_OBJECT_TYPE_NAME(themed), "ThemeStyle");
+  GTK_STYLE_CLASS(g_type_class_peek(GTK_TYPE_STYLE))->copy(stock, themed);
+  for (auto& [engine, plain] : twins) gtk_widget_set_style(plain, stock);
+  gtk_widget_show_all(toplevel);
+  run_pending_events();
+  gdk_window_invalidate_rect(toplevel->window, nullptr, TRUE);
+  gdk_window_process_updates(toplevel->window, TRUE);
+  gdk_flush();
+  const std::vector<unsigned> pixels = pixels_in(toplevel->window, 0, 0, 2 * kHalf, rows * kRow);
+  for (int i = 0; i < rows; ++i) {
+    SCOPED_TRACE(cases[i].markup);
+    ASSERT_STREQ(G_OBJECT_TYPE_NAME(twins[i].first->style), "ThemeStyle");
+    ASSERT_STREQ(G_OBJECT_TYPE_NAME(twins[i].second->style), "GtkStyle");
+    int differing = 0, largest = 0, inked = 0;
+    for (int y = i * kRow; y < (i + 1) * kRow; ++y)
+      for (int x = 0; x < kHalf; ++x) {
+        const unsigned ours = pixels[y * 2 * kHalf + x], theirs = pixels[y * 2 * kHalf + kHalf + x];
+        differing += ours != theirs;
+        largest = std::max(largest, channel_distance(ours, theirs));
+        inked += theirs != pixels[i * kRow * 2 * kHalf + kHalf];
+      }
+    EXPECT_EQ(differing, 0) << "largest difference " << largest;
+    EXPECT_GT(inked, 100);
+  }
+  if (HasFailure()) save_png(toplevel->window, 2 * kHalf, rows * kRow, "engine_text_outside_buttons.png");
+  gtk_widget_destroy(toplevel);
+  g_object_unref(stock);
 }
 
 }  // namespace

@@ -173,19 +173,25 @@ TEST_F(LabelPainters, PlainTextReachesPixelsThroughTheTextObjectOnAWindowAndThro
 }
 
 // Other labels keep the style's own colour: its text colour or its
-// foreground, by use_text, as GDK would take it from the GC.
+// foreground, by use_text, as GDK would take it from the GC; insensitive,
+// over GDK's white relief.
 TEST_F(LabelPainters, OtherLabelsReachPixelsThroughTheTextObjectInTheirGcsColour) {
   name_pointer(toplevel->window, "window");
   GdkRectangle area{1, 2, 30, 40};
   paint_label(part_at(toplevel->window, GTK_STATE_NORMAL, {4, 5, 0, 0}), {style, TRUE, &area, layout});
   paint_label(part_at(toplevel->window, GTK_STATE_PRELIGHT, {6, 7, 0, 0}), {style, FALSE, nullptr, layout});
+  paint_label(part_at(toplevel->window, GTK_STATE_INSENSITIVE, {8, 9, 0, 0}), {style, FALSE, nullptr, layout});
   // A channel as the window's visual keeps it: 8 bits, queried back as 16.
   const auto channel = [](guint16 c) { return (c >> 8) * 257; };
   const GdkColor& fg = style->fg[GTK_STATE_PRELIGHT];
+  const GdkColor& insensitive = style->fg[GTK_STATE_INSENSITIVE];
   EXPECT_EQ(take_trace(), (std::vector<std::string>{
                               "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)", "DrawLayout(4,5,1,2,30,40,65535,0,0)",
                               "~TwCairoFont", "~TwCairo", "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
                               fmt("DrawLayout(6,7,-,%d,%d,%d)", channel(fg.red), channel(fg.green), channel(fg.blue)),
+                              "~TwCairoFont", "~TwCairo", "TwCairo(window)", "TwCairoFont(1,0,0,0,1,-)",
+                              fmt("DrawLayout(8,9,-,%d,%d,%d,emboss 65535,65535,65535)", channel(insensitive.red),
+                                  channel(insensitive.green), channel(insensitive.blue)),
                               "~TwCairoFont", "~TwCairo"}));
 }
 

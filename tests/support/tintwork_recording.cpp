@@ -12,7 +12,7 @@
 //   DrawRoundRectangle(x,y,w,h,tl,tr,bl,br,mode)  DrawUnFullRectangle(x,y,w,h,tl,tr,bl,br,open_sides)
 //   DrawCircle(cx,cy,r,a1,a2,mode)     DrawTriangle(x1,y1,x2,y2,x3,y3,mode)
 //   SetText("text","font")             DrawEllipsizeFontEx(box,x,y,padding_x,padding_y,max_width)
-//   DrawLayout(x,y,clip,r,g,b)         clip "x,y,w,h" or "-"; colour in GDK's 16 bits
+//   DrawLayout(x,y,clip,r,g,b[,emboss r,g,b])  clip "x,y,w,h" or "-"; colours in GDK's 16 bits
 //   DrawLayoutGdk(win,gc,x,y,clip,fg)  which also draws, as GDK draws: it needs no context
 //   ~TwDrawRoundRectangle ...          one line per shape destroyed
 #include <gtk/gtk.h>
@@ -184,8 +184,9 @@ void TwCairoFont::GetPixelSize(int* width, int* height) {
   *width = *height = 0;
   if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
 }
-void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour) {
-  trace(fmt("DrawLayout(%d,%d,", x, y) + clip_text(clip) + fmt(",%d,%d,%d)", colour.red, colour.green, colour.blue));
+void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour, const GdkColor* emboss) {
+  trace(fmt("DrawLayout(%d,%d,", x, y) + clip_text(clip) + fmt(",%d,%d,%d", colour.red, colour.green, colour.blue) +
+        (emboss == nullptr ? std::string(")") : fmt(",emboss %d,%d,%d)", emboss->red, emboss->green, emboss->blue)));
 }
 void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* layout, int x, int y,
                                 const GdkRectangle* clip, const GdkColor* foreground) {
