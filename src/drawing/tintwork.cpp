@@ -731,9 +731,16 @@ void TwCairoFont::SetText(const char* text, const char* family, int size, PangoC
   pango_font_description_set_variant(desc, PANGO_VARIANT_NORMAL);
   pango_font_description_set_weight(desc, PANGO_WEIGHT_NORMAL);
   pango_font_description_set_stretch(desc, PANGO_STRETCH_NORMAL);
-  if (size >= 0) pango_font_description_set_absolute_size(desc, size * double(PANGO_SCALE));
   text_ = text;
   text_context_ = context;
+  // Without a size the face takes the context's, as Pango merges it into
+  // the layout.
+  if (size < 0) {
+    pango_font_description_unset_fields(desc, PANGO_FONT_MASK_SIZE);
+    LayOut();
+    return;
+  }
+  pango_font_description_set_absolute_size(desc, size * double(PANGO_SCALE));
   PangoLanguage* language = pango_context_get_language(context);
   PangoFontset* fonts = pango_font_map_load_fontset(pango_context_get_font_map(context), context, desc, language);
   const bool shaped = fonts != nullptr && ShapeLine(text, fonts, language);

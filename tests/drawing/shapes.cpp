@@ -229,7 +229,7 @@ TEST(TextObject, ALineHasThePixelsAndTheSizeOfPangosLayoutOfIt) {
   PangoContext* context = gtk_widget_get_pango_context(label);
   constexpr int kWidth = 260, kHeight = 40;
   for (const char* text : texts)
-    for (int size : {9, 11, 14, 17, 21}) {
+    for (int size : {9, 11, 14, 17, 21, -1}) {  // -1: no size, the label's own
       SCOPED_TRACE(std::string(text) + " at " + std::to_string(size) + "px");
       GdkPixmap* ours = new_pixmap(window, kWidth, kHeight, 0xffffff);
       GdkPixmap* pangos = new_pixmap(window, kWidth, kHeight, 0xffffff);
@@ -243,7 +243,7 @@ TEST(TextObject, ALineHasThePixelsAndTheSizeOfPangosLayoutOfIt) {
       }
       PangoLayout* layout = pango_layout_new(context);
       PangoFontDescription* face = pango_font_description_from_string("Arial Normal");
-      pango_font_description_set_absolute_size(face, size * double(PANGO_SCALE));
+      if (size >= 0) pango_font_description_set_absolute_size(face, size * double(PANGO_SCALE));
       pango_layout_set_font_description(layout, face);
       pango_font_description_free(face);
       pango_layout_set_single_paragraph_mode(layout, TRUE);
