@@ -413,9 +413,11 @@ Census take_census(const char* rc_files = nullptr) {
 
 // Clearlooks' theme, where GTK's folders have it and its engine.
 std::string peer_theme() {
-  const std::string rc = std::string(gtk_rc_get_theme_dir()) + "/Clearlooks/gtk-2.0/gtkrc";
+  gchar* theme_dir = gtk_rc_get_theme_dir();
   gchar* module_dir = gtk_rc_get_module_dir();
+  const std::string rc = std::string(theme_dir) + "/Clearlooks/gtk-2.0/gtkrc";
   const std::string module = std::string(module_dir) + "/libclearlooks.so";
+  g_free(theme_dir);
   g_free(module_dir);
   return g_file_test(rc.c_str(), G_FILE_TEST_EXISTS) && g_file_test(module.c_str(), G_FILE_TEST_EXISTS) ? rc : "";
 }
