@@ -22,9 +22,9 @@
 // the tree view. Its fatal points are counted and shown, not held to the
 // share; nor are the points at which cairo itself crashes instead of
 // reporting the failure through its status, as it promises to: those are
-// cairo's, in every engine that draws with it. The whole round, all of them
-// included, may be no more fragile than Clearlooks' drawing of the same
-// round, whose census is taken the same way beside it.
+// cairo's, in every engine that draws with it. The whole round, the tree
+// lines included, may be no more fragile than Clearlooks' drawing of the
+// same round, whose census is taken the same way beside it.
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -52,8 +52,10 @@ namespace {
 // The round's allocations tried, from its first on: more than a round makes.
 constexpr long kPoints = 1500;
 // At most this share of the points of the parts the engine draws may be
-// fatal; of the whole round's, Clearlooks' share of the same round, or this
-// one (its share on Debian 12) where Clearlooks is not installed.
+// fatal; of the whole round's, outside cairo's own crashes, Clearlooks'
+// share of the same round, or where Clearlooks is not installed this one
+// (its share on Debian 12: 10 to 12 of 139 points from one census to the
+// next, none of them in cairo).
 constexpr double kFatalShare = 0.03;
 constexpr double kRoundShare = 0.079;
 constexpr int kChildrenAtOnce = 4;
@@ -489,20 +491,35 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
               100.0 * double(held_fatal) / double(held_points));
   EXPECT_LE(double(held_fatal), kFatalShare * double(held_points)) << report;
   // The whole round, beside Clearlooks' drawing of the same round where it
-  // is installed.
+  // is installed. How many of the points at which cairo crashes inside
+  // itself are fatal changes from one census to the next (four to seven of
+  // the engine's scrollbar trough): the share held leaves them out on both
+  // sides, and the whole figures are shown.
+  const auto outside_cairo = [](const Census& c) {
+    long n = 0;
+    for (const auto& [k, output] : c.fatal) n += ended_in_cairo(output) ? 0 : 1;
+    return n;
+  };
   double round_share = kRoundShare;
   const std::string peer = peer_theme();
   if (!peer.empty()) {
     const Census clearlooks = take_census(peer.c_str());
     ASSERT_EQ(clearlooks.error, "");
-    round_share = double(clearlooks.fatal.size()) / double(clearlooks.points);
-    std::printf("[ figures  ] Clearlooks' census of the round: %zu fatal of %ld allocation points (%.1f %%)\n",
-                clearlooks.fatal.size(), clearlooks.points, 100.0 * round_share);
+    const long held = outside_cairo(clearlooks);
+    round_share = double(held) / double(clearlooks.points);
+    std::printf(
+        "[ figures  ] Clearlooks' census of the round: %zu fatal of %ld allocation points (%.1f %%), %ld of them "
+        "outside cairo (%.1f %%)\n",
+        clearlooks.fatal.size(), clearlooks.points, 100.0 * double(clearlooks.fatal.size()) / double(clearlooks.points),
+        held, 100.0 * round_share);
   } else {
-    std::printf("[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %%\n",
+    std::printf("[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %% outside cairo\n",
                 100.0 * kRoundShare);
   }
-  EXPECT_LE(double(fatal.size()), round_share * double(points)) << "the whole round:" << report;
+  const long held = outside_cairo(census);
+  std::printf("[ figures  ] the whole round outside cairo: %ld fatal of %ld points (%.1f %%)\n", held, points,
+              100.0 * double(held) / double(points));
+  EXPECT_LE(double(held), round_share * double(points)) << "the whole round:" << report;
   EXPECT_EQ(avoidable, "") << "fatal points in work the engine can do without";
 }
 
