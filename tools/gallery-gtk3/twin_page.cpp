@@ -13,15 +13,15 @@
 //                                     "NAME X Y" (a pixel) or "NAME X Y W H"
 //                                     (the ink of a label) a line
 //
-// The same source builds both programs: where the toolkits differ, a part is
-// put in its state through each toolkit's own means (forced widget states in
-// GTK+ 2, state flags in GTK 3), and parts no real widget can show in a
-// state (scrollbars under the pointer, menus and tooltips in place) are
-// painted through the toolkit's style: gtk_paint_* in GTK+ 2, a style
-// context of the part's CSS nodes in GTK 3.
-#include <gtk/gtk.h>
+// This file is the page both programs build, with twin_page.h's shared
+// parts; where the toolkits differ, a part is put in its state through each
+// toolkit's own means (forced widget states in GTK+ 2, state flags in
+// GTK 3), and parts no real widget can show in a state (scrollbars under the
+// pointer, menus and tooltips in place) are painted through the toolkit's
+// style: gtk_paint_* in GTK+ 2 (twin_gtk2.cpp), a style context of the
+// part's CSS nodes in GTK 3 (twin_gtk3.cpp).
+#include "twin_page.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,16 +29,15 @@
 
 #include "vernisk/markers.h"
 
-#if GTK_CHECK_VERSION(3, 0, 0)
-#define VERNISK_TWIN_GTK3 1
-#else
-#define VERNISK_TWIN_GTK3 0
-#endif
+namespace twin {
+
+void free_part(gpointer data, GClosure*) { delete static_cast<PaintedPart*>(data); }
 
 namespace {
 
-// ---- The page's states, in the GTK+ 2 gallery's order.
-enum class State { kNormal, kPrelight, kActive, kSelected, kInsensitive };
+using namespace toolkit;
+
+// ---- The page's states.
 constexpr State kStates[] = {State::kNormal, State::kPrelight, State::kActive, State::kSelected, State::kInsensitive};
 const char* state_name(State s) {
   switch (s) {
@@ -109,316 +108,15 @@ void apply_states() {
       gtk_widget_set_sensitive(f.widget, FALSE);
       continue;
     }
-#if VERNISK_TWIN_GTK3
-    const GtkStateFlags flag = f.state == State::kPrelight ? GTK_STATE_FLAG_PRELIGHT
-                               : f.state == State::kActive ? GTK_STATE_FLAG_ACTIVE
-                                                           : GTK_STATE_FLAG_SELECTED;
-    gtk_widget_set_state_flags(f.widget, flag, FALSE);
-#else
-    const GtkStateType state = f.state == State::kPrelight ? GTK_STATE_PRELIGHT
-                               : f.state == State::kActive ? GTK_STATE_ACTIVE
-                                                           : GTK_STATE_SELECTED;
-    gtk_widget_set_state(f.widget, state);
-#endif
+    set_state(f.widget, f.state);
   }
 }
-
-// ---- Parts painted through the style.
-enum class Painted {
-  kCheck,
-  kRadio,
-  kPage,
-  kCheckSquare,
-  kCheckTick,
-  kCheckNone,
-  kScrollbar,
-  kThinScrollbar,
-  kMenu,
-  kTooltip
-};
-struct PaintedPart {
-  Painted kind;
-  State state;
-  bool on;
-};
-
-constexpr int kIndicator = 13;
-// GtkRange's sizes in GTK+ 2, which the GTK 3 theme gives its scrollbars.
-constexpr int kSliderWidth = 14, kTroughBorder = 1, kStepper = 14;
-constexpr int kBarLength = 104, kBarThickness = kSliderWidth + 2 * kTroughBorder;
-
-// Where the slider of a painted scrollbar lies along it: a third of the free
-// length long, a quarter of the way along.
-struct BarLayout {
-  int free_start, slider_start, slider_length;
-};
-BarLayout bar_layout(int length) {
-  const int free_start = kTroughBorder + kStepper;
-  const int free_length = length - 2 * free_start;
-  return {free_start, free_start + free_length / 4, std::max(free_length / 3, 21)};
-}
-
-#if VERNISK_TWIN_GTK3
-// A style context for a chain of CSS nodes, each "name.class.class"; the
-// last gets the state.
-GtkStyleContext* node_context(GtkStyleContext* parent, const char* node, GtkStateFlags state) {
-  GtkWidgetPath* path =
-      parent != nullptr ? gtk_widget_path_copy(gtk_style_context_get_path(parent)) : gtk_widget_path_new();
-  gchar** parts = g_strsplit(node, ".", -1);
-  gtk_widget_path_append_type(path, G_TYPE_NONE);
-  gtk_widget_path_iter_set_object_name(path, -1, parts[0]);
-  for (int i = 1; parts[i] != nullptr; ++i) gtk_widget_path_iter_add_class(path, -1, parts[i]);
-  g_strfreev(parts);
-  gtk_widget_path_iter_set_state(path, -1, state);
-  GtkStyleContext* context = gtk_style_context_new();
-  gtk_style_context_set_path(context, path);
-  gtk_style_context_set_parent(context, parent);
-  gtk_style_context_set_state(context, state);
-  gtk_widget_path_unref(path);
-  return context;
-}
-
-GtkStateFlags flags_of(State s, bool on) {
-  int flags = on ? GTK_STATE_FLAG_CHECKED : 0;
-  switch (s) {
-    case State::kPrelight: flags |= GTK_STATE_FLAG_PRELIGHT; break;
-    case State::kActive: flags |= GTK_STATE_FLAG_ACTIVE; break;
-    case State::kSelected: flags |= GTK_STATE_FLAG_SELECTED; break;
-    case State::kInsensitive: flags |= GTK_STATE_FLAG_INSENSITIVE; break;
-    default: break;
-  }
-  return static_cast<GtkStateFlags>(flags);
-}
-
-void render_box(GtkStyleContext* context, cairo_t* cr, double x, double y, double w, double h) {
-  gtk_render_background(context, cr, x, y, w, h);
-  gtk_render_frame(context, cr, x, y, w, h);
-}
-
-void paint_scrollbar(cairo_t* cr, const PaintedPart& part, int width) {
-  const bool thin = part.kind == Painted::kThinScrollbar;
-  const GtkStateFlags state = flags_of(part.state, false);
-  const GtkStateFlags bar_state =
-      part.state == State::kInsensitive ? GTK_STATE_FLAG_INSENSITIVE : GTK_STATE_FLAG_NORMAL;
-  GtkStyleContext* bar = node_context(
-      nullptr, thin ? "scrollbar.horizontal.bottom.vernisk-thin" : "scrollbar.horizontal.bottom", bar_state);
-  GtkStyleContext* contents = node_context(bar, "contents", bar_state);
-  GtkStyleContext* trough = node_context(contents, "trough", bar_state);
-  render_box(bar, cr, 0, 0, width, kBarThickness);
-  const BarLayout l = bar_layout(width);
-  if (!thin) {
-    const int ends[2] = {kTroughBorder, width - kTroughBorder - kStepper};
-    const char* names[2] = {"button.up", "button.down"};
-    for (int i = 0; i < 2; ++i) {
-      GtkStyleContext* button = node_context(contents, names[i], state);
-      render_box(button, cr, ends[i], kTroughBorder, kStepper, kSliderWidth);
-      const double arrow = 8;
-      gtk_render_arrow(button, cr, i == 0 ? 1.5 * G_PI : 0.5 * G_PI, ends[i] + (kStepper - arrow) / 2,
-                       kTroughBorder + (kSliderWidth - arrow) / 2, arrow);
-      g_object_unref(button);
-    }
-  }
-  GtkStyleContext* slider = node_context(trough, "slider", state);
-  render_box(slider, cr, l.slider_start, kTroughBorder, l.slider_length, kSliderWidth);
-  g_object_unref(slider);
-  g_object_unref(trough);
-  g_object_unref(contents);
-  g_object_unref(bar);
-}
-
-gboolean draw_painted(GtkWidget* widget, cairo_t* cr, gpointer data) {
-  const PaintedPart& part = *static_cast<PaintedPart*>(data);
-  const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
-  switch (part.kind) {
-    case Painted::kCheck:
-    case Painted::kRadio:
-    case Painted::kPage:
-    case Painted::kCheckSquare:
-    case Painted::kCheckTick:
-    case Painted::kCheckNone: {
-      const bool radio = part.kind == Painted::kRadio || part.kind == Painted::kPage;
-      std::string button = radio ? "radiobutton" : "checkbutton";
-      if (part.kind == Painted::kPage) button += "." VERNISK_CLASS_PAGE_INDICATOR;
-      if (part.kind == Painted::kCheckSquare) button += "." VERNISK_CLASS_THREE_STATE "." VERNISK_CLASS_MARK_SQUARE;
-      if (part.kind == Painted::kCheckTick) button += "." VERNISK_CLASS_THREE_STATE "." VERNISK_CLASS_MARK_TICK;
-      if (part.kind == Painted::kCheckNone) button += "." VERNISK_CLASS_THREE_STATE;
-      const GtkStateFlags state = flags_of(part.state, part.on);
-      GtkStyleContext* outer = node_context(nullptr, button.c_str(), state);
-      GtkStyleContext* indicator = node_context(outer, radio ? "radio" : "check", state);
-      render_box(indicator, cr, 0, 0, kIndicator, kIndicator);
-      g_object_unref(indicator);
-      g_object_unref(outer);
-      break;
-    }
-    case Painted::kScrollbar:
-    case Painted::kThinScrollbar: paint_scrollbar(cr, part, width); break;
-    case Painted::kMenu: {
-      GtkStyleContext* menu = node_context(nullptr, "menu", GTK_STATE_FLAG_NORMAL);
-      render_box(menu, cr, 0, 0, width, height);
-      GtkStyleContext* item = node_context(menu, "menuitem", GTK_STATE_FLAG_PRELIGHT);
-      // The second of four items, as GtkMenu places them: its margins inside
-      // the row.
-      GtkBorder margin;
-      gtk_style_context_get_margin(item, GTK_STATE_FLAG_PRELIGHT, &margin);
-      const int row = (height - 6) / 4;
-      render_box(item, cr, margin.left, 3 + row + margin.top, width - margin.left - margin.right,
-                 row - margin.top - margin.bottom);
-      g_object_unref(item);
-      g_object_unref(menu);
-      break;
-    }
-    case Painted::kTooltip: {
-      GtkStyleContext* tip = node_context(nullptr, "tooltip.background", GTK_STATE_FLAG_NORMAL);
-      render_box(tip, cr, 0, 0, width, height);
-      g_object_unref(tip);
-      break;
-    }
-  }
-  return FALSE;
-}
-#else
-// GTK+ 2: the same parts through gtk_paint_* with the area as the widget,
-// which carries the part's markers.
-void paint_scrollbar(GtkWidget* widget, GdkRectangle* area, const PaintedPart& part, int width) {
-  GtkStyle* style = widget->style;
-  GdkWindow* window = widget->window;
-  const GtkAllocation& a = widget->allocation;
-  const GtkStateType state = part.state == State::kPrelight ? GTK_STATE_PRELIGHT
-                             : part.state == State::kActive ? GTK_STATE_ACTIVE
-                             : part.state == State::kSelected ? GTK_STATE_SELECTED
-                             : part.state == State::kInsensitive ? GTK_STATE_INSENSITIVE
-                                                                 : GTK_STATE_NORMAL;
-  const GtkStateType trough_state = state == GTK_STATE_INSENSITIVE ? GTK_STATE_INSENSITIVE : GTK_STATE_ACTIVE;
-  gtk_paint_box(style, window, trough_state, GTK_SHADOW_IN, area, widget, "trough", a.x, a.y, width, kBarThickness);
-  const GtkShadowType shadow = state == GTK_STATE_ACTIVE ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
-  const int ends[2] = {kTroughBorder, width - kTroughBorder - kStepper};
-  for (int i = 0; i < 2; ++i) {
-    const int x = a.x + ends[i], y = a.y + kTroughBorder;
-    gtk_paint_box(style, window, state, shadow, area, widget, "hscrollbar", x, y, kStepper, kSliderWidth);
-    const int aw = kStepper / 2, ah = kSliderWidth / 2;
-    gtk_paint_arrow(style, window, state, shadow, area, widget, "hscrollbar", i == 0 ? GTK_ARROW_LEFT : GTK_ARROW_RIGHT,
-                    TRUE, x + (kStepper - aw) / 2, y + (kSliderWidth - ah) / 2, aw, ah);
-  }
-  const BarLayout l = bar_layout(width);
-  gtk_paint_slider(style, window, state, GTK_SHADOW_OUT, area, widget, "slider", a.x + l.slider_start,
-                   a.y + kTroughBorder, l.slider_length, kSliderWidth, GTK_ORIENTATION_HORIZONTAL);
-}
-
-GtkStateType gtk2_state(State s) {
-  switch (s) {
-    case State::kPrelight: return GTK_STATE_PRELIGHT;
-    case State::kActive: return GTK_STATE_ACTIVE;
-    case State::kSelected: return GTK_STATE_SELECTED;
-    case State::kInsensitive: return GTK_STATE_INSENSITIVE;
-    default: return GTK_STATE_NORMAL;
-  }
-}
-
-gboolean expose_painted(GtkWidget* widget, GdkEventExpose* event, gpointer data) {
-  const PaintedPart& part = *static_cast<PaintedPart*>(data);
-  const GtkAllocation& a = widget->allocation;
-  const GtkStateType state = gtk2_state(part.state);
-  const GtkShadowType shadow = part.on ? GTK_SHADOW_IN : GTK_SHADOW_OUT;
-  switch (part.kind) {
-    case Painted::kCheck:
-    case Painted::kCheckSquare:
-    case Painted::kCheckTick:
-    case Painted::kCheckNone:
-      // A drawing area has a window of its own: it starts at the area's
-      // origin.
-      gtk_paint_check(widget->style, widget->window, state, shadow, &event->area, widget, "checkbutton", 0, 0,
-                      kIndicator, kIndicator);
-      break;
-    case Painted::kRadio:
-    case Painted::kPage:
-      gtk_paint_option(widget->style, widget->window, state, shadow, &event->area, widget, "radiobutton", 0, 0,
-                       kIndicator, kIndicator);
-      break;
-    case Painted::kScrollbar:
-    case Painted::kThinScrollbar:
-      paint_scrollbar(widget, &event->area, part, a.width);
-      // Nothing of GtkRange's own drawing.
-      return TRUE;
-    case Painted::kMenu: {
-      gtk_paint_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget, "menu", 0, 0,
-                    a.width, a.height);
-      const int row = (a.height - 6) / 4;
-      gtk_paint_box(widget->style, widget->window, GTK_STATE_PRELIGHT, GTK_SHADOW_OUT, &event->area, widget, "menuitem",
-                    0, 3 + row, a.width, row);
-      break;
-    }
-    case Painted::kTooltip:
-      gtk_paint_flat_box(widget->style, widget->window, GTK_STATE_NORMAL, GTK_SHADOW_OUT, &event->area, widget,
-                         "tooltip", 0, 0, a.width, a.height);
-      break;
-  }
-  return FALSE;
-}
-#endif
-
-void free_part(gpointer data, GClosure*) { delete static_cast<PaintedPart*>(data); }
 
 // A part painted through the style, in an area of its own size.
-// The menu and the tooltip are containers with a window of their own (the
-// GTK+ 2 painters draw at window coordinates), painted under their child.
 GtkWidget* painted(const PaintedPart& part, int width, int height, GtkWidget* child = nullptr) {
-  const bool container = part.kind == Painted::kMenu || part.kind == Painted::kTooltip;
-#if VERNISK_TWIN_GTK3
-  GtkWidget* area = container ? gtk_event_box_new() : gtk_drawing_area_new();
-#else
-  // A GtkFixed's window covers its whole allocation, border included, as a
-  // tooltip window does (the engine gives the tooltip a border).
-  GtkWidget* area = container ? gtk_fixed_new() : gtk_drawing_area_new();
-  if (container) gtk_fixed_set_has_window(GTK_FIXED(area), TRUE);
-#endif
-#if !VERNISK_TWIN_GTK3
-  // The engine paints a scrollbar's parts only for a scrollbar: a real one,
-  // whose own drawing the page's replaces.
-  if (part.kind == Painted::kScrollbar || part.kind == Painted::kThinScrollbar) {
-    g_object_ref_sink(area);
-    g_object_unref(area);
-    area = gtk_hscrollbar_new(nullptr);
-  }
-#endif
-  if (container) {
-    gtk_widget_set_app_paintable(area, TRUE);
-#if VERNISK_TWIN_GTK3
-    if (child != nullptr) gtk_container_add(GTK_CONTAINER(area), child);
-#else
-    if (child != nullptr) gtk_fixed_put(GTK_FIXED(area), child, 0, 0);
-#endif
-  }
-#if VERNISK_TWIN_GTK3
-  g_signal_connect_data(area, "draw", G_CALLBACK(draw_painted), new PaintedPart(part), free_part, GConnectFlags(0));
-#else
-  if (part.kind == Painted::kPage) g_object_set_data(G_OBJECT(area), VERNISK_CHANGE_PAGE_RADIO, GINT_TO_POINTER(1));
-  const bool three_state =
-      part.kind == Painted::kCheckSquare || part.kind == Painted::kCheckTick || part.kind == Painted::kCheckNone;
-  if (three_state) {
-    g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK, GINT_TO_POINTER(1));
-    const int mark = part.kind == Painted::kCheckSquare ? VERNISK_CHECK_MARK_SQUARE
-                     : part.kind == Painted::kCheckTick ? VERNISK_CHECK_MARK_TICK
-                                                        : VERNISK_CHECK_MARK_NONE;
-    g_object_set_data(G_OBJECT(area), VERNISK_MULTI_STATE_CHECK_STATE, GINT_TO_POINTER(mark));
-  }
-  if (part.kind == Painted::kThinScrollbar)
-    g_object_set_data(G_OBJECT(area), VERNISK_THIN_SCROLLBAR, GINT_TO_POINTER(1));
-  g_signal_connect_data(area, "expose-event", G_CALLBACK(expose_painted), new PaintedPart(part), free_part,
-                        GConnectFlags(0));
-#endif
+  GtkWidget* area = painted_area(part, child);
   gtk_widget_set_size_request(area, width, height);
   return area;
-}
-
-// ---- Marked looks, by toolkit: a marker in GTK+ 2, a style class in GTK 3.
-void mark(GtkWidget* widget, const char* marker, const char* style_class) {
-#if VERNISK_TWIN_GTK3
-  (void)marker;
-  gtk_style_context_add_class(gtk_widget_get_style_context(widget), style_class);
-#else
-  (void)style_class;
-  g_object_set_data(G_OBJECT(widget), marker, GINT_TO_POINTER(1));
-#endif
 }
 
 // ---- The page.
@@ -564,13 +262,7 @@ int build_entries(int y) {
       } else if (k == 1) {
         widget = gtk_spin_button_new_with_range(0, 100, 1);
       } else {
-#if VERNISK_TWIN_GTK3
-        widget = gtk_combo_box_text_new();
-        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), "Choice");
-#else
-        widget = gtk_combo_box_new_text();
-        gtk_combo_box_append_text(GTK_COMBO_BOX(widget), "Choice");
-#endif
+        widget = text_combo_box("Choice");
         gtk_combo_box_set_active(GTK_COMBO_BOX(widget), 0);
       }
       // GTK 3 entries are at least 150 pixels wide unless told a width.
@@ -653,11 +345,7 @@ int build_bars(int y) {
   gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress), 0.5);
   gtk_widget_set_size_request(progress, 160, 20);
   put(progress, kLeft + 3 * kColumn - 20, y + 4);
-#if VERNISK_TWIN_GTK3
-  scale = gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, 0, 100, 1);
-#else
-  scale = gtk_hscale_new_with_range(0, 100, 1);
-#endif
+  scale = horizontal_scale();
   gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
   gtk_range_set_value(GTK_RANGE(scale), 40);
   gtk_widget_set_size_request(scale, 160, -1);
@@ -844,34 +532,11 @@ void settle(int rounds) {
   for (int round = 0; round < rounds; ++round) {
     flush();
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-#if !VERNISK_TWIN_GTK3
-    gdk_window_process_all_updates();
-#endif
+    process_updates();
     flush();
     g_usleep(20000);
   }
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-}
-
-// Moves the pointer to (x, y) on the screen.
-void warp_pointer(int x, int y) {
-  GdkScreen* screen = gdk_screen_get_default();
-#if VERNISK_TWIN_GTK3
-  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-  gdk_device_warp(gdk_seat_get_pointer(seat), screen, x, y);
-#else
-  gdk_display_warp_pointer(gdk_display_get_default(), screen, x, y);
-#endif
-}
-
-// Where the pointer is on the screen.
-void pointer_position(int* x, int* y) {
-#if VERNISK_TWIN_GTK3
-  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-  gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, x, y);
-#else
-  gdk_display_get_pointer(gdk_display_get_default(), nullptr, x, y, nullptr);
-#endif
 }
 
 bool write_points(GtkWidget* window, const char* path) {
@@ -898,12 +563,7 @@ bool write_shot(GtkWidget* window, const char* path) {
   const GtkAllocation a = allocation(window);
   int ox = 0, oy = 0;
   gdk_window_get_origin(gtk_widget_get_window(window), &ox, &oy);
-#if VERNISK_TWIN_GTK3
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), ox, oy, a.width, a.height);
-#else
-  GdkPixbuf* pixbuf =
-      gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, ox, oy, 0, 0, a.width, a.height);
-#endif
+  GdkPixbuf* pixbuf = screen_pixels(ox, oy, a.width, a.height);
   if (pixbuf == nullptr) {
     std::fprintf(stderr, "twin page: cannot read the window's pixels\n");
     return false;
@@ -918,54 +578,6 @@ bool write_shot(GtkWidget* window, const char* path) {
   return ok;
 }
 
-#if VERNISK_TWIN_GTK3
-// Whether the widgets wear the twin: a push button's border is the engine's
-// grey.
-bool theme_in_use(GtkWidget* window) {
-  GtkWidget* button = gtk_button_new();
-  gtk_container_add(GTK_CONTAINER(page), button);
-  GdkRGBA* colour = nullptr;
-  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "border-top-color", &colour, NULL);
-  const bool ours = colour != nullptr && colour->red * 255 > 138.5 && colour->red * 255 < 139.5;
-  if (colour != nullptr) gdk_rgba_free(colour);
-  gtk_widget_destroy(button);
-  if (!ours) {
-    gchar* name = nullptr;
-    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name, NULL);
-    std::fprintf(stderr,
-                 "gallery-gtk3: the widgets do not wear the Vernisk theme (GTK_THEME=%s, XDG_DATA_HOME=%s, theme %s);\n"
-                 "  GTK 3 looks for themes/Vernisk/gtk-3.0/gtk.css in $XDG_DATA_HOME, ~/.themes and "
-                 "/usr/share/themes\n",
-                 g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "(unset)",
-                 g_getenv("XDG_DATA_HOME") ? g_getenv("XDG_DATA_HOME") : "(unset)", name != nullptr ? name : "?");
-    g_free(name);
-  }
-  (void)window;
-  return ours;
-}
-
-int parse_errors = 0;
-void on_parsing_error(GtkCssProvider*, GtkCssSection* section, GError* error, gpointer) {
-  GFile* file = gtk_css_section_get_file(section);
-  gchar* path = file != nullptr ? g_file_get_path(file) : nullptr;
-  std::fprintf(stderr, "%s:%u:%u: %s\n", path != nullptr ? path : "?", gtk_css_section_get_start_line(section) + 1,
-               gtk_css_section_get_start_position(section) + 1, error->message);
-  g_free(path);
-  ++parse_errors;
-}
-
-// Parses a style sheet as GTK 3 does a theme's, imports included; every
-// rule GTK cannot take is printed with its place.
-int check_style_sheet(const char* path) {
-  GtkCssProvider* provider = gtk_css_provider_new();
-  g_signal_connect(provider, "parsing-error", G_CALLBACK(on_parsing_error), nullptr);
-  gtk_css_provider_load_from_path(provider, path, nullptr);
-  g_object_unref(provider);
-  if (parse_errors == 0) std::printf("%s: every rule parses\n", path);
-  return parse_errors == 0 ? 0 : 1;
-}
-#endif
-
 // The same font settings in both toolkits, whatever the desktop says.
 void fix_settings() {
   g_object_set(gtk_settings_get_default(), "gtk-font-name", "Liberation Sans 10", "gtk-xft-dpi", 96 * 1024,
@@ -974,20 +586,14 @@ void fix_settings() {
 }
 
 }  // namespace
+}  // namespace twin
 
 int main(int argc, char** argv) {
-#if VERNISK_TWIN_GTK3
+  using namespace twin;
   // The theme of the source tree, unless the caller chose one.
-  g_setenv("XDG_DATA_HOME", VERNISK_THEMES_PARENT, FALSE);
-  g_setenv("GTK_THEME", "Vernisk", FALSE);
-#else
-  g_setenv("GTK_PATH", VERNISK_GTK_PATH, FALSE);
-  g_setenv("GTK2_RC_FILES", VERNISK_THEME_RC, FALSE);
-#endif
+  toolkit::choose_theme();
   gtk_init(&argc, &argv);
-#if VERNISK_TWIN_GTK3
-  if (argc == 3 && std::strcmp(argv[1], "--check-style-sheet") == 0) return check_style_sheet(argv[2]);
-#endif
+  if (const int status = toolkit::own_option(argc, argv); status >= 0) return status;
   const char* shot = nullptr;
   const char* points_path = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -996,16 +602,14 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc)
       points_path = argv[++i];
     else {
-      std::fprintf(stderr, "usage: %s [--shot FILE.png [--points FILE.txt]]%s\n", argv[0],
-                   VERNISK_TWIN_GTK3 ? "\n       gallery-gtk3 --check-style-sheet FILE.css" : "");
+      std::fprintf(stderr, "usage: %s [--shot FILE.png [--points FILE.txt]]%s\n", argv[0], toolkit::kUsage);
       return 2;
     }
   }
   fix_settings();
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(window),
-                       VERNISK_TWIN_GTK3 ? "Vernisk gallery (GTK 3)" : "Vernisk twin page (GTK+ 2)");
+  gtk_window_set_title(GTK_WINDOW(window), toolkit::kTitle);
   page = gtk_fixed_new();
   gtk_container_add(GTK_CONTAINER(window), page);
   int y = 8;
@@ -1021,11 +625,7 @@ int main(int argc, char** argv) {
   if (shot == nullptr) g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);
   gtk_window_move(GTK_WINDOW(window), 0, 0);
-#if VERNISK_TWIN_GTK3
-  // Another theme chosen by name (GTK's default, to put beside the twin)
-  // is drawn as it is.
-  if (std::strcmp(g_getenv("GTK_THEME"), "Vernisk") == 0 && !theme_in_use(window)) return 1;
-#endif
+  if (!toolkit::wears_theme(page)) return 1;
   // For the shot, the pointer rests on the page's empty top-left corner,
   // where it lights up nothing: on a display without a window manager the
   // keyboard focus follows the pointer, and GTK 3 shows a focused tree
