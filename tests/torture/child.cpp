@@ -324,6 +324,7 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
       observe(slot, args, false, true);
       const bool read = marker_was_read(), drew = contexts_made() > contexts;
       if (read) pairs.markers.push_back({detail, widget});
+      ++pairs.tried;
       seen.push_back(
           {widget, read, drew, drawn_pixels(slot, args, nullptr, f), drawn_pixels(slot, args, stock_methods, f)});
       by_widget = by_widget || read || seen.back().engine != seen.front().engine;
@@ -397,7 +398,10 @@ long env_long(const char* name, long fallback) {
   cap_address_space();
   const Limits limit = limits();
   Tally& tally = shared->tally;
-  const Plan plan(slot, fixtures, probe_pairs(slot, fixtures, shared));
+  Probed probed = probe_pairs(slot, fixtures, shared);
+  tally.probed = long(probed.tried);
+  tally.painting = long(probed.painting.size());
+  const Plan plan(slot, fixtures, std::move(probed));
   tally.planned = plan.size();
   tally.pairs = long(plan.pairs());
   const std::set<std::string> own_lines = engine_lines();
@@ -494,6 +498,22 @@ const std::vector<Slot>& selftest_slots() {
              g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d: assertion `%s' failed", "theme_surpport", 33,
                    "NULL != pWidget");
          }
+       }},
+      // The probe's find: a shadow that the engine, looking at the widget,
+      // leaves out on buttons (and hands on elsewhere) is painted on the
+      // buttons; one it leaves out on every widget is painted on none.
+      {"selftest_probe",
+       0,
+       {"tab", "tab_x"},
+       [](const CallArgs& a, bool) {
+         if (a.window == nullptr || a.widget == nullptr || a.detail == nullptr) return;
+         // The engine's own call (not GtkStyle's methods in its style).
+         const bool engine = engine_style(a) && a.methods == nullptr;
+         if (engine && (std::strcmp(a.detail, "tab_x") == 0 || GTK_IS_BUTTON(a.widget))) return;
+         if (tab_detail(a) || std::strcmp(a.detail, "tab_x") == 0)
+           GTK_STYLE_CLASS(g_type_class_peek(GTK_TYPE_STYLE))
+               ->draw_shadow(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
+                             a.height);
        }},
       {"selftest_xerror",
        0,
