@@ -35,6 +35,10 @@ for dir in usr etc var; do
   mkdir -p "$tmp/overlay/$dir/up" "$tmp/overlay/$dir/work"
   mount -t overlay overlay -o "lowerdir=/$dir,upperdir=$tmp/overlay/$dir/up,workdir=$tmp/overlay/$dir/work" "/$dir"
 done
+# The throw-away system does not index the manual pages again on every
+# install and removal (man-db's trigger, which the machine's own index of
+# thousands of pages makes slow); nothing here reads the index.
+rm -f /var/lib/man-db/auto-update
 
 readme_block package-install "$tmp/install.sh.readme"
 grep -v "$build_line" "$tmp/install.sh.readme" >"$tmp/install.sh"
