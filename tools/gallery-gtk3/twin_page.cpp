@@ -80,6 +80,90 @@ GtkAllocation allocation(GtkWidget* widget) {
   return a;
 }
 
+// ---- The sample points of each sort of part, as data. A place along a
+// side is a share of the part's length on that side (or, across, on the
+// other) plus some pixels.
+struct Along {
+  int num, den, add;
+  bool across;
+  int in(int along, int other) const { return (across ? other : along) * num / den + add; }
+};
+constexpr Along at(int pixels) { return {0, 1, pixels, false}; }
+constexpr Along share(int num, int den, int add = 0) { return {num, den, add, false}; }
+constexpr Along across(int num, int den, int add = 0) { return {num, den, add, true}; }
+constexpr Along kMiddle = share(1, 2), kLast = share(1, 1, -1);
+struct Spot {
+  const char* name;
+  Along x, y;
+};
+
+// A button's body (upper and lower half, away from the label: a pill's
+// rounded end is as wide as half its height), its border and halo.
+constexpr Spot kButtonSpots[] = {{"body_upper", at(6), share(1, 4)}, {"body_lower", at(6), share(3, 4)},
+                                 {"border_top", kMiddle, at(0)},     {"border_bottom", kMiddle, kLast},
+                                 {"border_left", at(0), kMiddle},    {"halo", kMiddle, at(1)}};
+constexpr Spot kPillSpots[] = {{"body_upper", across(1, 2, 2), share(1, 4)},
+                               {"body_lower", across(1, 2, 2), share(3, 4)},
+                               {"border_top", kMiddle, at(0)},
+                               {"border_bottom", kMiddle, kLast},
+                               {"halo", kMiddle, at(1)}};
+constexpr Spot kComboSpots[] = {{"body", share(6, 10), kMiddle},
+                                {"button", share(1, 1, -4), share(1, 4)},
+                                {"border_top", kMiddle, at(0)},
+                                {"border_left", at(0), kMiddle}};
+constexpr Spot kSpinSpots[] = {{"body", share(1, 3), kMiddle},
+                               {"panel", share(1, 1, -4), at(3)},
+                               {"border_top", share(1, 3), at(0)},
+                               {"border_left", at(0), kMiddle}};
+constexpr Spot kEntrySpots[] = {{"body", share(3, 4), kMiddle},
+                                {"border_top", share(3, 4), at(0)},
+                                {"top_line", share(3, 4), at(1)},
+                                {"border_left", at(0), kMiddle}};
+// A tool button's body and top border, the progress bar's fill and trough,
+// and the labelled frame's outline on its left side and its bottom.
+constexpr Spot kToolButtonSpots[] = {
+    {"body_upper", at(4), share(1, 4)}, {"body_lower", at(4), share(3, 4)}, {"border_top", kMiddle, at(0)}};
+constexpr Spot kProgressSpots[] = {
+    {"fill", share(1, 4), kMiddle}, {"trough", share(3, 4), kMiddle}, {"trough_border", share(3, 4), at(0)}};
+constexpr Spot kFrameSpots[] = {{"border_left", at(0), kMiddle}, {"border_bottom", kMiddle, kLast}};
+
+// The painted parts, at their sizes.
+constexpr int kMenuWidth = 150, kMenuHeight = 94, kMenuRow = (kMenuHeight - 6) / 4;
+constexpr int kTooltipWidth = 150, kTooltipHeight = 28;
+constexpr Spot kIndicatorSpots[] = {{"mark", at(kIndicator / 2), at(kIndicator / 2)},
+                                    {"inner", at(3), at(3)},
+                                    {"body", at(1), at(1)},
+                                    {"border", at(0), at(kIndicator / 2)}};
+constexpr BarLayout kBar = bar_layout(kBarLength);
+constexpr int kBarMiddle = kBarThickness / 2, kSliderX = kBar.slider_start + 3;
+constexpr Spot kThinScrollbarSpots[] = {{"trough", at(kBar.free_start + 2), at(kBarMiddle)},
+                                        {"slider_upper", at(kSliderX), at(kTroughBorder + 3)},
+                                        {"slider_lower", at(kSliderX), at(kBarThickness - 4)},
+                                        {"slider_border", at(kSliderX), at(kTroughBorder)}};
+constexpr Spot kScrollbarSpots[] = {{"trough", at(kBar.free_start + 2), at(kBarMiddle)},
+                                    {"slider_upper", at(kSliderX), at(kTroughBorder + 3)},
+                                    {"slider_lower", at(kSliderX), at(kBarThickness - 4)},
+                                    {"slider_border", at(kSliderX), at(kTroughBorder)},
+                                    {"grip", at(kBar.slider_start + kBar.slider_length / 2), at(kBarMiddle)},
+                                    {"arrow", at(kTroughBorder + kStepper / 2), at(kBarMiddle)},
+                                    {"stepper_body", at(kTroughBorder + 2), at(kTroughBorder + 3)},
+                                    {"stepper_border", at(kTroughBorder + kStepper / 2), at(kTroughBorder)}};
+constexpr Spot kMenuSpots[] = {{"strip", at(10), at(6)},
+                               {"separator", at(27), at(6)},
+                               {"body", at(140), at(6)},
+                               {"border", at(80), at(0)},
+                               {"item_border", at(100), at(3 + kMenuRow + 2)},
+                               {"item_body", at(100), at(3 + kMenuRow + kMenuRow / 2)}};
+constexpr Spot kTooltipSpots[] = {{"top", at(100), at(4)}, {"bottom", at(100), at(24)}, {"border", at(100), at(0)}};
+
+// The spots of a part, named NAME.SPOT.
+template <size_t N>
+void sample_spots(GtkWidget* widget, const std::string& name, const Spot (&spots)[N]) {
+  const GtkAllocation a = allocation(widget);
+  for (const Spot& spot : spots)
+    sample(widget, name + "." + spot.name, spot.x.in(a.width, a.height), spot.y.in(a.height, a.width));
+}
+
 // Window coordinates of a widget's allocation origin (both toolkits
 // translate from the allocation, windowless widgets included).
 void origin_in_window(GtkWidget* widget, GtkWidget* window, int* x, int* y) {
@@ -145,17 +229,13 @@ const Look kLooks[] = {
     {"tsr_orange", "Orange button", VERNISK_TSR_ORANGE_BUTTON, VERNISK_CLASS_TSR_ORANGE_BUTTON},
 };
 
-// A button's body (upper and lower half, away from the label), its border
-// and halo, and its label's ink.
+// A button's spots and its label's ink.
 void sample_button(GtkWidget* button, const std::string& name, bool rounded) {
+  if (rounded)
+    sample_spots(button, name, kPillSpots);
+  else
+    sample_spots(button, name, kButtonSpots);
   const GtkAllocation a = allocation(button);
-  const int inset = rounded ? a.height / 2 + 2 : 6;
-  sample(button, name + ".body_upper", inset, a.height / 4);
-  sample(button, name + ".body_lower", inset, a.height * 3 / 4);
-  sample(button, name + ".border_top", a.width / 2, 0);
-  sample(button, name + ".border_bottom", a.width / 2, a.height - 1);
-  if (!rounded) sample(button, name + ".border_left", 0, a.height / 2);
-  sample(button, name + ".halo", a.width / 2, 1);
   sample_ink(button, name + ".label", a.width / 2 - 20, 5, 40, a.height - 10);
 }
 
@@ -296,11 +376,12 @@ int build_menus_tooltip_frame(int y, GtkWidget** frame_out) {
   GtkWidget* items = gtk_fixed_new();
   const char* texts[] = {"Open", "Save as", "Print", "Quit"};
   for (int i = 0; i < 4; ++i) gtk_fixed_put(GTK_FIXED(items), gtk_label_new(texts[i]), 34, 3 + i * 22 + 3);
-  put_painted("menu", {Painted::kMenu, State::kNormal, false}, 150, 94, kLeft, y, items);
+  put_painted("menu", {Painted::kMenu, State::kNormal, false}, kMenuWidth, kMenuHeight, kLeft, y, items);
 
   GtkWidget* tip_label = gtk_fixed_new();
   gtk_fixed_put(GTK_FIXED(tip_label), gtk_label_new("A tooltip"), 5, 5);
-  put_painted("tooltip", {Painted::kTooltip, State::kNormal, false}, 150, 28, kLeft + 180, y, tip_label);
+  put_painted("tooltip", {Painted::kTooltip, State::kNormal, false}, kTooltipWidth, kTooltipHeight, kLeft + 180, y,
+              tip_label);
 
   GtkWidget* frame = gtk_frame_new("Labelled frame");
   GtkWidget* inside = gtk_label_new("Frame content");
@@ -354,17 +435,9 @@ int build_bars(int y) {
 }
 
 void sample_bars() {
-  for (GtkWidget* button : {tool_toggle, tool_lit}) {
-    const GtkAllocation a = allocation(button);
-    const std::string n = button == tool_toggle ? "tool_toggle_on" : "tool_button.PRELIGHT";
-    sample(button, n + ".body_upper", 4, a.height / 4);
-    sample(button, n + ".body_lower", 4, a.height * 3 / 4);
-    sample(button, n + ".border_top", a.width / 2, 0);
-  }
-  const GtkAllocation p = allocation(progress);
-  sample(progress, "progress.fill", p.width / 4, p.height / 2);
-  sample(progress, "progress.trough", p.width * 3 / 4, p.height / 2);
-  sample(progress, "progress.trough_border", p.width * 3 / 4, 0);
+  sample_spots(tool_toggle, "tool_toggle_on", kToolButtonSpots);
+  sample_spots(tool_lit, "tool_button.PRELIGHT", kToolButtonSpots);
+  sample_spots(progress, "progress", kProgressSpots);
   const GtkAllocation r = allocation(scale);
   int start = 0, end = 0;
   gtk_range_get_slider_range(GTK_RANGE(scale), &start, &end);
@@ -429,76 +502,30 @@ void sample_all(GtkWidget* frame) {
     const char* name = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "twin-name"));
     if (name == nullptr) continue;
     const std::string n(name);
-    const GtkAllocation a = allocation(w);
-    if (GTK_IS_BUTTON(w)) {
+    if (GTK_IS_BUTTON(w))
       sample_button(w, n, n.rfind("round_", 0) == 0);
-    } else if (GTK_IS_COMBO_BOX(w)) {
-      sample(w, n + ".body", a.width * 6 / 10, a.height / 2);
-      sample(w, n + ".button", a.width - 4, a.height / 4);
-      sample(w, n + ".border_top", a.width / 2, 0);
-      sample(w, n + ".border_left", 0, a.height / 2);
-    } else if (GTK_IS_SPIN_BUTTON(w)) {
-      sample(w, n + ".body", a.width / 3, a.height / 2);
-      sample(w, n + ".panel", a.width - 4, 3);
-      sample(w, n + ".border_top", a.width / 3, 0);
-      sample(w, n + ".border_left", 0, a.height / 2);
-    } else {
-      sample(w, n + ".body", a.width * 3 / 4, a.height / 2);
-      sample(w, n + ".border_top", a.width * 3 / 4, 0);
-      sample(w, n + ".top_line", a.width * 3 / 4, 1);
-      sample(w, n + ".border_left", 0, a.height / 2);
-    }
+    else if (GTK_IS_COMBO_BOX(w))
+      sample_spots(w, n, kComboSpots);
+    else if (GTK_IS_SPIN_BUTTON(w))
+      sample_spots(w, n, kSpinSpots);
+    else
+      sample_spots(w, n, kEntrySpots);
   }
   g_list_free(children);
 
   for (const PaintedAt& p : painted_parts) {
     switch (p.part.kind) {
-      case Painted::kScrollbar:
-      case Painted::kThinScrollbar: {
-        const BarLayout l = bar_layout(kBarLength);
-        const int mid = kBarThickness / 2;
-        sample(p.widget, p.name + ".trough", l.free_start + 2, mid);
-        sample(p.widget, p.name + ".slider_upper", l.slider_start + 3, kTroughBorder + 3);
-        sample(p.widget, p.name + ".slider_lower", l.slider_start + 3, kBarThickness - 4);
-        sample(p.widget, p.name + ".slider_border", l.slider_start + 3, kTroughBorder);
-        if (p.part.kind == Painted::kScrollbar) {
-          sample(p.widget, p.name + ".grip", l.slider_start + l.slider_length / 2, mid);
-          sample(p.widget, p.name + ".arrow", kTroughBorder + kStepper / 2, mid);
-          sample(p.widget, p.name + ".stepper_body", kTroughBorder + 2, kTroughBorder + 3);
-          sample(p.widget, p.name + ".stepper_border", kTroughBorder + kStepper / 2, kTroughBorder);
-        }
-        break;
-      }
-      case Painted::kMenu: {
-        const int row = (94 - 6) / 4;
-        sample(p.widget, p.name + ".strip", 10, 6);
-        sample(p.widget, p.name + ".separator", 27, 6);
-        sample(p.widget, p.name + ".body", 140, 6);
-        sample(p.widget, p.name + ".border", 80, 0);
-        sample(p.widget, p.name + ".item_border", 100, 3 + row + 2);
-        sample(p.widget, p.name + ".item_body", 100, 3 + row + row / 2);
-        break;
-      }
-      case Painted::kTooltip:
-        sample(p.widget, p.name + ".top", 100, 4);
-        sample(p.widget, p.name + ".bottom", 100, 24);
-        sample(p.widget, p.name + ".border", 100, 0);
-        break;
-      default:
-        sample(p.widget, p.name + ".mark", kIndicator / 2, kIndicator / 2);
-        sample(p.widget, p.name + ".inner", 3, 3);
-        sample(p.widget, p.name + ".body", 1, 1);
-        sample(p.widget, p.name + ".border", 0, kIndicator / 2);
-        break;
+      case Painted::kScrollbar: sample_spots(p.widget, p.name, kScrollbarSpots); break;
+      case Painted::kThinScrollbar: sample_spots(p.widget, p.name, kThinScrollbarSpots); break;
+      case Painted::kMenu: sample_spots(p.widget, p.name, kMenuSpots); break;
+      case Painted::kTooltip: sample_spots(p.widget, p.name, kTooltipSpots); break;
+      default: sample_spots(p.widget, p.name, kIndicatorSpots); break;
     }
   }
 
   sample_bars();
 
-  // The labelled frame's outline, on its left side and its bottom.
-  const GtkAllocation f = allocation(frame);
-  sample(frame, "frame.border_left", 0, f.height / 2);
-  sample(frame, "frame.border_bottom", f.width / 2, f.height - 1);
+  sample_spots(frame, "frame", kFrameSpots);
 
   // The selected row (0:1, the second row) of each tree view.
   const char* view_names[] = {"row_focused", "row_unfocused", "row_cell_lines"};

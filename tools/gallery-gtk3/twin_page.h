@@ -48,7 +48,7 @@ constexpr int kBarLength = 104, kBarThickness = kSliderWidth + 2 * kTroughBorder
 struct BarLayout {
   int free_start, slider_start, slider_length;
 };
-inline BarLayout bar_layout(int length) {
+constexpr BarLayout bar_layout(int length) {
   const int free_start = kTroughBorder + kStepper;
   const int free_length = length - 2 * free_start;
   return {free_start, free_start + free_length / 4, std::max(free_length / 3, 21)};
