@@ -36,6 +36,8 @@ constexpr Rgb kSpinArrow = palette::spin_arrow;
 }  // namespace
 
 void paint_entry_frame(const Part& part, EntryFrame kind) {
+  // The frame of any other widget is left bare.
+  if (kind.kind == EntryKind::kOther) return;
   const auto [x, y, width, height] = part.rect;
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
@@ -54,13 +56,12 @@ void paint_entry_frame(const Part& part, EntryFrame kind) {
     top.DrawLine(x, top_edge, x + width, top_edge, CAIRO_LINE_CAP_BUTT);
     return;
   }
-  if (kind.kind == EntryKind::kInComboEntry) {
-    const bool insensitive = part.state == GTK_STATE_INSENSITIVE;
-    set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
-    frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TwMode::kFill);
-    set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
-    draw_open_towards(frame, side_in(kind.rtl, Side::kRight), x, y, width, height, kRadius);
-  }
+  // The entry of a combo box entry.
+  const bool insensitive = part.state == GTK_STATE_INSENSITIVE;
+  set_rgb(frame, insensitive ? kComboEntryInsensitiveFill : kComboEntryFill);
+  frame.DrawRoundRectangle(x, y, width, height, kRadius, kRadius, kRadius, kRadius, TwMode::kFill);
+  set_rgb(frame, insensitive ? kEntryFrame : kGreyFrame);
+  draw_open_towards(frame, side_in(kind.rtl, Side::kRight), x, y, width, height, kRadius);
 }
 
 void paint_entry_background(const Part& part) {

@@ -16,22 +16,17 @@ constexpr Rgb kLabelledFrame = palette::labelled_frame;
 }  // namespace
 
 void paint_combo_box_frame(const Part& part, bool in_combo_box, bool rtl) {
+  if (!in_combo_box) return;
   const auto [x, y, width, height] = part.rect;
-  // Made before the test, also where nothing is drawn: the torture sweep
-  // finds the shadows the engine takes over by the contexts they make.
   TwCairo cr(part.window);
   auto frame = make_shape<TwDrawRoundRectangle>(cr);
-  if (!in_combo_box) return;
   set_rgb(frame, part.state == GTK_STATE_INSENSITIVE ? kGreyFrame : kComboFrame);
   draw_open_towards(frame, side_in(rtl, Side::kRight), x, y, width, height, kRadius);
 }
 
 void paint_viewport_frame(const Part& part, bool marked) {
-  auto [x, y, width, height] = part.rect;
-  // Made before the test, as for the combo box's frame.
-  TwCairo cr(part.window);
-  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   if (!marked) return;
+  auto [x, y, width, height] = part.rect;
   // A viewport asks for its shadow with a size of -1 by -1, GTK's way of
   // saying "the whole window".
   if (width == -1 || height == -1) {
@@ -40,6 +35,8 @@ void paint_viewport_frame(const Part& part, bool marked) {
     if (width == -1) width = window_width;
     if (height == -1) height = window_height;
   }
+  TwCairo cr(part.window);
+  auto frame = make_shape<TwDrawRoundRectangle>(cr);
   set_rgb(frame, kViewportFrame);
   frame.DrawRoundRectangle(x, y, width, height, 0, 0, 0, 0, TwMode::kStroke);
 }

@@ -22,8 +22,8 @@ Lines frame(Lines middle) {
   out.push_back("~TwCairo");
   return out;
 }
-// A frame that draws nothing still makes its context and shape.
-const Lines kNothing = frame({});
+// A frame that draws nothing makes no context.
+const Lines kNothing{};
 
 using FramePainters = PainterTest;
 

@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# package_test.sh's first step, run as root in a mount namespace of its own
+# package_test.sh's steps step, run as root in a mount namespace of its own
 # (unshare -m): with throw-away overlays on /usr, /etc and /var, it follows
 # the README's package steps as they stand (as root, so without sudo) and
 # checks what a user then gets:
-#   1. the build and apt install of the engine and the gallery (and not
-#      vernisk-dev);
+#   1. the apt install of the engine and the gallery (and not vernisk-dev),
+#      from the packages that the build line, left out here, made in
+#      package_test.sh's build step, which stand in TMP;
 #   2. the theme chosen in ~/.gtkrc-2.0 alone, then in /etc/gtk-2.0/gtkrc
 #      alone: GTK loads the engine from its own folder and the example
 #      host's widgets are the engine's, with no warning; a theme named in
@@ -20,19 +21,27 @@
 #      pkg-config's own search path; the README's line for vernisk-dev alone
 #      removes it and keeps the engine, and the uninstall lines then remove
 #      the rest.
-# usage: package_system.sh SOURCE_DIR TMP MODULE (MODULE: ./usr/lib/.../libvernisk.so)
+# usage: package_system.sh SOURCE_DIR TMP MODULE BUILD_LINE (MODULE:
+#   ./usr/lib/.../libvernisk.so; BUILD_LINE: the pattern of the README's
+#   build line)
 set -eu
 source=$1
 tmp=$2
 module=${3#.}
+build_line=$4
 . "$source/tests/programs/script_helpers.sh"
 
 for dir in usr etc var; do
   mkdir -p "$tmp/overlay/$dir/up" "$tmp/overlay/$dir/work"
   mount -t overlay overlay -o "lowerdir=/$dir,upperdir=$tmp/overlay/$dir/up,workdir=$tmp/overlay/$dir/work" "/$dir"
 done
+# The throw-away system does not index the manual pages again on every
+# install and removal (man-db's trigger, which the machine's own index of
+# thousands of pages makes slow); nothing here reads the index.
+rm -f /var/lib/man-db/auto-update
 
-readme_block package-install "$tmp/install.sh"
+readme_block package-install "$tmp/install.sh.readme"
+grep -v "$build_line" "$tmp/install.sh.readme" >"$tmp/install.sh"
 readme_block select-user "$tmp/select-user.sh"
 readme_block select-system "$tmp/select-system.sh"
 readme_block package-uninstall "$tmp/uninstall.sh"
@@ -77,8 +86,8 @@ cc -I"$source/include" $(pkg-config --cflags gtk+-2.0) -o "$tmp/system-host/mark
   fail "the example host does not build"
 }
 
-# 1. The build and the packages. The packages' lines run in the folder
-# above the clone, where the package steps end.
+# 1. The packages. The packages' lines run in the folder above the clone,
+# where the package steps end.
 steps install "$tmp/vernisk" "$tmp/install.sh"
 for package in gtk2-engines-vernisk vernisk-gallery; do
   installed "$package" || fail "the README's package steps do not install $package"

@@ -1,80 +1,109 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.1-or-later
-# Builds the Debian packages from a copy of the source as the README says,
-# runs lintian on them and checks that what they install works:
-#   1. as root, the README's package steps run as they stand in a mount
-#      namespace whose /usr, /etc and /var are throw-away overlays, so that
-#      the machine's own stay untouched (package_system.sh). Not as root,
-#      only the build line runs;
-#   2. lintian -I -E --pedantic says nothing about the three packages, and
-#      each carries the project's version and holds its files: the module
-#      in GTK's own engine folder and the theme; vernisk-gallery and its
-#      manual; the header, vernisk.pc and the example host;
-#   3. the module exports the four entry points and nothing else;
-#   4. from a root the packages are extracted into (dpkg -x), the example
-#      host builds with the root's vernisk.pc, and with GTK_PATH and
-#      GTK2_RC_FILES pointed into the root GTK loads the root's engine and
-#      styles the host's widgets with it;
-#   5. vernisk-gallery says its version and writes a screenshot, both with
-#      GTK_PATH and GTK2_RC_FILES pointed into the root and with nothing set
-#      (it finds the engine and the theme of the prefix it is in).
+# The Debian packages, in four steps that ctest runs as four tests: the
+# first builds the packages into DEBS, which the other three share (a
+# fixture of ctest's), and which they only read.
+#   build     the README's build line, run as it stands in a copy of the
+#             source: the packages and their .changes land in DEBS;
+#   steps     as root, the README's package steps as they stand (the build
+#             line left out: its packages stand where it leaves them) in a
+#             mount namespace whose /usr, /etc and /var are throw-away
+#             overlays, so that the machine's own stay untouched
+#             (package_system.sh). Not as root, it says so and is skipped;
+#   lintian   lintian -I -E --pedantic says nothing about the three packages;
+#   contents  each package carries the project's version and holds its
+#             files: the module in GTK's own engine folder and the theme;
+#             vernisk-gallery and its manual; the header, vernisk.pc and the
+#             example host. The module exports the four entry points and
+#             nothing else, and imports nothing that throws. From a root the
+#             packages are extracted into (dpkg -x), the example host builds
+#             with the root's vernisk.pc, and with GTK_PATH and
+#             GTK2_RC_FILES pointed into the root GTK loads the root's
+#             engine and styles the host's widgets with it; vernisk-gallery
+#             says its version and writes a screenshot, both with GTK_PATH
+#             and GTK2_RC_FILES pointed into the root and with nothing set
+#             (it finds the engine and the theme of the prefix it is in).
 # Needs an X display (ctest runs under xvfb-run), dpkg-dev, debhelper and
-# lintian. usage: package_test.sh SOURCE_DIR VERSION
+# lintian. usage: package_test.sh STEP SOURCE_DIR VERSION DEBS
 set -eu
+step=$1
+debs=$4
+shift
 . "$(dirname "$0")/script_helpers.sh"
 begin_source_test "$@"
+fail_context="package $step"
 
-readme_block package-install "$tmp/install.sh"
-grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
-  fail "the README's package steps do not install build-essential"
-copy_source "$source" "$tmp/vernisk"
+readme_block package-install "$tmp/install.sh" >/dev/null
+build_line='^DEB_BUILD_OPTIONS=.* dpkg-buildpackage '
+grep -q "$build_line" "$tmp/install.sh" || fail "the README's package steps have no dpkg-buildpackage line"
 
 gtk_libdir=$(pkg-config --variable=libdir gtk+-2.0)
 gtk_version=$(pkg-config --variable=gtk_binary_version gtk+-2.0)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 module=".$gtk_libdir/gtk-2.0/$gtk_version/engines/libvernisk.so"
-
-# 1. The README's steps: as root in a throw-away view of the system, where
-# apt may install (a mount namespace of the test's own, with overlays).
-throwaway=no
-if [ "$(id -u)" -eq 0 ] &&
-  unshare -m sh -c 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/up,workdir=$1/work" /etc' probe \
-    "$(mkdir -p "$tmp/probe/up" "$tmp/probe/work" && echo "$tmp/probe")" 2>/dev/null; then
-  throwaway=yes
-fi
-if [ "$throwaway" = yes ]; then
-  unshare -m sh "$source/tests/programs/package_system.sh" "$source" "$tmp" "$module" ||
-    fail "the README's package steps, run as root in a throw-away system"
-else
-  echo "Not root (or no mount namespace): of the README's package steps only the build runs here."
-  # The build keeps to the machine's share.
-  echo "nproc() { echo ${JOBS:-4}; }" >"$tmp/build.sh"
-  grep '^DEB_BUILD_OPTIONS=.* dpkg-buildpackage ' "$tmp/install.sh" >>"$tmp/build.sh" ||
-    fail "the README's package steps have no dpkg-buildpackage line"
-  (cd "$tmp/vernisk" && sh -eux "$tmp/build.sh") >"$tmp/build.log" 2>&1 || {
-    tail -n 60 "$tmp/build.log" >&2
-    fail "the README's package build failed"
-  }
-fi
-
-# 2. Lintian and the files of each package.
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
-engine_deb="$tmp/gtk2-engines-vernisk_${version}_$arch.deb"
-gallery_deb="$tmp/vernisk-gallery_${version}_$arch.deb"
-dev_deb="$tmp/vernisk-dev_${version}_$arch.deb"
-for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
-  [ -f "$deb" ] || {
-    ls "$tmp" >&2
-    fail "no $(basename "$deb"): the package's version is not $version"
-  }
-  echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
-done
+engine_deb="$debs/gtk2-engines-vernisk_${version}_$arch.deb"
+gallery_deb="$debs/vernisk-gallery_${version}_$arch.deb"
+dev_deb="$debs/vernisk-dev_${version}_$arch.deb"
+changes="$debs/vernisk_${version}_$arch.changes"
 
-lintian -I -E --pedantic "$tmp/vernisk_${version}_$arch.changes" >"$tmp/lintian.log" 2>&1 || true
-if grep -v '^running with root privileges is not recommended!$' "$tmp/lintian.log" >&2; then
-  fail "lintian -I -E --pedantic has something to say about the packages"
-fi
+case $step in
+  build)
+    # A fresh folder: no package of an earlier build is left to pass for
+    # this one's.
+    rm -rf "$debs"
+    copy_source "$source" "$debs/vernisk"
+    # The build keeps to the machine's share.
+    echo "nproc() { echo ${JOBS:-4}; }" >"$tmp/build.sh"
+    grep "$build_line" "$tmp/install.sh" >>"$tmp/build.sh"
+    (cd "$debs/vernisk" && sh -eux "$tmp/build.sh") >"$tmp/build.log" 2>&1 || {
+      tail -n 60 "$tmp/build.log" >&2
+      fail "the README's package build failed"
+    }
+    rm -rf "$debs/vernisk"
+    for deb in "$engine_deb" "$gallery_deb" "$dev_deb" "$changes"; do
+      [ -f "$deb" ] || {
+        ls "$debs" >&2
+        fail "no $(basename "$deb"): the package's version is not $version"
+      }
+    done
+    for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
+      echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
+    done
+    exit 0
+    ;;
+  steps)
+    grep -q '^sudo apt-get install build-essential ' "$tmp/install.sh" ||
+      fail "the README's package steps do not install build-essential"
+    # As root in a throw-away view of the system, where apt may install (a
+    # mount namespace of the test's own, with overlays).
+    if [ "$(id -u)" -ne 0 ] ||
+      ! unshare -m sh -c 'mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/up,workdir=$1/work" /etc' probe \
+        "$(mkdir -p "$tmp/probe/up" "$tmp/probe/work" && echo "$tmp/probe")" 2>/dev/null; then
+      echo "Not root (or no mount namespace): the README's package steps are not run here."
+      exit 77
+    fi
+    # The packages stand in the folder above the clone, where the build
+    # line leaves them.
+    mkdir "$tmp/vernisk"
+    cp "$engine_deb" "$gallery_deb" "$dev_deb" "$tmp"
+    unshare -m sh "$source/tests/programs/package_system.sh" "$source" "$tmp" "$module" "$build_line" ||
+      fail "the README's package steps, run as root in a throw-away system"
+    exit 0
+    ;;
+  lintian)
+    lintian -I -E --pedantic "$changes" >"$tmp/lintian.log" 2>&1 || true
+    if grep -v '^running with root privileges is not recommended!$' "$tmp/lintian.log" >&2; then
+      fail "lintian -I -E --pedantic has something to say about the packages"
+    fi
+    echo "lintian -I -E --pedantic: nothing to say about $(basename "$changes")"
+    exit 0
+    ;;
+  contents) ;;
+  *) fail "no step $step (build, steps, lintian or contents)" ;;
+esac
 
+# The files of each package.
 has_files() {
   deb=$1
   shift
@@ -110,7 +139,7 @@ for deb in "$engine_deb" "$gallery_deb" "$dev_deb"; do
   dpkg -x "$deb" "$root"
 done
 
-# 3. The entry points GTK's loader looks up, and no other symbol; and no
+# The entry points GTK's loader looks up, and no other symbol; and no
 # import that throws.
 nm -D --defined-only "$root/$module" | awk '{ print $NF }' | sort >"$tmp/exports"
 printf '%s\n' g_module_check_init theme_create_rc_style theme_exit theme_init >"$tmp/expected"
@@ -122,7 +151,7 @@ if nm -D --undefined-only "$root/$module" | awk '{ print $NF }' | grep -E '^(_Zn
   fail "the module imports C++'s operator new or throws"
 fi
 
-# 4. The example host against the root's kit, themed by the root's engine.
+# The example host against the root's kit, themed by the root's engine.
 # vernisk.pc names the prefix /usr; a copy names the root's instead, with
 # nothing else changed.
 grep -qx 'prefix=/usr' "$root/usr/lib/$multiarch/pkgconfig/vernisk.pc" || fail "vernisk.pc's prefix is not /usr"
@@ -160,7 +189,7 @@ run() {
 run GTK_PATH="$gtk_path" GTK2_RC_FILES="$theme_rc" "$tmp/host/marker-host" --shot "$tmp/host.png"
 [ -s "$tmp/host.png" ] || fail "no screenshot from the example host"
 
-# 5. The gallery.
+# The gallery.
 gallery="$root/usr/bin/vernisk-gallery"
 [ "$("$gallery" --version)" = "vernisk-gallery (Vernisk) $version" ] || fail "vernisk-gallery --version"
 run GTK_PATH="$gtk_path" GTK2_RC_FILES="$theme_rc" "$gallery" --shot "$tmp/gallery.png"

@@ -9,7 +9,11 @@
 # begin_source_test SOURCE_DIR VERSION is the prelude of the tests that work
 # from a copy of the source (it sets $source, $version and a $tmp removed on
 # exit, and needs a display); loaded_module NAME LOG prints the path of the
-# first NAME.so that LD_DEBUG=files says in LOG was dynamically loaded.
+# first NAME.so that LD_DEBUG=files says in LOG was dynamically loaded;
+# running PID says whether the process is alive (not a zombie, which kill -0
+# also finds); await_exit PID WHAT LOG gives a program whose window was
+# closed half a minute to quit and fails, naming WHAT, when it does not or
+# when it exits with a status other than 0 (showing its messages, LOG).
 fail() {
   echo "FAIL${fail_context:+ ($fail_context)}: $*" >&2
   exit 1
@@ -36,6 +40,33 @@ begin_source_test() {
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT INT TERM
   need_display
+}
+
+running() {
+  case "$(sed -n 's/.*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null)" in
+    "" | Z) return 1 ;;
+    *) return 0 ;;
+  esac
+}
+
+await_exit() {
+  waited=0
+  while running "$1" && [ "$waited" -lt 60 ]; do
+    sleep 0.5
+    waited=$((waited + 1))
+  done
+  if running "$1"; then
+    kill "$1"
+    wait "$1" 2>/dev/null
+    fail "$2: the program did not quit after its window was closed"
+  fi
+  status=0
+  wait "$1" || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$3" >&2
+    [ "$status" -gt 128 ] && fail "$2: killed by signal $((status - 128))"
+    fail "$2: exit status $status"
+  fi
 }
 
 loaded_module() {

@@ -66,14 +66,6 @@ mkdir -p "$out"
 # No blinking text cursor, so that a window's pixels settle for its screenshot.
 echo 'gtk-cursor-blink = 0' >"$tmp/settings.gtkrc"
 
-# Whether process $1 still runs: a zombie has quit and only waits for us.
-running() {
-  case "$(sed -n 's/.*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null)" in
-    "" | Z) return 1 ;;
-    *) return 0 ;;
-  esac
-}
-
 # run LABEL GTKRC GTK_PATH COMMAND...: leaves the program's stderr in
 # $tmp/LABEL.err and the loader's trace in $tmp/ld-LABEL.*.
 run() {
@@ -121,24 +113,7 @@ EOF
 $opens
 EOF
   "$window_shot" --close "$title"
-  # Give it half a minute to quit.
-  waited=0
-  while running "$pid" && [ "$waited" -lt 60 ]; do
-    sleep 0.5
-    waited=$((waited + 1))
-  done
-  if running "$pid"; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    fail "$label run: the program did not quit after its window was closed"
-  fi
-  status=0
-  wait "$pid" || status=$?
-  if [ "$status" -ne 0 ]; then
-    cat "$tmp/$label.err" >&2
-    [ "$status" -gt 128 ] && fail "$label run: killed by signal $((status - 128))"
-    fail "$label run: exit status $status"
-  fi
+  await_exit "$pid" "$label run" "$tmp/$label.err"
 }
 
 # GLib's warnings and criticals, without the process id, time stamp and

@@ -81,22 +81,7 @@ run() {
     wait "$pid" 2>/dev/null
     return
   fi
-  waited=0
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 60 ]; do
-    sleep 0.5
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    fail "$label run of $page: the program did not quit after its window was closed"
-  fi
-  status=0
-  wait "$pid" || status=$?
-  if [ "$status" -ne 0 ]; then
-    cat "$tmp/$label-$page.err" >&2
-    fail "$label run of $page: exit status $status"
-  fi
+  await_exit "$pid" "$label run of $page" "$tmp/$label-$page.err"
 }
 
 messages() {

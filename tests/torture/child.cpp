@@ -268,12 +268,52 @@ void cap_address_space() {
 #endif
 }
 
+// The pixels a call leaves on the pixmap, drawn over a ground of magenta,
+// which no style paints with: the engine's call, or with methods GtkStyle's
+// own drawing in the engine's style, which is what the engine's call draws
+// where it hands the call on.
+std::vector<guint8> drawn_pixels(const Slot& slot, CallArgs args, GtkStyleClass* methods, const Fixtures& f) {
+  GdkDrawable* pixmap = f.pixmap;
+  gint width = 0, height = 0;
+  gdk_drawable_get_size(pixmap, &width, &height);
+  GdkGC* gc = gdk_gc_new(pixmap);
+  const GdkColor ground{0, 0xffff, 0, 0xffff};
+  gdk_gc_set_rgb_fg_color(gc, &ground);
+  gdk_draw_rectangle(pixmap, gc, TRUE, 0, 0, width, height);
+  g_object_unref(gc);
+  args.window = reinterpret_cast<GdkWindow*>(f.pixmap);
+  args.style = f.engine;
+  args.methods = methods;
+  observe(slot, args, methods != nullptr, false);
+  GdkImage* image = gdk_drawable_get_image(pixmap, 0, 0, width, height);
+  const guint8* bytes = static_cast<const guint8*>(image->mem);
+  std::vector<guint8> pixels(bytes, bytes + size_t(image->bpl) * size_t(image->height));
+  g_object_unref(image);
+  return pixels;
+}
+
 // The (detail, widget) pairs of the slot's known details on which the engine
-// reads a marker, and those on which it paints or reads one.
+// reads a marker, and those on which it paints or reads one. A call paints
+// where it makes a cairo context on the realized window (the engine's
+// drawing, and the stock drawing of the slots that GTK draws with cairo),
+// and, for a detail whose drawing the engine decides by the widget (it reads
+// a marker for it, or its pixels differ from one widget to another), where
+// the engine's call leaves other pixels on a pixmap than GtkStyle's own
+// drawing: where it looks at the widget and then draws nothing, as the combo
+// box's frame outside a combo box, the stock drawing's bevel is missing. A
+// detail the engine leaves out whatever the widget is no pair of these.
 Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
   Probed pairs;
+  GtkStyleClass* stock_methods = GTK_STYLE_CLASS(g_type_class_peek(GTK_TYPE_STYLE));
+  struct Seen {
+    size_t widget;
+    bool read, drew;
+    std::vector<guint8> engine, stock;
+  };
   for (const char* known : slot.known_details) {
     const size_t detail = Plan::detail_index(known);
+    std::vector<Seen> seen;
+    bool by_widget = false;
     for (size_t widget = 0; widget < f.widgets.size(); ++widget) {
       if (f.widgets[widget].widget == nullptr) continue;
       const Case c = Plan::probe(detail, widget);
@@ -282,9 +322,15 @@ Probed probe_pairs(const Slot& slot, const Fixtures& f, Shared* shared) {
       args.style = f.engine;
       const std::size_t contexts = contexts_made();
       observe(slot, args, false, true);
-      if (marker_was_read()) pairs.markers.push_back({detail, widget});
-      if (marker_was_read() || contexts_made() > contexts) pairs.painting.push_back({detail, widget});
+      const bool read = marker_was_read(), drew = contexts_made() > contexts;
+      if (read) pairs.markers.push_back({detail, widget});
+      ++pairs.tried;
+      seen.push_back(
+          {widget, read, drew, drawn_pixels(slot, args, nullptr, f), drawn_pixels(slot, args, stock_methods, f)});
+      by_widget = by_widget || read || seen.back().engine != seen.front().engine;
     }
+    for (const Seen& s : seen)
+      if (s.read || s.drew || (by_widget && s.engine != s.stock)) pairs.painting.push_back({detail, s.widget});
   }
   return pairs;
 }
@@ -352,7 +398,10 @@ long env_long(const char* name, long fallback) {
   cap_address_space();
   const Limits limit = limits();
   Tally& tally = shared->tally;
-  const Plan plan(slot, fixtures, probe_pairs(slot, fixtures, shared));
+  Probed probed = probe_pairs(slot, fixtures, shared);
+  tally.probed = long(probed.tried);
+  tally.painting = long(probed.painting.size());
+  const Plan plan(slot, fixtures, std::move(probed));
   tally.planned = plan.size();
   tally.pairs = long(plan.pairs());
   const std::set<std::string> own_lines = engine_lines();
@@ -449,6 +498,22 @@ const std::vector<Slot>& selftest_slots() {
              g_log(nullptr, G_LOG_LEVEL_CRITICAL, "file %s: line %d: assertion `%s' failed", "theme_surpport", 33,
                    "NULL != pWidget");
          }
+       }},
+      // The probe's find: a shadow that the engine, looking at the widget,
+      // leaves out on buttons (and hands on elsewhere) is painted on the
+      // buttons; one it leaves out on every widget is painted on none.
+      {"selftest_probe",
+       0,
+       {"tab", "tab_x"},
+       [](const CallArgs& a, bool) {
+         if (a.window == nullptr || a.widget == nullptr || a.detail == nullptr) return;
+         // The engine's own call (not GtkStyle's methods in its style).
+         const bool engine = engine_style(a) && a.methods == nullptr;
+         if (engine && (std::strcmp(a.detail, "tab_x") == 0 || GTK_IS_BUTTON(a.widget))) return;
+         if (tab_detail(a) || std::strcmp(a.detail, "tab_x") == 0)
+           GTK_STYLE_CLASS(g_type_class_peek(GTK_TYPE_STYLE))
+               ->draw_shadow(a.style, a.window, a.state, a.shadow, a.area, a.widget, a.detail, a.x, a.y, a.width,
+                             a.height);
        }},
       {"selftest_xerror",
        0,

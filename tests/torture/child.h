@@ -14,6 +14,7 @@ namespace torture {
 struct Tally {
   long cases = 0, messages = 0, x_errors = 0, contexts = 0, limits = 0, left_out = 0;
   long contexts_seen = 0, planned = 0, pairs = 0, prints = 0;
+  long probed = 0, painting = 0;  // (detail, widget) pairs the probe tried, and found painted
   long lines_written = 0;
   double block_seconds[5] = {};  // A to E, both calls of each case
 };

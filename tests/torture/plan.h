@@ -35,6 +35,7 @@ struct Pair {
 // and where it paints or reads them (block D).
 struct Probed {
   std::vector<Pair> markers, painting;
+  size_t tried = 0;
 };
 
 // The case list of one slot, in blocks (an odometer over the wheels named

@@ -7,7 +7,7 @@
 namespace torture {
 namespace {
 
-#define CLASS_OF(a) GTK_STYLE_GET_CLASS((a).style)
+#define CLASS_OF(a) ((a).methods != nullptr ? (a).methods : GTK_STYLE_GET_CLASS((a).style))
 
 // The far end of a line or a triangle's side, held to the int range: the
 // sweep's own sums must not overflow where its positions and sizes do not.

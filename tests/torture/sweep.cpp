@@ -188,6 +188,8 @@ class Pool {
     job.total.prints += tally.prints;
     job.total.planned = tally.planned;
     job.total.pairs = tally.pairs;
+    job.total.probed = tally.probed;
+    job.total.painting = tally.painting;
     collect_lines(job);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       job.done = true;
@@ -301,6 +303,12 @@ TEST(TortureHarness, EachCheckCatchesItsFault) {
   EXPECT_GT(message.total.messages, 0);
   for (const std::string& line : message.lines["message"])
     EXPECT_NE(line.find("WARNING -: stray message"), std::string::npos) << line;
+
+  // Found by the pixels, with no marker read and no context made.
+  Job& probe = pool.finish("selftest_probe");
+  EXPECT_EQ(probe.total.messages + probe.total.x_errors + probe.total.contexts, 0) << joined(probe.lines["message"]);
+  EXPECT_GT(probe.total.painting, 0);
+  EXPECT_LT(probe.total.painting, probe.total.probed / 2) << "of " << probe.total.probed << " pairs probed";
 
   Job& xerror = pool.finish("selftest_xerror");
   EXPECT_GT(xerror.total.x_errors, 0);

@@ -91,6 +91,8 @@ struct CallArgs {
   GdkWindowEdge edge;
   gboolean use_text;
   PangoLayout* layout;
+  // The class whose slot a direct call takes; NULL: the style's own.
+  GtkStyleClass* methods;
 };
 
 struct Slot {
