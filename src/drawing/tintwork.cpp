@@ -3,10 +3,14 @@
 // tintwork.h.
 #include "drawing/tintwork.h"
 
+#include <hb.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "drawing/gdk_private.h"
@@ -578,23 +582,178 @@ void TwDrawTriangle::DrawTriangle(double x1, double y1, double x2, double y2, do
 }
 
 TwCairoFont::~TwCairoFont() {
+  ClearLine();
   if (layout_ != nullptr) g_object_unref(layout_);
+  if (face_description_ != nullptr) pango_font_description_free(face_description_);
 }
 
 void TwCairoFont::SetText(const char* text, const char* font) {
   PangoFontDescription* desc = font != nullptr ? pango_font_description_from_string(font) : nullptr;
-  SetText(text, desc);
+  ClearLine();
+  if (layout_ != nullptr) g_object_unref(layout_);
+  layout_ = nullptr;
+  if (text != nullptr && desc != nullptr && cr_ != nullptr) {
+    layout_ = pango_cairo_create_layout(cr_);
+    pango_layout_set_font_description(layout_, desc);
+    pango_layout_set_single_paragraph_mode(layout_, TRUE);
+    pango_layout_set_text(layout_, text, -1);
+  }
   if (desc != nullptr) pango_font_description_free(desc);
 }
 
-void TwCairoFont::SetText(const char* text, const PangoFontDescription* font) {
+namespace {
+
+// Characters that Pango lays out in a run of their own, or draws otherwise
+// than as the face's glyph: controls, the scripts that read from the right,
+// characters the toolkit shows as nothing (soft hyphen, joiners, variation
+// selectors), and everything from the general punctuation block on (spaces
+// of other widths, bidirectional marks, emoji, the scripts of East Asia).
+bool simple_character(gunichar c) {
+  if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c >= 0x2000) return false;
+  if (c >= 0x0590 && c < 0x0900) return false;
+  switch (c) {
+    case 0x00ad:
+    case 0x034f:
+    case 0x115f:
+    case 0x1160:
+    case 0x17b4:
+    case 0x17b5:
+    case 0x180b:
+    case 0x180c:
+    case 0x180d:
+    case 0x180e:
+    case 0x180f: return false;
+    default: return true;
+  }
+}
+
+gboolean take_first_face(PangoFontset*, PangoFont* font, gpointer data) {
+  *static_cast<PangoFont**>(data) = font;
+  return TRUE;
+}
+
+}  // namespace
+
+void TwCairoFont::ClearLine() {
+  if (line_.glyphs != line_.inline_glyphs) std::free(line_.glyphs);
+  line_.glyphs = line_.inline_glyphs;
+  line_.count = 0;
+  if (line_.face != nullptr) g_object_unref(line_.face);
+  line_.face = nullptr;
+  shaped_ = false;
+}
+
+// The text in one face, shaped as Pango shapes one run: HarfBuzz with the
+// face's own HarfBuzz font and features, advances and offsets rounded to
+// whole pixels. False, with nothing kept, where the text is not such a line
+// or memory ran out.
+bool TwCairoFont::ShapeLine(const char* text, PangoFontset* fonts, PangoLanguage* language) {
+  if (*text == '\0') return false;  // an empty line is as high as the label's own font: Pango's
+  PangoFont* face = nullptr;
+  pango_fontset_foreach(fonts, take_first_face, &face);
+  if (face == nullptr || !PANGO_IS_CAIRO_FONT(face) || !PANGO_IS_FC_FONT(face)) return false;
+  // The characters the face has, as Pango's fontconfig faces answer for
+  // them, read where fontconfig keeps them.
+  FcCharSet* has = nullptr;
+  if (FcPatternGetCharSet(pango_fc_font_get_pattern(PANGO_FC_FONT(face)), FC_CHARSET, 0, &has) != FcResultMatch)
+    return false;
+  // One script, which the language writes (else Pango would pick the faces
+  // of another language), and the first face has every character.
+  GUnicodeScript script = G_UNICODE_SCRIPT_COMMON;
+  for (const char* p = text; *p != '\0'; p = g_utf8_next_char(p)) {
+    const gunichar c = g_utf8_get_char(p);
+    if (!simple_character(c) || !FcCharSetHasChar(has, c)) return false;
+    const GUnicodeScript s = g_unichar_get_script(c);
+    if (s == G_UNICODE_SCRIPT_COMMON || s == G_UNICODE_SCRIPT_INHERITED) continue;
+    if (script != G_UNICODE_SCRIPT_COMMON && s != script) return false;
+    script = s;
+  }
+  if (!pango_language_includes_script(language, PangoScript(script))) return false;
+
+  const int length = static_cast<int>(std::strlen(text));
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, hb_script_from_iso15924_tag(g_unicode_script_to_iso15924(script)));
+  hb_buffer_set_language(buffer, hb_language_from_string(pango_language_to_string(language), -1));
+  hb_buffer_set_flags(buffer, hb_buffer_flags_t(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+  hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+  hb_buffer_add_utf8(buffer, text, length, 0, length);
+  hb_feature_t features[32];
+  guint feature_count = 0;
+  pango_font_get_features(face, features, G_N_ELEMENTS(features), &feature_count);
+  hb_shape(pango_font_get_hb_font(face), buffer, features, feature_count);
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  bool ok = hb_buffer_allocation_successful(buffer) && count > 0 && positions != nullptr;
+  if (ok && count > unsigned(Line::kInline)) {
+    line_.glyphs = static_cast<cairo_glyph_t*>(std::malloc(count * sizeof(cairo_glyph_t)));
+    if (line_.glyphs == nullptr) line_.glyphs = line_.inline_glyphs, ok = false;
+  }
+  const auto round = [](hb_position_t v) { return PANGO_UNITS_ROUND(int(v)); };
+  int x = 0;
+  for (unsigned i = 0; ok && i < count; ++i) {
+    // The glyph's place from the line's origin, in Pango units for now.
+    const double gx = x + round(positions[i].x_offset), gy = -round(positions[i].y_offset);
+    x += round(positions[i].x_advance);
+    if (infos[i].codepoint == PANGO_GLYPH_EMPTY) continue;
+    line_.glyphs[line_.count++] = cairo_glyph_t{infos[i].codepoint, gx, gy};
+  }
+  hb_buffer_destroy(buffer);
+  if (!ok) {
+    ClearLine();
+    return false;
+  }
+  // The line is as high as the face's extents, its baseline their ascent.
+  PangoRectangle logical;
+  pango_font_get_glyph_extents(face, line_.count > 0 ? PangoGlyph(line_.glyphs[0].index) : PANGO_GLYPH_EMPTY, nullptr,
+                               &logical);
+  line_.face = PANGO_FONT(g_object_ref(face));
+  line_.width = x;
+  line_.height = logical.height;
+  line_.ascent = -logical.y;
+  shaped_ = true;
+  return true;
+}
+
+void TwCairoFont::SetText(const char* text, const char* family, int size, PangoContext* context) {
+  ClearLine();
   if (layout_ != nullptr) g_object_unref(layout_);
   layout_ = nullptr;
-  if (text == nullptr || font == nullptr || cr_ == nullptr) return;
-  layout_ = pango_cairo_create_layout(cr_);
-  pango_layout_set_font_description(layout_, font);
+  text_ = nullptr;
+  if (text == nullptr || family == nullptr || context == nullptr || cr_ == nullptr) return;
+  // Every field set, so that nothing of the context's own font (a bold
+  // style font, say) reaches the face.
+  if (face_description_ == nullptr) face_description_ = pango_font_description_new();
+  PangoFontDescription* desc = face_description_;
+  pango_font_description_set_family_static(desc, family);
+  pango_font_description_set_style(desc, PANGO_STYLE_NORMAL);
+  pango_font_description_set_variant(desc, PANGO_VARIANT_NORMAL);
+  pango_font_description_set_weight(desc, PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_stretch(desc, PANGO_STRETCH_NORMAL);
+  text_ = text;
+  text_context_ = context;
+  // Without a size the face takes the context's, as Pango merges it into
+  // the layout.
+  if (size < 0) {
+    pango_font_description_unset_fields(desc, PANGO_FONT_MASK_SIZE);
+    LayOut();
+    return;
+  }
+  pango_font_description_set_absolute_size(desc, size * double(PANGO_SCALE));
+  PangoLanguage* language = pango_context_get_language(context);
+  PangoFontset* fonts = pango_font_map_load_fontset(pango_context_get_font_map(context), context, desc, language);
+  const bool shaped = fonts != nullptr && ShapeLine(text, fonts, language);
+  if (fonts != nullptr) g_object_unref(fonts);
+  if (!shaped) LayOut();
+}
+
+void TwCairoFont::LayOut() {
+  if (layout_ != nullptr || text_ == nullptr) return;
+  layout_ = pango_layout_new(text_context_);
+  pango_layout_set_font_description(layout_, face_description_);
   pango_layout_set_single_paragraph_mode(layout_, TRUE);
-  pango_layout_set_text(layout_, text, -1);
+  pango_layout_set_text(layout_, text_, -1);
 }
 
 void TwCairoFont::SetLayout(PangoLayout* layout) {
@@ -605,7 +764,12 @@ void TwCairoFont::SetLayout(PangoLayout* layout) {
 
 void TwCairoFont::GetPixelSize(int* width, int* height) {
   *width = *height = 0;
-  if (layout_ != nullptr) pango_layout_get_pixel_size(layout_, width, height);
+  if (shaped_) {
+    *width = PANGO_PIXELS_CEIL(line_.width);
+    *height = PANGO_PIXELS_CEIL(line_.height);
+  } else if (layout_ != nullptr) {
+    pango_layout_get_pixel_size(layout_, width, height);
+  }
 }
 
 void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkColor& colour, const GdkColor* emboss) {
@@ -627,7 +791,19 @@ void TwCairoFont::DrawLayout(int x, int y, const GdkRectangle* clip, const GdkCo
     cairo_clip(cr_);
   }
   gdk_cairo_set_source_color(cr_, &colour);
-  if (emboss == nullptr) {
+  if (emboss == nullptr && pango_layout_get_line_count(layout) == 1) {
+    // A layout of one line is drawn as that line, from its origin: as Pango
+    // draws the whole layout, without the iterator over its lines that it
+    // would allocate for that (an allocation GLib answers with an abort
+    // when memory runs out).
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    PangoRectangle layout_logical, line_logical;
+    pango_layout_get_extents(layout, nullptr, &layout_logical);
+    pango_layout_line_get_extents(line, nullptr, &line_logical);
+    cairo_move_to(cr_, x + double(layout_logical.x) / PANGO_SCALE,
+                  y + double(layout_logical.y - line_logical.y) / PANGO_SCALE);
+    pango_cairo_show_layout_line(cr_, line);
+  } else if (emboss == nullptr) {
     cairo_move_to(cr_, x, y);
     pango_cairo_show_layout(cr_, layout);
   } else {
@@ -666,7 +842,7 @@ void TwCairoFont::DrawLayoutGdk(GdkDrawable* drawable, GdkGC* gc, PangoLayout* l
 }
 
 void TwCairoFont::DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, const TwEllipsis& ellipsis) {
-  if (layout_ == nullptr || cr_ == nullptr) return;
+  if ((layout_ == nullptr && !shaped_) || cr_ == nullptr) return;
   const int pad_x = ellipsis.padding_x, pad_y = ellipsis.padding_y;
 
   int left = x;
@@ -692,9 +868,38 @@ void TwCairoFont::DrawEllipsizeFontEx(const GdkRectangle* box, int x, int y, con
     avail = avail < 0 ? static_cast<int>(ellipsis.max_width) : std::min(avail, static_cast<int>(ellipsis.max_width));
 
   // Ask for the ellipsis only where the text does not fit, so that a text
-  // that fits keeps the line it was measured with.
-  int width = 0;
-  pango_layout_get_pixel_size(layout_, &width, nullptr);
+  // that fits keeps the line it was measured with. Only Pango ellipsizes: a
+  // line shaped here that does not fit is laid out by it after all.
+  int width = 0, height = 0;
+  GetPixelSize(&width, &height);
+  if (shaped_ && !(avail > 0 && width > avail)) {
+    // Placed as Pango's renderer places a run's glyphs (from the origin by
+    // Pango units, each an exact binary fraction of a pixel), and back.
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(line_.face));
+    if (scaled != nullptr && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) {
+      cairo_set_scaled_font(cr_, scaled);
+      const double left_at = left, baseline = y + line_.ascent / double(PANGO_SCALE);
+      for (int i = 0; i < line_.count; ++i) {
+        line_.glyphs[i].x = left_at + line_.glyphs[i].x / PANGO_SCALE;
+        line_.glyphs[i].y = baseline + line_.glyphs[i].y / PANGO_SCALE;
+      }
+      cairo_show_glyphs(cr_, line_.glyphs, line_.count);
+      for (int i = 0; i < line_.count; ++i) {
+        line_.glyphs[i].x = (line_.glyphs[i].x - left_at) * PANGO_SCALE;
+        line_.glyphs[i].y = (line_.glyphs[i].y - baseline) * PANGO_SCALE;
+      }
+    }
+    cairo_restore(cr_);
+    return;
+  }
+  if (shaped_) {
+    ClearLine();
+    LayOut();
+    if (layout_ == nullptr) {
+      cairo_restore(cr_);
+      return;
+    }
+  }
   if (avail > 0 && width > avail) {
     pango_layout_set_width(layout_, avail * PANGO_SCALE);
     pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);

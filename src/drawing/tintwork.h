@@ -234,9 +234,16 @@ class TwCairoFont : public TwCairoPaths {
   // the context draws it, one paragraph. Without a context to draw on there
   // is nothing to lay out: the size is 0 by 0 and drawing does nothing.
   void SetText(const char* text, const char* font);
-  // The same in a font description the caller made (the layout keeps a copy
-  // of it): a face made from a family and a size is not parsed on every draw.
-  void SetText(const char* text, const PangoFontDescription* font);
+  // The same in family at size pixels (none given where size is negative),
+  // upright and of normal weight, in the fonts, language and font options of
+  // context (a label's own). A line whose every character the first face of
+  // the family has, in one direction and one script, is shaped here in that
+  // face from the font map's cache, with no layout: where memory runs out it
+  // is drawn incompletely or not at all, and the host lives on. Any other
+  // text (another script, a character the face lacks and a fallback face
+  // draws, text that reads from the right) is laid out by Pango as a whole,
+  // with the same face and its fallbacks.
+  void SetText(const char* text, const char* family, int size, PangoContext* context);
   // Holds a reference to a laid-out layout, drawn as it stands.
   void SetLayout(PangoLayout* layout);
   // The held layout's logical size in pixels; 0 by 0 without one.
@@ -276,7 +283,28 @@ class TwCairoFont : public TwCairoPaths {
     if (clip != nullptr) gdk_gc_set_clip_rectangle(gc, nullptr);
   }
 
+  // A line SetText shaped itself, in one face: glyphs and widths in Pango
+  // units, as Pango would lay them out.
+  struct Line {
+    PangoFont* face = nullptr;
+    static constexpr int kInline = 48;
+    cairo_glyph_t inline_glyphs[kInline];
+    cairo_glyph_t* glyphs = inline_glyphs;  // the inline ones, or allocated
+    int count = 0;
+    int width = 0, height = 0, ascent = 0;
+  };
+  bool ShapeLine(const char* text, PangoFontset* fonts, PangoLanguage* language);
+  void ClearLine();
+  // The layout of the text SetText was given, made when the line cannot be
+  // drawn as it is (it needs an ellipsis).
+  void LayOut();
+
   PangoLayout* layout_ = nullptr;
+  Line line_;
+  bool shaped_ = false;
+  const char* text_ = nullptr;
+  PangoContext* text_context_ = nullptr;
+  PangoFontDescription* face_description_ = nullptr;
 };
 
 #endif  // VERNISK_TINTWORK_H

@@ -131,7 +131,8 @@ LabelFault paint_markup_label(const Part& part, const LabelText& label, const La
   return LabelFault::kNone;
 }
 
-void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colour, const ButtonLabel& place) {
+void paint_ellipsized_label(const Part& part, PangoLayout* layout, Rgb colour, const ButtonLabel& place) {
+  const gchar* label_text = layout != nullptr ? pango_layout_get_text(layout) : nullptr;
   if (label_text == nullptr) return;
   const ValidText valid(label_text);
   const gchar* text = valid.get();
@@ -146,14 +147,11 @@ void paint_ellipsized_label(const Part& part, const gchar* label_text, Rgb colou
   auto font = make_shape<TwCairoFont>(context, colour);
 
   // The catalogue's family (the catalogue keeps the text) at a pixel size
-  // that follows the label's height: made, not parsed, on every draw.
+  // that follows the label's height, in the label's own context: its faces
+  // come from the font map's cache, and the text is measured and drawn from
+  // the one line or layout the text object makes of it.
   const int size = static_cast<int>(gint(place.label.height) * 0.7);
-  const Held<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
-  pango_font_description_set_family_static(description.get(), dgettext(kCatalogue, kPillFamily));
-  if (size >= 0) pango_font_description_set_absolute_size(description.get(), size * double(PANGO_SCALE));
-
-  // Measured and drawn from the one layout the text object makes.
-  font.SetText(text, description.get());
+  font.SetText(text, dgettext(kCatalogue, kPillFamily), size, pango_layout_get_context(layout));
   int text_width = 0, text_height = 0;
   font.GetPixelSize(&text_width, &text_height);
 

@@ -236,8 +236,7 @@ LabelFault paint_marked_label(VerniskButtonLook look, const Part& part, const La
   if (row == nullptr) return LabelFault::kNone;
   if (!layout_has_text(text.layout)) return paint_plain_label(part, text);
   if (row->pill != nullptr) {
-    paint_ellipsized_label(part, pango_layout_get_text(text.layout), row_for_state(row->pill->label, part.state),
-                           place);
+    paint_ellipsized_label(part, text.layout, row_for_state(row->pill->label, part.state), place);
     return LabelFault::kNone;
   }
   return paint_markup_label(part, text, marked_label_markup(look, part, text), markup_shown);

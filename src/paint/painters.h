@@ -244,8 +244,8 @@ bool text_object_draws(const Part& part, const LabelText& text, LabelInk ink, bo
 // Whether the text object draws a layout's attributes as GDK does, embossed
 // or not (paint/label_ink.cpp).
 bool layout_drawn_as_gdk(PangoLayout* layout, bool embossed);
-// The text centred in the button that holds the label, ellipsized to stay
-// inside it.
-void paint_ellipsized_label(const Part& part, const gchar* text, Rgb colour, const ButtonLabel& place);
+// The text of the label's layout centred in the button that holds the
+// label, ellipsized to stay inside it.
+void paint_ellipsized_label(const Part& part, PangoLayout* layout, Rgb colour, const ButtonLabel& place);
 
 #endif  // VERNISK_PAINT_PAINTERS_H

@@ -107,6 +107,44 @@ TEST_F(LabelMarkupFixture, TheMarkupFollowsTheButtonsStateOnTheSameLayout) {
   g_object_unref(layout);
 }
 
+// Whether a layout shows the markup already is decided without building
+// anything, from the face's text and the layout's attributes: the plain
+// forms of a face (a family, "Bold", "Italic", a size) are read here, and a
+// layout that shows one is left as it is; for any other form the markup is
+// set again. Either way the face the layout ends with is the one the text
+// names, whatever face it showed before: no two texts that Pango reads as two
+// faces are taken for one.
+TEST_F(LabelMarkupFixture, TheFaceShownIsTheOneTheTextNames) {
+  const char* faces[] = {// read here
+                         "Arial bold 12px", "Arial Bold 12px", "DejaVu Serif Italic 15px",
+                         "Liberation  Sans BOLD oblique 9.5px", "Sans 10", "Arial 12.25px", "Arial Bold Italic 12px",
+                         // left to Pango
+                         "Arial Semi-Bold 12px", "Arial Condensed 12px", "Arial Normal 12px", "Arial bold bold 12px",
+                         "Sans, Serif 12px", "Sans Bold,", "Cantarell 12 @wght=200", "Bold 12px", "Arial bold",
+                         "Arial 1e1px", "Arial weight=700 12px", "Arial 2000000px", "Arial Italic Bold 12px", "12px",
+                         ""};
+  const auto font_text = [](const char* font) {
+    PangoFontDescription* desc = pango_font_description_from_string(font);
+    gchar* text = pango_font_description_to_string(desc);
+    std::string out = text;
+    g_free(text);
+    pango_font_description_free(desc);
+    return out;
+  };
+  const Rgb colour{0x1b, 0x5d, 0x07};
+  LogCapture log;
+  for (const char* shown : faces)
+    for (const char* asked : faces) {
+      SCOPED_TRACE(std::string(shown) + " shown, " + asked + " asked");
+      PangoLayout* layout = layout_of("Apply");
+      ASSERT_TRUE(show_label_markup(layout, {colour, shown}));
+      EXPECT_TRUE(show_label_markup(layout, {colour, asked}));
+      EXPECT_EQ(layout_summary(layout), "Apply|fg=#1b5d07|font=" + font_text(asked));
+      g_object_unref(layout);
+    }
+  EXPECT_TRUE(log.messages().empty()) << log.messages().front();
+}
+
 // A popup window of the given size, as GTK makes a tooltip's.
 struct TooltipWindow : DispatchTest {
   void open(int width, int height) {

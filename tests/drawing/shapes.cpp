@@ -200,6 +200,88 @@ TEST_F(Canvas, TextIsDrawnAndEllipsizedInsideItsBox) {
   EXPECT_GT(inked, 20);
 }
 
+// A text laid out in a family at a pixel size in a label's context has the
+// size and the pixels of Pango's own layout of it in that face, drawn from
+// the same place: a line in one face that the text object shapes itself as
+// much as any other text (other scripts, text read from the right, faces
+// that fall back to others), which Pango lays out. The label's own font, a
+// bold one here, does not reach the face.
+TEST(TextObject, ALineHasThePixelsAndTheSizeOfPangosLayoutOfIt) {
+  const char* texts[] = {"Pill",
+                         "OK",
+                         "Save & Quit",
+                         "fi fl ffi AV To Wa",
+                         "\u00dcn\u00efc\u00f6d\u00e9 \u00e0\u00e7",
+                         "x\u0301y",
+                         "  spaced  ",
+                         "123 456",
+                         "\u041f\u0440\u0438\u0432\u0435\u0442",
+                         "\u0645\u0631\u062d\u0628\u0627",
+                         "\u65e5\u672c\u8a9e",
+                         "Latin \u0438 \u043a\u0438\u0440",
+                         "a\tb"};
+  GtkWidget* window = new_window();
+  GtkWidget* label = gtk_label_new("label");
+  gtk_container_add(GTK_CONTAINER(window), label);
+  PangoFontDescription* bold = pango_font_description_from_string("Sans Bold 9");
+  gtk_widget_modify_font(label, bold);
+  pango_font_description_free(bold);
+  PangoContext* context = gtk_widget_get_pango_context(label);
+  constexpr int kWidth = 260, kHeight = 40;
+  for (const char* text : texts)
+    for (int size : {9, 11, 14, 17, 21, -1}) {  // -1: no size, the label's own
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(size) + "px");
+      GdkPixmap* ours = new_pixmap(window, kWidth, kHeight, 0xffffff);
+      GdkPixmap* pangos = new_pixmap(window, kWidth, kHeight, 0xffffff);
+      int width = 0, height = 0;
+      {
+        TwCairo cr(ours);
+        TwCairoFont font(&cr, {1.0, {20, 40, 60}, 1.0, nullptr});
+        font.SetText(text, "Arial", size, context);
+        font.GetPixelSize(&width, &height);
+        font.DrawEllipsizeFontEx(nullptr, 7, 5);
+      }
+      PangoLayout* layout = pango_layout_new(context);
+      PangoFontDescription* face = pango_font_description_from_string("Arial Normal");
+      if (size >= 0) pango_font_description_set_absolute_size(face, size * double(PANGO_SCALE));
+      pango_layout_set_font_description(layout, face);
+      pango_font_description_free(face);
+      pango_layout_set_single_paragraph_mode(layout, TRUE);
+      pango_layout_set_text(layout, text, -1);
+      int pango_width = 0, pango_height = 0;
+      pango_layout_get_pixel_size(layout, &pango_width, &pango_height);
+      cairo_t* cr = gdk_cairo_create(pangos);
+      cairo_set_source_rgb(cr, 20 / 255.0, 40 / 255.0, 60 / 255.0);
+      cairo_move_to(cr, 7, 5);
+      pango_cairo_show_layout(cr, layout);
+      cairo_destroy(cr);
+      g_object_unref(layout);
+      EXPECT_EQ(width, pango_width);
+      EXPECT_EQ(height, pango_height);
+      // Each pixmap read back from the X server once.
+      GdkImage* ours_image = gdk_drawable_get_image(ours, 0, 0, kWidth, kHeight);
+      GdkImage* pangos_image = gdk_drawable_get_image(pangos, 0, 0, kWidth, kHeight);
+      int differing = 0, inked = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const guint32 pixel = gdk_image_get_pixel(ours_image, x, y);
+          differing += pixel != gdk_image_get_pixel(pangos_image, x, y);
+          inked += (pixel & 0xffffffu) != 0xffffffu;
+        }
+      g_object_unref(ours_image);
+      g_object_unref(pangos_image);
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(inked, 10);
+      if (HasFailure()) {
+        save_png(ours, kWidth, kHeight, "text_object_line.png");
+        save_png(pangos, kWidth, kHeight, "text_object_pango.png");
+      }
+      g_object_unref(ours);
+      g_object_unref(pangos);
+    }
+  gtk_widget_destroy(window);
+}
+
 TEST_F(Canvas, NothingIsDrawnWithoutAreaOrWithoutADrawable) {
   {
     TwCairo cr(pixmap);

@@ -11,14 +11,20 @@
 // a peer engine's: at most 3 % of the points of the parts it draws are
 // fatal, and none is in work it can do without (a copy of the expose's clip
 // region for every drawing context, a font description parsed where one can
-// be made). Three parts ask GLib, GTK or X for memory on every draw because
-// that is what they are: the pill and coloured buttons' labels, whose text
-// is laid out afresh in the face of their look; the tree lines, which look
-// the row up in the tree view; and the tooltip, whose window shape is asked
-// of the X server. Their fatal points are counted and shown, not held to
-// the share. Nor are the points at which cairo itself crashes instead of
+// be made, a Pango layout made or walked for a label of one line, a list of
+// attributes built to tell whether a coloured label shows its markup). The
+// labels are among those parts: a label's text is drawn from the layout its
+// label keeps, or, for the pills, shaped from the font map's cache, and only
+// the pill label's lookup of its face in that cache asks GLib for memory;
+// so is the tooltip, whose window is cut to its shape in one request to the
+// X server that waits for no reply. One part asks GTK for memory on every
+// draw because that is what it is: the tree lines, which look the row up in
+// the tree view. Its fatal points are counted and shown, not held to the
+// share; nor are the points at which cairo itself crashes instead of
 // reporting the failure through its status, as it promises to: those are
-// cairo's, in every engine that draws with it.
+// cairo's, in every engine that draws with it. The whole round, the tree
+// lines included, may be no more fragile than Clearlooks' drawing of the
+// same round, whose census is taken the same way beside it.
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -45,8 +51,13 @@ namespace {
 
 // The round's allocations tried, from its first on: more than a round makes.
 constexpr long kPoints = 1500;
-// At most this share of them may be fatal.
+// At most this share of the points of the parts the engine draws may be
+// fatal; of the whole round's, outside cairo's own crashes, Clearlooks'
+// share of the same round, or where Clearlooks is not installed this one
+// (its share on Debian 12: 10 to 12 of 139 points from one census to the
+// next, none of them in cairo).
 constexpr double kFatalShare = 0.03;
+constexpr double kRoundShare = 0.079;
 constexpr int kChildrenAtOnce = 4;
 constexpr const char kFailAtVariable[] = "VERNISK_CENSUS_FAIL_AT";
 constexpr const char kCountLine[] = "allocations in the round: ";
@@ -54,8 +65,9 @@ constexpr const char kPartLine[] = "painting the round's ";
 constexpr const char kPartPointsLine[] = "allocations of the round's ";
 // The parts whose drawing asks for memory on every draw by what it is (see
 // above).
-const std::set<std::string> kAsksOnEveryDraw = {"pill label", "green button label", "tree row with tree lines",
-                                                "tooltip"};
+const std::set<std::string> kAsksOnEveryDraw = {"tree row with tree lines"};
+// The parts that draw a label's text.
+const std::set<std::string> kLabels = {"push button label", "pill label", "green button label", "check box label"};
 
 // The preloaded allocator's switches.
 struct FailingMalloc {
@@ -280,7 +292,9 @@ struct Child {
   int out;  // its standard output and error, read when it ends
 };
 
-Child start_child(long fail_at) {
+// A child of the census, with the styles of rc_files (GTK2_RC_FILES) where
+// it is given, else the engine's.
+Child start_child(long fail_at, const char* rc_files = nullptr) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) std::abort();
   const pid_t pid = fork();
@@ -291,6 +305,7 @@ Child start_child(long fail_at) {
     close(pipe_ends[1]);
     const std::string value = std::to_string(fail_at);
     setenv(kFailAtVariable, value.c_str(), 1);
+    if (rc_files != nullptr) setenv("GTK2_RC_FILES", rc_files, 1);
     const std::string filter = std::string("--gtest_filter=") +
                                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -359,40 +374,74 @@ bool ended_in_cairo(const std::string& output) {
   return false;
 }
 
-TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
-  if (const char* fail_at = std::getenv(kFailAtVariable)) run_child(std::atol(fail_at));
-  ASSERT_TRUE(FailingMalloc().loaded()) << "failing_malloc is not preloaded (LD_PRELOAD)";
-
-  // The round with memory to spare: how many allocations it makes.
-  const Ended counted = wait_child(start_child(0));
-  ASSERT_FALSE(counted.fatal) << counted.output;
-  const size_t count_at = counted.output.find(kCountLine);
-  ASSERT_NE(count_at, std::string::npos) << counted.output;
-  const long points = std::atol(counted.output.c_str() + count_at + std::strlen(kCountLine));
-  ASSERT_GT(points, 0) << counted.output;
-  ASSERT_LE(points, kPoints) << "the round allocates more than the census tries";
-
+// One census of the round: how many allocations it makes, and the output
+// of each child whose allocation's failure ended it.
+struct Census {
+  std::string error;    // empty when the census was taken
+  std::string counted;  // the output of the round with memory to spare
+  long points = 0;
   std::map<long, std::string> fatal;
+};
+
+Census take_census(const char* rc_files = nullptr) {
+  Census census;
+  // The round with memory to spare: how many allocations it makes.
+  const Ended counted = wait_child(start_child(0, rc_files));
+  census.counted = counted.output;
+  const size_t count_at = counted.output.find(kCountLine);
+  if (counted.fatal || count_at == std::string::npos) {
+    census.error = "the round with memory to spare failed:\n" + counted.output;
+    return census;
+  }
+  census.points = std::atol(counted.output.c_str() + count_at + std::strlen(kCountLine));
+  if (census.points <= 0 || census.points > kPoints) {
+    census.error =
+        "the round makes " + std::to_string(census.points) + " allocations, not 1 to " + std::to_string(kPoints);
+    return census;
+  }
   std::map<long, Child> running;
-  for (long next = 1; next <= points || !running.empty();) {
-    while (next <= points && running.size() < size_t(kChildrenAtOnce)) {
-      running.emplace(next, start_child(next));
+  for (long next = 1; next <= census.points || !running.empty();) {
+    while (next <= census.points && running.size() < size_t(kChildrenAtOnce)) {
+      running.emplace(next, start_child(next, rc_files));
       ++next;
     }
     auto first = running.begin();
     const Ended ended = wait_child(first->second);
-    if (ended.fatal) fatal[first->first] = ended.output;
+    if (ended.fatal) census.fatal[first->first] = ended.output;
     running.erase(first);
   }
+  return census;
+}
+
+// Clearlooks' theme, where GTK's folders have it and its engine.
+std::string peer_theme() {
+  gchar* theme_dir = gtk_rc_get_theme_dir();
+  gchar* module_dir = gtk_rc_get_module_dir();
+  const std::string rc = std::string(theme_dir) + "/Clearlooks/gtk-2.0/gtkrc";
+  const std::string module = std::string(module_dir) + "/libclearlooks.so";
+  g_free(theme_dir);
+  g_free(module_dir);
+  return g_file_test(rc.c_str(), G_FILE_TEST_EXISTS) && g_file_test(module.c_str(), G_FILE_TEST_EXISTS) ? rc : "";
+}
+
+TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
+  if (const char* fail_at = std::getenv(kFailAtVariable)) run_child(std::atol(fail_at));
+  ASSERT_TRUE(FailingMalloc().loaded()) << "failing_malloc is not preloaded (LD_PRELOAD)";
+
+  const Census census = take_census();
+  ASSERT_EQ(census.error, "");
+  const long points = census.points;
+  const std::map<long, std::string>& fatal = census.fatal;
+  const std::string& counted_output = census.counted;
   std::printf("[ figures  ] allocation census: %zu fatal of %ld allocation points (%.1f %%)\n", fatal.size(), points,
               100.0 * double(fatal.size()) / double(points));
 
   // The points of each part, from the counting round.
   std::map<std::string, long> part_points;
-  for (size_t at = counted.output.find(kPartPointsLine); at != std::string::npos;
-       at = counted.output.find(kPartPointsLine, at + 1)) {
-    const size_t name = at + std::strlen(kPartPointsLine), colon = counted.output.find(": ", name);
-    part_points[counted.output.substr(name, colon - name)] = std::atol(counted.output.c_str() + colon + 2);
+  for (size_t at = counted_output.find(kPartPointsLine); at != std::string::npos;
+       at = counted_output.find(kPartPointsLine, at + 1)) {
+    const size_t name = at + std::strlen(kPartPointsLine), colon = counted_output.find(": ", name);
+    part_points[counted_output.substr(name, colon - name)] = std::atol(counted_output.c_str() + colon + 2);
   }
   struct Tally {
     long points = 0;
@@ -415,10 +464,18 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
     report += line;
     // Work the engine can do without: a copy of the expose's clip, region
     // operations anywhere but in the tooltip's shape, the pill label's face
-    // parsed from a text.
-    if (output.find("gdk_drawable_get_clip_region") != std::string::npos ||
-        (part != "tooltip" && output.find("(gdk_region_") != std::string::npos) ||
-        (part == "pill label" && output.find("pango_font_description_from_string") != std::string::npos))
+    // parsed from a text, a layout made, or walked line by line, for a label
+    // of one line in one face, the markup a coloured label shows already
+    // built again to compare it, and the tooltip's shape asked of the X
+    // server.
+    const auto in = [&output](const char* function) { return output.find(function) != std::string::npos; };
+    if (in("gdk_drawable_get_clip_region") || (part != "tooltip" && in("(gdk_region_")) ||
+        (part == "pill label" && in("pango_font_description_from_string")) ||
+        (kLabels.count(part) != 0 &&
+         (in("(pango_layout_new") || in("(pango_cairo_create_layout") || in("(pango_renderer_draw_layout"))) ||
+        (part == "green button label" &&
+         (in("(pango_attr_list_new") || in("pango_font_description_from_string") || in("(pango_attr_font_desc_new"))) ||
+        (part == "tooltip" && in("(XShapeGetRectangles")))
       avoidable += line;
   }
   long held_points = 0;
@@ -433,6 +490,36 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   std::printf("[ figures  ] the parts the engine draws: %d fatal of %ld points (%.1f %%)\n", held_fatal, held_points,
               100.0 * double(held_fatal) / double(held_points));
   EXPECT_LE(double(held_fatal), kFatalShare * double(held_points)) << report;
+  // The whole round, beside Clearlooks' drawing of the same round where it
+  // is installed. How many of the points at which cairo crashes inside
+  // itself are fatal changes from one census to the next (four to seven of
+  // the engine's scrollbar trough): the share held leaves them out on both
+  // sides, and the whole figures are shown.
+  const auto outside_cairo = [](const Census& c) {
+    long n = 0;
+    for (const auto& [k, output] : c.fatal) n += ended_in_cairo(output) ? 0 : 1;
+    return n;
+  };
+  double round_share = kRoundShare;
+  const std::string peer = peer_theme();
+  if (!peer.empty()) {
+    const Census clearlooks = take_census(peer.c_str());
+    ASSERT_EQ(clearlooks.error, "");
+    const long held = outside_cairo(clearlooks);
+    round_share = double(held) / double(clearlooks.points);
+    std::printf(
+        "[ figures  ] Clearlooks' census of the round: %zu fatal of %ld allocation points (%.1f %%), %ld of them "
+        "outside cairo (%.1f %%)\n",
+        clearlooks.fatal.size(), clearlooks.points, 100.0 * double(clearlooks.fatal.size()) / double(clearlooks.points),
+        held, 100.0 * round_share);
+  } else {
+    std::printf("[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %% outside cairo\n",
+                100.0 * kRoundShare);
+  }
+  const long held = outside_cairo(census);
+  std::printf("[ figures  ] the whole round outside cairo: %ld fatal of %ld points (%.1f %%)\n", held, points,
+              100.0 * double(held) / double(points));
+  EXPECT_LE(double(held), round_share * double(points)) << "the whole round:" << report;
   EXPECT_EQ(avoidable, "") << "fatal points in work the engine can do without";
 }
 

@@ -151,10 +151,9 @@ std::string clip_text(const GdkRectangle* clip) {
 // out in, so that the painters place what they draw as they would on a
 // window. The face goes on as an attribute over the whole text, so that no
 // character of the text can act as markup.
-void TwCairoFont::SetText(const char* text, const PangoFontDescription* font) {
-  gchar* name = font != nullptr ? pango_font_description_to_string(font) : nullptr;
-  SetText(text, name);
-  g_free(name);
+void TwCairoFont::SetText(const char* text, const char* family, int size, PangoContext*) {
+  const std::string font = family == nullptr ? std::string() : size >= 0 ? fmt("%s %dpx", family, size) : family;
+  SetText(text, family == nullptr ? nullptr : font.c_str());
 }
 void TwCairoFont::SetText(const char* text, const char* font) {
   trace("SetText(" + quoted(text) + "," + quoted(font) + ")");
