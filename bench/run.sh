@@ -3,10 +3,12 @@
 # Builds the benchmarks; redraws the whole gallery window for Vernisk,
 # GtkStyle's stock drawing, Clearlooks and Murrine in one interleaved run,
 # then, the same way, windows that grow (a form at 1, 2 and 4 times the
-# area, 10 to 1,000 push buttons and check boxes, a tree view of 100,000
-# rows scrolled 1 and 20 rows a step); times every painted part for the four
-# in one run, measures the engine's share of the instructions of each call
-# under callgrind, and prints the markdown tables (the redraw tables first).
+# area, 10 to 1,000 push buttons and check boxes, a plain window of a form's
+# widgets with few labels at 1, 2 and 4 times the area, a tree view of
+# 100,000 rows scrolled 1 and 20 rows a step); times every painted part for
+# the four in one run, measures the engine's share of the instructions of
+# each call under callgrind, and prints the markdown tables (the redraw
+# tables first).
 #
 #   bench/run.sh [BUILD_DIR]          (default: build-bench next to bench/)
 #
@@ -41,7 +43,7 @@ REDRAW_CALLS=${BENCH_REDRAW_CALLS:-3}
 WINDOW_ROUNDS=${BENCH_WINDOW_ROUNDS:-5}
 WINDOW_REDRAWS=${BENCH_WINDOW_REDRAWS:-10}
 TREE_STEPS=${BENCH_TREE_STEPS:-200}
-WINDOWS="form1 form2 form4 buttons10 buttons100 buttons1000 checks10 checks100 checks1000 tree1 tree20"
+WINDOWS="form1 form2 form4 buttons10 buttons100 buttons1000 checks10 checks100 checks1000 plain1 plain2 plain4 tree1 tree20"
 
 cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target bench_parts bench_redraw >/dev/null
