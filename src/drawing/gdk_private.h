@@ -67,10 +67,10 @@ inline bool current_clip(GdkWindow* window, Clip* clip) {
   if (region->count > 0 &&
       (extents.x != e.x1 || extents.y != e.y1 || extents.width != e.x2 - e.x1 || extents.height != e.y2 - e.y1))
     return false;
-  // The bands, which the drawing layer relies on to find the boxes of a
-  // row of pixels.
-  for (long i = 1; i < region->count; ++i)
-    if (region->boxes[i].y1 < region->boxes[i - 1].y1 || region->boxes[i].y2 < region->boxes[i - 1].y2) return false;
+  // In bands from the top down (GDK's region code keeps no other order,
+  // and the drawing layer finds the boxes of a row of pixels by it), the
+  // first box starts the extents and the last ends them.
+  if (region->count > 0 && (region->boxes[0].y1 != e.y1 || region->boxes[region->count - 1].y2 != e.y2)) return false;
   clip->boxes = region->boxes;
   clip->count = region->count;
   return true;
