@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "vernisk/markers.h"
 
@@ -28,6 +29,29 @@ namespace {
 void attach(GtkWidget* table, GtkWidget* child, int column, int row, int columns = 1) {
   gtk_table_attach(GTK_TABLE(table), child, column, column + columns, row, row + 1,
                    GtkAttachOptions(GTK_EXPAND | GTK_FILL), GTK_FILL, 0, 0);
+}
+
+// A note of text in a scrolled window with its frame, height pixels high.
+GtkWidget* scrolled_note(const char* text, int height) {
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+  GtkWidget* note = gtk_text_view_new();
+  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(note)), text, -1);
+  gtk_container_add(GTK_CONTAINER(scrolled), note);
+  gtk_widget_set_size_request(scrolled, -1, height);
+  return scrolled;
+}
+
+// A dialog's row of buttons, at its end: those labelled, then the host's
+// marked default, OK.
+GtkWidget* button_row(std::initializer_list<const char*> labels) {
+  GtkWidget* buttons = gtk_hbutton_box_new();
+  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
+  gtk_box_set_spacing(GTK_BOX(buttons), 6);
+  for (const char* label : labels) gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label(label));
+  gtk_container_add(GTK_CONTAINER(buttons), gallery::marked_button("OK", VERNISK_ROUND_BLUE_BUTTON));
+  return buttons;
 }
 
 // A dialog's form, as hosts build them: a framed table of labelled entries,
@@ -64,21 +88,8 @@ GtkWidget* form(gallery::Stage& stage, int copy) {
   gtk_box_pack_start(GTK_BOX(options), plain, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(options), html, FALSE, FALSE, 0);
   attach(table, options, 0, row++, 2);
-  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
-  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
-  GtkWidget* note = gtk_text_view_new();
-  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(note)), "A note\non two lines", -1);
-  gtk_container_add(GTK_CONTAINER(scrolled), note);
-  gtk_widget_set_size_request(scrolled, -1, 60);
-  attach(table, scrolled, 0, row++, 2);
-  GtkWidget* buttons = gtk_hbutton_box_new();
-  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
-  gtk_box_set_spacing(GTK_BOX(buttons), 6);
-  gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label("Help"));
-  gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label("Cancel"));
-  gtk_container_add(GTK_CONTAINER(buttons), gallery::marked_button("OK", VERNISK_ROUND_BLUE_BUTTON));
-  attach(table, buttons, 0, row++, 2);
+  attach(table, scrolled_note("A note\non two lines", 60), 0, row++, 2);
+  attach(table, button_row({"Help", "Cancel"}), 0, row++, 2);
   gtk_container_add(GTK_CONTAINER(frame), table);
   if (copy == 0) stage.grab_focus(combo);
   return frame;
@@ -127,21 +138,9 @@ GtkWidget* plain(gallery::Stage& stage, int copy) {
   gtk_container_add(GTK_CONTAINER(arrow), gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE));
   gtk_box_pack_start(GTK_BOX(options), arrow, FALSE, FALSE, 0);
   attach(table, options, 0, row++, 3);
-  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
-  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
-  GtkWidget* note = gtk_text_view_new();
-  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(note)), "A note", -1);
-  gtk_container_add(GTK_CONTAINER(scrolled), note);
-  gtk_widget_set_size_request(scrolled, -1, 80);
-  attach(table, scrolled, 0, row++, 3);
+  attach(table, scrolled_note("A note", 80), 0, row++, 3);
   attach(table, gtk_hseparator_new(), 0, row++, 3);
-  GtkWidget* buttons = gtk_hbutton_box_new();
-  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
-  gtk_box_set_spacing(GTK_BOX(buttons), 6);
-  gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label("Cancel"));
-  gtk_container_add(GTK_CONTAINER(buttons), gallery::marked_button("OK", VERNISK_ROUND_BLUE_BUTTON));
-  attach(table, buttons, 0, row++, 3);
+  attach(table, button_row({"Cancel"}), 0, row++, 3);
   gtk_container_add(GTK_CONTAINER(frame), table);
   if (copy == 0) stage.grab_focus(combo);
   return frame;
