@@ -2,8 +2,9 @@
 // bench_redraw: whole-window redraws, as a user feels them, for the engine,
 // GtkStyle's stock drawing, Clearlooks and Murrine: of the widget gallery,
 // and of windows that grow (windows.cpp: a form at 1, 2 and 4 times the
-// area, 10 to 1,000 push buttons or check boxes, a tree view of 100,000
-// rows scrolled by 1 or 20 rows a step).
+// area, 10 to 1,000 push buttons or check boxes, a plain window of a form's
+// widgets with few labels at 1, 2 and 4 times the area, a tree view of
+// 100,000 rows scrolled by 1 or 20 rows a step).
 //
 //   bench_redraw --run=OUT.json [--window=W] [--rounds=R] [--redraws=K]
 //       starts one process per engine showing window W (default: the
@@ -375,7 +376,7 @@ int main(int argc, char** argv) {
                  "       bench_redraw --engine=vernisk|stock|clearlooks|murrine [--window=W] [--at=X,Y] "
                  "[--callgrind=N]\n"
                  "W: gallery, form1, form2, form4, buttons10, buttons100, buttons1000, checks10, checks100,\n"
-                 "   checks1000, tree1, tree20\n");
+                 "   checks1000, plain1, plain2, plain4, tree1, tree20\n");
     return 2;
   }
   if (out != nullptr) {

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns bench_parts' results into the markdown tables of the README.
 
-    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json] [--windows=DIR] TIMES.json
-              [CALLGRIND_DIR CALLS]
+    report.py [--stat=median|min] [--gross] [--redraw=REDRAW.json] [--windows=DIR] [--server=DIR]
+              TIMES.json [CALLGRIND_DIR CALLS]
 
 REDRAW.json is the output of `bench_redraw --run`: whole-window redraws of
 the gallery, one batch per engine and round. Its table comes first: the
@@ -12,7 +12,11 @@ and X bytes per redraw, against the goals below, and, when CALLGRIND_DIR
 holds the profiles "gallery/<engine>/<N>" of N redraws each, the client's
 instructions per redraw. DIR holds the window-<W>.json runs of the windows
 that grow (and CALLGRIND_DIR their profiles "<W>/<engine>/<N>"): their
-table follows, with how each series' cost grows.
+table follows, with how each series' cost grows. The --server DIR holds
+the X server's profiles server.gallery-<engine>-<N>: an Xvfb of its own
+under callgrind for the gallery's window warmed up and then redrawn N times
+(N = 0: warmed up only); the difference over N is the server's instructions
+per redraw.
 
 TIMES.json is Google Benchmark's JSON output of bench_parts, with every
 repetition in it (the statistic, median by default, is taken over them). Each part's time is taken net of the
@@ -37,16 +41,20 @@ ENGINES = ["vernisk", "stock", "clearlooks", "murrine"]
 ENGINE_OBJECT = {"vernisk": "libvernisk.so", "clearlooks": "libclearlooks.so", "murrine": "libmurrine.so"}
 GOAL_SHARE = 0.10
 # The gallery's redraw: time and client CPU no more than stock drawing's,
-# client instructions at most 0.85 of stock's, X bytes at most 0.7 of
-# Murrine's.
+# client instructions at most 0.75 of stock's, X bytes at most 1.6 times
+# stock's and the X server's instructions at most 1.8 times. The plain
+# window's client instructions no more than stock's at every size.
 GOAL_REDRAW_STOCK = 1.0
-GOAL_INSTRUCTIONS_STOCK = 0.85
-GOAL_BYTES_MURRINE = 0.7
+GOAL_INSTRUCTIONS_STOCK = 0.75
+GOAL_BYTES_STOCK = 1.6
+GOAL_SERVER_STOCK = 1.8
+GOAL_PLAIN_STOCK = 1.0
+PLAIN_WINDOWS = ["plain1", "plain2", "plain4"]
 # Worse than linear: a step of a series adding this much more per unit than
 # the step before it (times are noisy: the exact counts decide).
 GROWTH_LIMIT = 1.25
 GROWTH_WINDOWS = ["form1", "form2", "form4", "buttons10", "buttons100", "buttons1000", "checks10", "checks100",
-                  "checks1000", "tree1", "tree20"]
+                  "checks1000"] + PLAIN_WINDOWS + ["tree1", "tree20"]
 REDRAW_PEERS = ("clearlooks", "murrine")
 REDRAW_NAMES = {"vernisk": "Vernisk", "stock": "Stock GtkStyle", "clearlooks": "Clearlooks", "murrine": "Murrine"}
 
@@ -260,17 +268,39 @@ def goal_mark(ratio, goal):
     return "%s (≤ %s)%s" % (shown, ("%.2f" % goal).rstrip("0").rstrip("."), " ✗" if ratio > goal else " ✓")
 
 
-def redraw_table(path, statistic, profiles):
+def server_instructions(directory, window):
+    """The X server's instructions per redraw of window, by engine, from
+    the profiles server.<window>-<engine>-<N> in directory."""
+    runs = defaultdict(dict)
+    for path in glob.glob(os.path.join(directory, "server.%s-*-*" % window)) if directory else []:
+        match = re.match(r"server\.%s-([a-z]+)-(\d+)$" % re.escape(window), os.path.basename(path))
+        if not match:
+            continue
+        with open(path) as f:
+            totals = [int(line.split()[1]) for line in f if line.startswith("totals:")]
+        if totals:
+            runs[match.group(1)][int(match.group(2))] = totals[0]
+    out = {}
+    for engine, by_count in runs.items():
+        counts = sorted(by_count)
+        if len(counts) >= 2 and counts[0] == 0:
+            out[engine] = (by_count[counts[-1]] - by_count[0]) / counts[-1]
+    return out
+
+
+def redraw_table(path, statistic, profiles, servers):
     """The markdown lines of the gallery's whole-window redraw table and its
     goals. profiles holds the callgrind profiles, among them ("gallery",
-    engine), per redraw."""
+    engine), per redraw; servers the X server's instructions per redraw,
+    by engine."""
     data, stat, rounds_of = load_redraw(path, statistic)
     rounds = len(rounds_of)
     out = ["Whole-window redraws of the gallery (%s, %d draws of every engine's window per round, %d rounds, "
            "engines interleaved; %s of the rounds). A redraw is an expose of the whole window, painted by GTK "
            "and waited for with XSync, so the X server's rendering is in its time; client CPU is the drawing "
            "process's own, X server CPU the Xvfb process's over the batch; X bytes are what the client writes "
-           "to its X connection, split by request kind." % (
+           "to its X connection, split by request kind; the X server's instructions were counted with an Xvfb "
+           "of its own under callgrind, one engine at a time." % (
                data.get("windows", {}).get("vernisk", "?"), data["redraws_per_batch"], rounds, statistic), ""]
     instructions = instructions_of(profiles, "gallery")
     has_server = all("server" in stat[e] for e in stat)
@@ -281,6 +311,9 @@ def redraw_table(path, statistic, profiles):
         rule += "---:|"
     if instructions:
         header += " client instructions (M) |"
+        rule += "---:|"
+    if servers:
+        header += " X server instructions (M) |"
         rule += "---:|"
     out.append(header + " X KiB per redraw | of it trapezoids | of it glyphs | X requests |")
     out.append(rule + "---:|---:|---:|---:|")
@@ -293,6 +326,8 @@ def redraw_table(path, statistic, profiles):
             row += " %.2f |" % s["server"]
         if instructions:
             row += " %s |" % ("%.1f" % (instructions[engine] / 1e6) if engine in instructions else "-")
+        if servers:
+            row += " %s |" % ("%.1f" % (servers[engine] / 1e6) if engine in servers else "-")
         row += " %s | %s | %s | %s |" % (
             "{:,.0f}".format(s["bytes"] / 1024), "{:,.0f}".format(s["trapezoids"] / 1024),
             "{:,.0f}".format(s["glyphs"] / 1024), "{:,.0f}".format(s["requests"]))
@@ -306,8 +341,11 @@ def redraw_table(path, statistic, profiles):
         if "vernisk" in instructions and "stock" in instructions:
             goals.append("client instructions %s × stock's" % goal_mark(
                 instructions["vernisk"] / instructions["stock"], GOAL_INSTRUCTIONS_STOCK))
-        goals.append("X bytes %s × Murrine's" % goal_mark(stat["vernisk"]["bytes"] / stat["murrine"]["bytes"],
-                                                          GOAL_BYTES_MURRINE))
+        goals.append("X bytes %s × stock's" % goal_mark(stat["vernisk"]["bytes"] / stat["stock"]["bytes"],
+                                                        GOAL_BYTES_STOCK))
+        if "vernisk" in servers and "stock" in servers:
+            goals.append("X server instructions %s × stock's" % goal_mark(servers["vernisk"] / servers["stock"],
+                                                                      GOAL_SERVER_STOCK))
         out.append("Goals: " + "; ".join(goals) + ".")
         peers = []
         for measure, label in (("ms", "time"), ("cpu", "client CPU"), ("server", "X server CPU")):
@@ -344,7 +382,8 @@ def growth_tables(paths, statistic, profiles):
     windows.sort(key=lambda w: order.get(w[0]["window"], len(order)))
     rounds = max(len(w[2]) for w in windows)
     out = ["Windows that grow (%s of %d rounds, engines interleaved): a form at 1, 2 and 4 times the area, 10 to "
-           "1,000 push buttons or check boxes, redrawn whole; a tree view of 100,000 rows (with the host's "
+           "1,000 push buttons or check boxes, a plain window of a form's widgets with few labels at 1, 2 and 4 "
+           "times the area, redrawn whole; a tree view of 100,000 rows (with the host's "
            "dashed tree lines) scrolled 1 or 20 rows a step. Per redraw or step, each cell gives Vernisk / "
            "stock / Clearlooks / Murrine; client instructions under callgrind. The ratios are Vernisk's time, "
            "client instructions and X server CPU over stock's and over the faster peer's." % (statistic, rounds),
@@ -448,6 +487,11 @@ def growth_tables(paths, statistic, profiles):
         ratio = round_ratio(big[0][2], "ms", "vernisk", "murrine")
         if ratio is not None:
             out.append("Goal: the 1,000-button window's time %s × Murrine's." % goal_mark(ratio, 1.0))
+    plain = [(w[0]["window"], w[3]) for w in windows if w[0]["window"] in PLAIN_WINDOWS]
+    plain = [(name, i["vernisk"] / i["stock"]) for name, i in plain if "vernisk" in i and "stock" in i]
+    if plain:
+        out.append("Goal: the plain window's client instructions × stock's: %s." % ", ".join(
+            "`%s` %s" % (name, goal_mark(ratio, GOAL_PLAIN_STOCK)) for name, ratio in plain))
     return out
 
 
@@ -461,6 +505,7 @@ def main():
     gross = False
     redraw = None
     windows = []
+    server_dir = None
     while args and args[0].startswith("--"):
         option = args.pop(0)
         if option.startswith("--stat="):
@@ -469,6 +514,8 @@ def main():
             gross = True
         elif option.startswith("--redraw="):
             redraw = option[len("--redraw="):]
+        elif option.startswith("--server="):
+            server_dir = option[len("--server="):]
         elif option.startswith("--windows="):
             windows = sorted(glob.glob(os.path.join(option[len("--windows="):], "window-*.json")))
         else:
@@ -483,7 +530,8 @@ def main():
     def net(part, engine):
         return max(times[(part, engine)] - flush, 0.0)
 
-    out = redraw_table(redraw, statistic, profiles) + [""] if redraw else []
+    servers = server_instructions(server_dir, "gallery")
+    out = redraw_table(redraw, statistic, profiles, servers) + [""] if redraw else []
     out += growth_tables(windows, statistic, profiles)
     round_trip = ("including the %.1f µs X round trip (gdk_flush) that ends every iteration" %
                   times.get(("flush_only", "none"), 0.0)) if gross else (

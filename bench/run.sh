@@ -3,10 +3,12 @@
 # Builds the benchmarks; redraws the whole gallery window for Vernisk,
 # GtkStyle's stock drawing, Clearlooks and Murrine in one interleaved run,
 # then, the same way, windows that grow (a form at 1, 2 and 4 times the
-# area, 10 to 1,000 push buttons and check boxes, a tree view of 100,000
-# rows scrolled 1 and 20 rows a step); times every painted part for the four
-# in one run, measures the engine's share of the instructions of each call
-# under callgrind, and prints the markdown tables (the redraw tables first).
+# area, 10 to 1,000 push buttons and check boxes, a plain window of a form's
+# widgets with few labels at 1, 2 and 4 times the area, a tree view of
+# 100,000 rows scrolled 1 and 20 rows a step); times every painted part for
+# the four in one run, measures the engine's share of the instructions of
+# each call under callgrind, and prints the markdown tables (the redraw
+# tables first).
 #
 #   bench/run.sh [BUILD_DIR]          (default: build-bench next to bench/)
 #
@@ -17,7 +19,9 @@
 # BENCH_WINDOW_ROUNDS (rounds of the growing windows, default 5; 0 skips
 # them), BENCH_WINDOW_REDRAWS (redraws of each a round, default 10),
 # BENCH_TREE_STEPS (scroll steps of each tree view a round, default 200:
-# 1,000 over the five rounds), BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
+# 1,000 over the five rounds), BENCH_SERVER_CALLS (redraws of the gallery
+# under an X server of its own run under callgrind, one engine at a time,
+# default 3; 0 skips them), BENCH_REPETITIONS (default 10), BENCH_MIN_TIME (seconds per
 # repetition, default 0.05), BENCH_CALLS (calls per part under callgrind,
 # default 100; 0 skips callgrind), BENCH_STAT (median or min of the
 # repetitions, default median), BENCH_GROWTH (calls per part for the
@@ -41,13 +45,14 @@ REDRAW_CALLS=${BENCH_REDRAW_CALLS:-3}
 WINDOW_ROUNDS=${BENCH_WINDOW_ROUNDS:-5}
 WINDOW_REDRAWS=${BENCH_WINDOW_REDRAWS:-10}
 TREE_STEPS=${BENCH_TREE_STEPS:-200}
-WINDOWS="form1 form2 form4 buttons10 buttons100 buttons1000 checks10 checks100 checks1000 tree1 tree20"
+SERVER_CALLS=${BENCH_SERVER_CALLS:-3}
+WINDOWS="form1 form2 form4 buttons10 buttons100 buttons1000 checks10 checks100 checks1000 plain1 plain2 plain4 tree1 tree20"
 
 cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERNISK_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j2 --target bench_parts bench_redraw >/dev/null
 BENCH="$BUILD_DIR/bench/bench_parts"
 mkdir -p "$OUT/callgrind"
-rm -f "$OUT"/callgrind/callgrind.out* "$OUT/redraw.json" "$OUT"/window-*.json
+rm -f "$OUT"/callgrind/callgrind.out* "$OUT"/callgrind/server.* "$OUT/redraw.json" "$OUT"/window-*.json
 
 # One X server for the whole run, so that every step sees the same one; the
 # screen holds the four gallery windows side by side.
@@ -99,7 +104,32 @@ xvfb-run -a -s "-screen 0 3200x2120x24" sh -c '
 ' bench "$BENCH" "$OUT" "$REPETITIONS" "$MIN_TIME" "$CALLS" "$GROWTH" "$REDRAW_ROUNDS" "$REDRAWS" \
   "$BUILD_DIR/bench/bench_redraw" "$REDRAW_CALLS" "$WINDOW_ROUNDS" "$WINDOW_REDRAWS" "$TREE_STEPS" "$WINDOWS"
 
-REDRAW_OPTION="--windows=$OUT"
+# The X server's instructions for a redraw of the gallery: for each engine,
+# an Xvfb of its own under callgrind (it ends with its last client), once for
+# the window warmed up only and once for SERVER_CALLS redraws after that; the
+# report takes the difference. The four engines run side by side.
+if [ "$SERVER_CALLS" -gt 0 ] && [ "$REDRAW_ROUNDS" -gt 0 ]; then
+  for engine in vernisk stock clearlooks murrine; do
+    for count in 0 "$SERVER_CALLS"; do
+      profile="$OUT/callgrind/server.gallery-$engine-$count"
+      rm -f "$profile.display"
+      valgrind --tool=callgrind --callgrind-out-file="$profile" \
+        Xvfb -displayfd 3 -screen 0 1600x1100x24 -nolisten tcp -terminate 3>"$profile.display" 2>/dev/null &
+      server=$!
+      while [ ! -s "$profile.display" ] && kill -0 "$server" 2>/dev/null; do sleep 0.2; done
+      redraws="2"
+      [ "$count" -gt 0 ] && redraws="2
+$count"
+      printf '%s\n\n' "$redraws" | DISPLAY=":$(cat "$profile.display")" GTK2_RC_FILES="$OUT/redraw-$engine.gtkrc" \
+        "$BUILD_DIR/bench/bench_redraw" --engine="$engine" --at=0,0 > "$profile.log" 2>&1 || true
+      wait "$server" || true
+      rm -f "$profile.display"
+    done &
+  done
+  wait
+fi
+
+REDRAW_OPTION="--windows=$OUT --server=$OUT/callgrind"
 [ -f "$OUT/redraw.json" ] && REDRAW_OPTION="$REDRAW_OPTION --redraw=$OUT/redraw.json"
 
 if [ "$CALLS" -gt 0 ]; then

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "vernisk/markers.h"
 
@@ -12,8 +13,9 @@ const BenchWindow kBenchWindows[] = {
     {"buttons10", "button", 10, 0},     {"buttons100", "button", 100, 0},
     {"buttons1000", "button", 1000, 0}, {"checks10", "check box", 10, 0},
     {"checks100", "check box", 100, 0}, {"checks1000", "check box", 1000, 0},
-    {"tree1", "row a step", 1, 1},      {"tree20", "row a step", 20, 20},
-    {nullptr, nullptr, 0, 0},
+    {"plain1", "area unit", 1, 0},      {"plain2", "area unit", 2, 0},
+    {"plain4", "area unit", 4, 0},      {"tree1", "row a step", 1, 1},
+    {"tree20", "row a step", 20, 20},   {nullptr, nullptr, 0, 0},
 };
 
 const BenchWindow* find_bench_window(const char* name) {
@@ -27,6 +29,29 @@ namespace {
 void attach(GtkWidget* table, GtkWidget* child, int column, int row, int columns = 1) {
   gtk_table_attach(GTK_TABLE(table), child, column, column + columns, row, row + 1,
                    GtkAttachOptions(GTK_EXPAND | GTK_FILL), GTK_FILL, 0, 0);
+}
+
+// A note of text in a scrolled window with its frame, height pixels high.
+GtkWidget* scrolled_note(const char* text, int height) {
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
+  GtkWidget* note = gtk_text_view_new();
+  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(note)), text, -1);
+  gtk_container_add(GTK_CONTAINER(scrolled), note);
+  gtk_widget_set_size_request(scrolled, -1, height);
+  return scrolled;
+}
+
+// A dialog's row of buttons, at its end: those labelled, then the host's
+// marked default, OK.
+GtkWidget* button_row(std::initializer_list<const char*> labels) {
+  GtkWidget* buttons = gtk_hbutton_box_new();
+  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
+  gtk_box_set_spacing(GTK_BOX(buttons), 6);
+  for (const char* label : labels) gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label(label));
+  gtk_container_add(GTK_CONTAINER(buttons), gallery::marked_button("OK", VERNISK_ROUND_BLUE_BUTTON));
+  return buttons;
 }
 
 // A dialog's form, as hosts build them: a framed table of labelled entries,
@@ -63,21 +88,59 @@ GtkWidget* form(gallery::Stage& stage, int copy) {
   gtk_box_pack_start(GTK_BOX(options), plain, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(options), html, FALSE, FALSE, 0);
   attach(table, options, 0, row++, 2);
-  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
-  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
-  GtkWidget* note = gtk_text_view_new();
-  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(note)), "A note\non two lines", -1);
-  gtk_container_add(GTK_CONTAINER(scrolled), note);
-  gtk_widget_set_size_request(scrolled, -1, 60);
-  attach(table, scrolled, 0, row++, 2);
-  GtkWidget* buttons = gtk_hbutton_box_new();
-  gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
-  gtk_box_set_spacing(GTK_BOX(buttons), 6);
-  gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label("Help"));
-  gtk_container_add(GTK_CONTAINER(buttons), gtk_button_new_with_label("Cancel"));
-  gtk_container_add(GTK_CONTAINER(buttons), gallery::marked_button("OK", VERNISK_ROUND_BLUE_BUTTON));
-  attach(table, buttons, 0, row++, 2);
+  attach(table, scrolled_note("A note\non two lines", 60), 0, row++, 2);
+  attach(table, button_row({"Help", "Cancel"}), 0, row++, 2);
+  gtk_container_add(GTK_CONTAINER(frame), table);
+  if (copy == 0) stage.grab_focus(combo);
+  return frame;
+}
+
+// A plain window of the same kinds of widget with few labels, as a
+// settings page or a tool's panel has them: entries, a combo box and a spin
+// button without captions, a scale, a progress bar, check and radio buttons
+// without text, a scrolled note, an arrow button and two labelled buttons
+// in an unlabelled frame.
+GtkWidget* plain(gallery::Stage& stage, int copy) {
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  GtkWidget* table = gtk_table_new(9, 3, FALSE);
+  gtk_table_set_row_spacings(GTK_TABLE(table), 4);
+  gtk_table_set_col_spacings(GTK_TABLE(table), 8);
+  gtk_container_set_border_width(GTK_CONTAINER(table), 8);
+  int row = 0;
+  for (const char* text : {"alpha", "beta", "gamma"}) {
+    GtkWidget* entry = gtk_entry_new();
+    gtk_entry_set_text(GTK_ENTRY(entry), text);
+    attach(table, entry, 0, row++, 3);
+  }
+  GtkWidget* combo = gtk_combo_box_new_text();
+  gtk_combo_box_append_text(GTK_COMBO_BOX(combo), "One");
+  gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+  attach(table, combo, 0, row, 2);
+  attach(table, gtk_spin_button_new_with_range(0, 100, 1), 2, row++);
+  GtkWidget* scale = gtk_hscale_new_with_range(0, 100, 1);
+  gtk_scale_set_draw_value(GTK_SCALE(scale), FALSE);
+  gtk_range_set_value(GTK_RANGE(scale), 40);
+  attach(table, scale, 0, row, 2);
+  GtkWidget* progress = gtk_progress_bar_new();
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progress), 0.6);
+  attach(table, progress, 2, row++);
+  GtkWidget* options = gtk_hbox_new(FALSE, 8);
+  for (int i = 0; i < 3; ++i) {
+    GtkWidget* check = gtk_check_button_new();
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check), i != 1);
+    gtk_box_pack_start(GTK_BOX(options), check, FALSE, FALSE, 0);
+  }
+  GtkWidget* radio = gtk_radio_button_new(nullptr);
+  gtk_box_pack_start(GTK_BOX(options), radio, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(options), gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(radio)), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(options), gtk_vseparator_new(), FALSE, FALSE, 0);
+  GtkWidget* arrow = gtk_toggle_button_new();
+  gtk_container_add(GTK_CONTAINER(arrow), gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE));
+  gtk_box_pack_start(GTK_BOX(options), arrow, FALSE, FALSE, 0);
+  attach(table, options, 0, row++, 3);
+  attach(table, scrolled_note("A note", 80), 0, row++, 3);
+  attach(table, gtk_hseparator_new(), 0, row++, 3);
+  attach(table, button_row({"Cancel"}), 0, row++, 3);
   gtk_container_add(GTK_CONTAINER(frame), table);
   if (copy == 0) stage.grab_focus(combo);
   return frame;
@@ -145,14 +208,16 @@ GtkWidget* build_bench_window(const BenchWindow& window, gallery::Stage& stage, 
   *tree = nullptr;
   const char* name = window.name;
   if (std::strcmp(name, "gallery") == 0) return gallery::build_gallery(stage, false);
-  if (std::strncmp(name, "form", 4) == 0) {
+  const bool is_form = std::strncmp(name, "form", 4) == 0;
+  if (is_form || std::strncmp(name, "plain", 5) == 0) {
     // 2 and 4 times the area: the form side by side, then two by two.
     const int columns = window.amount >= 2 ? 2 : 1, rows = window.amount / columns;
     GtkWidget* table = gtk_table_new(rows, columns, TRUE);
     gtk_table_set_row_spacings(GTK_TABLE(table), 8);
     gtk_table_set_col_spacings(GTK_TABLE(table), 8);
-    for (int i = 0; i < window.amount; ++i) attach(table, form(stage, i), i % columns, i / columns);
-    gtk_widget_set_size_request(table, 380 * columns, 420 * rows);
+    for (int i = 0; i < window.amount; ++i)
+      attach(table, is_form ? form(stage, i) : plain(stage, i), i % columns, i / columns);
+    gtk_widget_set_size_request(table, 380 * columns, is_form ? 420 * rows : -1);
     return table;
   }
   if (std::strncmp(name, "buttons", 7) == 0)

@@ -34,7 +34,9 @@ struct Box {
 };
 
 // The boxes of the region a window being exposed is clipped to, in window
-// coordinates, disjoint.
+// coordinates, disjoint, and in bands from the top down as GDK keeps them:
+// the boxes of a band share their top and bottom, and the tops and the
+// bottoms never decrease from one box to the next.
 struct Clip {
   const Box* boxes = nullptr;
   long count = 0;
@@ -65,6 +67,10 @@ inline bool current_clip(GdkWindow* window, Clip* clip) {
   if (region->count > 0 &&
       (extents.x != e.x1 || extents.y != e.y1 || extents.width != e.x2 - e.x1 || extents.height != e.y2 - e.y1))
     return false;
+  // In bands from the top down (GDK's region code keeps no other order,
+  // and the drawing layer finds the boxes of a row of pixels by it), the
+  // first box starts the extents and the last ends them.
+  if (region->count > 0 && (region->boxes[0].y1 != e.y1 || region->boxes[region->count - 1].y2 != e.y2)) return false;
   clip->boxes = region->boxes;
   clip->count = region->count;
   return true;

@@ -189,9 +189,6 @@ TwCairo::TwCairo(GdkDrawable* drawable) : drawable_(drawable) {
         double device_x = 0.0, device_y = 0.0;
         cairo_surface_get_device_offset(cairo_get_target(cr_), &device_x, &device_y);
         cairo_translate(cr_, -x_offset - device_x, -y_offset - device_y);
-        // Nothing is drawn before Reach sets a clip.
-        cairo_rectangle(cr_, 0, 0, 0, 0);
-        cairo_clip(cr_);
         return;
       }
     }
@@ -217,21 +214,42 @@ void TwCairo::Reach(const GdkRectangle* box) {
     want = *box;
   }
   reached_ = want;
+  // The boxes of the expose's region are disjoint, and so are their parts
+  // within the box wanted: where they fill it, the region holds all the
+  // drawing can touch, and a clip would cut nothing. No clip is set then,
+  // which spares cairo its clip and the X server the clip rectangles of
+  // every picture drawn through.
+  const auto part = [&want](const gdk_private::Box& b, long long* left, long long* top, long long* right,
+                            long long* bottom) {
+    *left = std::max<long long>(b.x1, want.x);
+    *top = std::max<long long>(b.y1, want.y);
+    *right = std::min<long long>(b.x2, static_cast<long long>(want.x) + want.width);
+    *bottom = std::min<long long>(b.y2, static_cast<long long>(want.y) + want.height);
+    return *left < *right && *top < *bottom;
+  };
+  // The boxes from the first band that ends below the box's top to the last
+  // that starts above its bottom.
+  const gdk_private::Box* first = std::partition_point(clip_.boxes, clip_.boxes + clip_.count,
+                                                       [&want](const gdk_private::Box& b) { return b.y2 <= want.y; });
+  const gdk_private::Box* const end = clip_.boxes + clip_.count;
+  const long long want_bottom = static_cast<long long>(want.y) + want.height;
+  long long covered = 0, left, top, right, bottom;
+  for (const gdk_private::Box* b = first; b != end && b->y1 < want_bottom; ++b)
+    if (part(*b, &left, &top, &right, &bottom)) covered += (right - left) * (bottom - top);
+  if (want.width > 0 && want.height > 0 && covered == static_cast<long long>(want.width) * want.height) {
+    if (clipped_) cairo_reset_clip(cr_);
+    clipped_ = false;
+    return;
+  }
   // Setting a clip takes the current path: keep a path being built.
   cairo_path_t* pending = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
-  // The boxes of the expose's region are disjoint, and so are their parts
-  // within the box wanted.
   cairo_reset_clip(cr_);
   cairo_new_path(cr_);
-  for (long i = 0; i < clip_.count; ++i) {
-    const gdk_private::Box& b = clip_.boxes[i];
-    const long long left = std::max<long long>(b.x1, want.x), top = std::max<long long>(b.y1, want.y);
-    const long long right = std::min<long long>(b.x2, static_cast<long long>(want.x) + want.width);
-    const long long bottom = std::min<long long>(b.y2, static_cast<long long>(want.y) + want.height);
-    if (left < right && top < bottom)
+  for (const gdk_private::Box* b = first; b != end && b->y1 < want_bottom; ++b)
+    if (part(*b, &left, &top, &right, &bottom))
       cairo_rectangle(cr_, double(left), double(top), double(right - left), double(bottom - top));
-  }
   cairo_clip(cr_);
+  clipped_ = true;
   if (pending != nullptr) {
     cairo_append_path(cr_, pending);
     cairo_path_destroy(pending);

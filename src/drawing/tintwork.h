@@ -102,9 +102,10 @@ class TwCairo {
   // holds everything the drawing can touch; NULL: anywhere. On a window
   // being exposed the context draws straight on the expose's pixmap and
   // clips to the part of the window's clip region that the boxes so far
-  // reach, not to the whole region at once: the pixels are the same, and a
-  // small clip costs cairo far less than the many rectangles of a window
-  // with child windows.
+  // reach, not to the whole region at once, and not at all while the region
+  // holds all they reach: the pixels are the same, and a small clip costs
+  // cairo far less than the many rectangles of a window with child windows,
+  // none less still.
   void Reach(const GdkRectangle* box);
 
  private:
@@ -114,7 +115,8 @@ class TwCairo {
   // the boxes of the region GDK keeps for the expose, read in place.
   bool clipping_ = false;
   gdk_private::Clip clip_;
-  GdkRectangle reached_{0, 0, 0, 0};  // the part of it set on cr_ so far
+  GdkRectangle reached_{0, 0, 0, 0};  // the part of it reached so far
+  bool clipped_ = false;              // whether a clip is set on cr_
 };
 
 class TwCairoPaths {

@@ -5,6 +5,8 @@
 // reach.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "drawing/tintwork.h"
 #include "gtk_test.h"
 
@@ -75,6 +77,27 @@ TEST_F(ExposedWindow, ShapesStayOutOfTheWindowOverItWhereverTheyReach) {
   EXPECT_EQ(at(40, 20), kChildColour);
   EXPECT_EQ(at(55, 35), kChildColour);
   EXPECT_EQ(at(69, 49), kChildColour);
+}
+
+// Beside the window over it, the area's region is three bands of boxes: a
+// shape held by the region is drawn whole from whichever bands it spans,
+// and one that reaches over the window after such shapes is still kept out.
+TEST_F(ExposedWindow, ShapesBesideItAreDrawnWholeFromEveryBand) {
+  expose([](GdkWindow* window) {
+    TwCairo cr(window);
+    TwDrawRectangle red(&cr, {1.0, {255, 0, 0}, 1.0, nullptr});
+    red.DrawRectangle(100, 70, 6, 6, TwMode::kFill, CAIRO_LINE_JOIN_MITER);  // the bottom band only
+    red.DrawRectangle(4, 4, 8, 72, TwMode::kFill, CAIRO_LINE_JOIN_MITER);    // all three, left of the window
+    red.DrawRectangle(76, 24, 8, 20, TwMode::kFill, CAIRO_LINE_JOIN_MITER);  // the middle band, right of it
+    TwDrawRectangle over(&cr, {1.0, {255, 255, 255}, 1.0, nullptr});
+    over.DrawRectangle(30, 30, 60, 10, TwMode::kFill, CAIRO_LINE_JOIN_MITER);
+  });
+  for (auto [x, y] : {std::pair{100, 70}, {105, 75}, {4, 4}, {11, 40}, {4, 75}, {76, 24}, {83, 43}})
+    EXPECT_EQ(at(x, y), 0xff0000u) << x << "," << y;
+  EXPECT_EQ(at(30, 30), 0xffffffu);
+  EXPECT_EQ(at(89, 39), 0xffffffu);
+  for (int x = 40; x < 70; ++x)
+    for (int y = 20; y < 50; ++y) ASSERT_EQ(at(x, y), kChildColour) << x << "," << y;
 }
 
 TEST_F(ExposedWindow, AFreePathAndTextStayOutOfItToo) {
