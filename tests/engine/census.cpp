@@ -22,7 +22,10 @@
 // the tree view. Its fatal points are counted and shown, not held to the
 // share; nor are the points at which cairo itself crashes instead of
 // reporting the failure through its status, as it promises to: those are
-// cairo's, in every engine that draws with it. The whole round, the tree
+// cairo's, in every engine that draws with it; nor those at which Xlib,
+// unable to queue an event that arrived while the part was drawn, ends the
+// connection and GDK the program ("Fatal IO error 12"): which allocation
+// that is depends on when the X server's events come in, not on the part. The whole round, the tree
 // lines included, may be no more fragile than Clearlooks' drawing of the
 // same round, whose census is taken the same way beside it.
 #include <dlfcn.h>
@@ -329,6 +332,11 @@ Ended wait_child(const Child& child) {
   close(child.out);
   int status = 0;
   waitpid(child.pid, &status, 0);
+  // How it ended, for the report of a point that left no frames.
+  if (WIFSIGNALED(status))
+    output += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+    output += "\n(exited with status " + std::to_string(WEXITSTATUS(status)) + ")";
   return {!(WIFEXITED(status) && WEXITSTATUS(status) == 0), output};
 }
 
@@ -373,6 +381,16 @@ bool ended_in_cairo(const std::string& output) {
   }
   return false;
 }
+
+// Whether Xlib ended the connection (and GDK the program) because it could
+// not allocate, as it does when it cannot queue an event.
+bool ended_by_xlib(const std::string& output) {
+  return output.find("Fatal IO error 12") != std::string::npos &&
+         output.find("(exited with status") != std::string::npos;
+}
+
+// Whether the point's end is a library's own, counted apart (see above).
+bool ended_in_library(const std::string& output) { return ended_in_cairo(output) || ended_by_xlib(output); }
 
 // One census of the round: how many allocations it makes, and the output
 // of each child whose allocation's failure ended it.
@@ -445,7 +463,7 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   }
   struct Tally {
     long points = 0;
-    int fatal = 0, in_cairo = 0;
+    int fatal = 0, in_library = 0;
   };
   std::map<std::string, Tally> by_part;
   for (const auto& [part, n] : part_points) by_part[part].points = n;
@@ -457,10 +475,15 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
             ? "?"
             : output.substr(at + std::strlen(kPartLine), output.find('\n', at) - at - std::strlen(kPartLine));
     Tally& tally = by_part[part];
-    const bool cairo = ended_in_cairo(output);
-    (cairo ? tally.in_cairo : tally.fatal) += 1;
-    const std::string line =
-        "\n  allocation " + std::to_string(k) + " (" + part + (cairo ? ", in cairo" : "") + "):" + where(output);
+    const bool cairo = ended_in_cairo(output), xlib = ended_by_xlib(output);
+    (cairo || xlib ? tally.in_library : tally.fatal) += 1;
+    const size_t ending = output.rfind("\n(");
+    const std::string line = "\n  allocation " + std::to_string(k) + " (" + part +
+                             (cairo  ? ", in cairo"
+                              : xlib ? ", Xlib ended the connection"
+                                     : "") +
+                             "):" + where(output) +
+                             (ending == std::string::npos ? "" : "\n      " + output.substr(ending + 1));
     report += line;
     // Work the engine can do without: a copy of the expose's clip, region
     // operations anywhere but in the tooltip's shape, the pill label's face
@@ -481,8 +504,8 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   long held_points = 0;
   int held_fatal = 0;
   for (const auto& [part, tally] : by_part) {
-    std::printf("[ figures  ]   %s: %d fatal (and %d in cairo) of %ld points%s\n", part.c_str(), tally.fatal,
-                tally.in_cairo, tally.points, kAsksOnEveryDraw.count(part) != 0 ? ", asking on every draw" : "");
+    std::printf("[ figures  ]   %s: %d fatal (and %d in cairo or Xlib) of %ld points%s\n", part.c_str(), tally.fatal,
+                tally.in_library, tally.points, kAsksOnEveryDraw.count(part) != 0 ? ", asking on every draw" : "");
     if (kAsksOnEveryDraw.count(part) != 0) continue;
     held_points += tally.points;
     held_fatal += tally.fatal;
@@ -493,11 +516,12 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
   // The whole round, beside Clearlooks' drawing of the same round where it
   // is installed. How many of the points at which cairo crashes inside
   // itself are fatal changes from one census to the next (four to seven of
-  // the engine's scrollbar trough): the share held leaves them out on both
-  // sides, and the whole figures are shown.
+  // the engine's scrollbar trough), as does whether Xlib has an event to
+  // queue: the share held leaves them out on both sides, and the whole
+  // figures are shown.
   const auto outside_cairo = [](const Census& c) {
     long n = 0;
-    for (const auto& [k, output] : c.fatal) n += ended_in_cairo(output) ? 0 : 1;
+    for (const auto& [k, output] : c.fatal) n += ended_in_library(output) ? 0 : 1;
     return n;
   };
   double round_share = kRoundShare;
@@ -509,15 +533,16 @@ TEST(AllocationCensus, FewOfTheRoundsAllocationsAreFatalWhenTheyFail) {
     round_share = double(held) / double(clearlooks.points);
     std::printf(
         "[ figures  ] Clearlooks' census of the round: %zu fatal of %ld allocation points (%.1f %%), %ld of them "
-        "outside cairo (%.1f %%)\n",
+        "outside cairo and Xlib (%.1f %%)\n",
         clearlooks.fatal.size(), clearlooks.points, 100.0 * double(clearlooks.fatal.size()) / double(clearlooks.points),
         held, 100.0 * round_share);
   } else {
-    std::printf("[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %% outside cairo\n",
-                100.0 * kRoundShare);
+    std::printf(
+        "[ figures  ] no Clearlooks to take the census of: the round is held to %.1f %% outside cairo and Xlib\n",
+        100.0 * kRoundShare);
   }
   const long held = outside_cairo(census);
-  std::printf("[ figures  ] the whole round outside cairo: %ld fatal of %ld points (%.1f %%)\n", held, points,
+  std::printf("[ figures  ] the whole round outside cairo and Xlib: %ld fatal of %ld points (%.1f %%)\n", held, points,
               100.0 * double(held) / double(points));
   EXPECT_LE(double(held), round_share * double(points)) << "the whole round:" << report;
   EXPECT_EQ(avoidable, "") << "fatal points in work the engine can do without";
