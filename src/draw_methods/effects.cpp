@@ -108,11 +108,15 @@ constexpr const char* kStyleWords[] = {"Normal",
                                        "Rotated-Right",
                                        "West"};
 
+// As g_ascii_tolower, without a call per letter: the family's last word is
+// held against every style word on every draw.
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 // Whether word (length bytes) is vocabulary word, as Pango compares them.
 bool is_word(const char* word, size_t length, const char* vocabulary) {
   size_t i = 0;
   for (const char* v = vocabulary; *v != '\0'; ++v) {
-    if (i < length && g_ascii_tolower(word[i]) == g_ascii_tolower(*v)) {
+    if (i < length && ascii_lower(word[i]) == ascii_lower(*v)) {
       ++i;
     } else if (*v != '-') {
       return false;
