@@ -24,7 +24,7 @@
 // reporting the failure through its status, as it promises to: those are
 // cairo's, in every engine that draws with it; nor those at which Xlib,
 // unable to queue an event that arrived while the part was drawn, ends the
-// connection and GDK the program ("Fatal IO error 12"): which allocation
+// connection and GDK the program ("Fatal IO error"): which allocation
 // that is depends on when the X server's events come in, not on the part. The whole round, the tree
 // lines included, may be no more fragile than Clearlooks' drawing of the
 // same round, whose census is taken the same way beside it.
@@ -383,9 +383,10 @@ bool ended_in_cairo(const std::string& output) {
 }
 
 // Whether Xlib ended the connection (and GDK the program) because it could
-// not allocate, as it does when it cannot queue an event.
+// not allocate, as it does when it cannot queue an event: GDK then prints
+// "PROGRAM: Fatal IO error N (...) on X server ..." and exits.
 bool ended_by_xlib(const std::string& output) {
-  return output.find("Fatal IO error 12") != std::string::npos &&
+  return output.find(": Fatal IO error ") != std::string::npos &&
          output.find("(exited with status") != std::string::npos;
 }
 
