@@ -13,7 +13,8 @@
 # running PID says whether the process is alive (not a zombie, which kill -0
 # also finds); await_exit PID WHAT LOG gives a program whose window was
 # closed half a minute to quit and fails, naming WHAT, when it does not or
-# when it exits with a status other than 0 (showing its messages, LOG).
+# when it exits with a status other than 0 (showing its messages, LOG);
+# smoke_arguments reads the smoke scripts' arguments (see smoke_gtk3.sh).
 fail() {
   echo "FAIL${fail_context:+ ($fail_context)}: $*" >&2
   exit 1
@@ -84,4 +85,33 @@ readme_block() {
   [ -s "$2" ] || fail "the README's $1 block is empty"
   echo "The README's $1 steps:"
   cat "$2"
+}
+
+# smoke_arguments SOURCE_DIR WINDOW_SHOT SHOT_CHECK PAGE_HELPER OUT_DIR NAME
+#   TITLE "PAGE ..." "KEYS|WINDOW" "CHECK ..." [--stays] [--] COMMAND...:
+# the smoke scripts' arguments, read into $source, $window_shot,
+# $shot_check, $page_helper, $out, $name, $title, $pages, $open, $checks
+# and $stays (1 with --stays, else 0); the caller shifts $smoke_taken of
+# its arguments to leave COMMAND.
+smoke_arguments() {
+  source=$(cd "$1" && pwd)
+  window_shot=$2
+  shot_check=$3
+  page_helper=$4
+  out=$5
+  name=$6
+  title=$7
+  pages=$8
+  open=$9
+  shift 9
+  checks=$1
+  shift
+  smoke_taken=10
+  stays=0
+  if [ "${1:-}" = "--stays" ]; then
+    stays=1
+    shift
+    smoke_taken=$((smoke_taken + 1))
+  fi
+  [ "${1:-}" != "--" ] || smoke_taken=$((smoke_taken + 1))
 }

@@ -15,27 +15,12 @@
 # usage: smoke_gtk3.sh SOURCE_DIR WINDOW_SHOT SHOT_CHECK PAGE_MODULE OUT_DIR NAME TITLE
 #          "PAGE ..." "KEYS|WINDOW" "CHECK ..." [--stays] -- COMMAND...
 set -u
-source=$(cd "$1" && pwd)
-window_shot=$2
-shot_check=$3
-page_module=$4
-out=$5
-name=$6
-title=$7
-pages=$8
-open=$9
-shift 9
-checks=$1
-shift
-stays=0
-if [ "${1:-}" = "--stays" ]; then
-  stays=1
-  shift
-fi
-[ "${1:-}" = "--" ] && shift
+. "$(dirname "$0")/script_helpers.sh"
+smoke_arguments "$@"
+shift "$smoke_taken"
+page_module=$page_helper
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
-. "$source/tests/programs/script_helpers.sh"
 need_display
 command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/deps.sh installs it)"
 mkdir -p "$out"

@@ -10,28 +10,14 @@
 # usage: smoke_gtk4.sh SOURCE_DIR WINDOW_SHOT SHOT_CHECK PAGE_LIBRARY OUT_DIR NAME TITLE
 #          "PAGE ..." "KEYS|WINDOW" "CHECK ..." [--stays] -- COMMAND...
 set -u
-source=$(cd "$1" && pwd)
-window_shot=$2
-shot_check=$3
-page_library=$4
-out=$5
-name=$6
-title=$7
-pages=$8
-open=$9
-shift 9
-checks=$1
-shift
-stays=""
-if [ "${1:-}" = "--stays" ]; then
-  stays=--stays
-  shift
-fi
-[ "${1:-}" = "--" ] && shift
-. "$source/tests/programs/script_helpers.sh"
-# shellcheck disable=SC2086 # $stays: no word or one
+. "$(dirname "$0")/script_helpers.sh"
+smoke_arguments "$@"
+shift "$smoke_taken"
+stays_word=""
+[ "$stays" -eq 0 ] || stays_word=--stays
+# shellcheck disable=SC2086 # $stays_word: no word or one
 sh "$source/tests/programs/smoke_gtk3.sh" "$source" "$window_shot" "$shot_check" "" "$out" "$name" "$title" "$pages" \
-  "$open" "$checks" $stays -- env GSK_RENDERER=cairo GDK_BACKEND=x11 LD_PRELOAD="$page_library" "$@" || exit 1
+  "$open" "$checks" $stays_word -- env GSK_RENDERER=cairo GDK_BACKEND=x11 LD_PRELOAD="$page_helper" "$@" || exit 1
 
 shots=$pages
 [ -n "${open%%|*}" ] && shots="$shots dialog"
